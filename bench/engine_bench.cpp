@@ -1,0 +1,103 @@
+// The engine part of the minimisation command, end to end: gluing, primes, cleared
+// selection, SearchTups(0), release of the results.
+#include "EngineRun.h"
+#include "Oracle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <random>
+
+using namespace zvltest;
+
+namespace {
+
+const Input kDense{5, {3, 5, 6, 7, 9, 11, 12, 13, 14, 15, 17, 19, 20, 21, 22, 23, 25, 28, 29, 30}};
+const Input kChain18{6, {0, 2, 5, 6, 7, 16, 17, 36, 37, 41, 42, 43, 46, 49, 52, 57, 60, 62}};
+const Input kChain20{8, {77, 205, 141, 173, 175, 239, 111, 127, 63, 59, 57, 121, 249, 251, 250, 254, 252, 124,
+                         108, 76}};
+const Input kLayers{5, {3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 17, 18, 19, 20, 21, 22, 24, 25, 26, 28}};
+const Input kHard30{5, {31, 23, 29, 27, 26, 28, 7, 11, 22, 13, 3, 5, 9, 24, 18, 20, 8, 4, 0, 2}};
+const Input kHard24{6, {26, 12, 21, 19, 13, 46, 14, 6, 18, 5, 7, 53, 22, 11, 45, 20, 28, 58, 17, 10}};
+
+void Sequence(benchmark::State& state, const Input& in)
+{
+    for (auto _ : state) {
+        Load(in);
+        MinimiseAll();
+        benchmark::DoNotOptimize(TupCount);
+        Release();
+    }
+    Load(in);
+    MinimiseAll();
+    state.counters["primes"] = PrimeCount;
+    state.counters["dnfs"] = TupCount;
+    Release();
+}
+
+// The walk without pruning, on primes the engine found.
+void Plain(benchmark::State& state, const Input& in)
+{
+    Load(in);
+    MinimiseAll();
+    std::vector<std::pair<uint32_t, uint32_t>> primes;
+    for (int p = 0; p < PrimeCount; ++p)
+        primes.push_back({Primes[p].Mask, Primes[p].Value});
+    Release();
+    for (auto _ : state) {
+        PlainSearch s(primes, in.values);
+        s.Run();
+        benchmark::DoNotOptimize(s.records);
+    }
+}
+
+std::vector<Input> RandomInputs()
+{
+    std::mt19937 rng(1215);
+    std::vector<Input> v;
+    for (int i = 0; i < 1000; ++i) {
+        Input in;
+        in.kolPer = 4 + int(rng() % 5);
+        for (int k = 0; k < 20; ++k)
+            in.values.push_back(rng() % (1u << in.kolPer));
+        v.push_back(in);
+    }
+    return v;
+}
+
+// One iteration runs all 1,000 inputs; the counters give the mean and the worst.
+void Random1000(benchmark::State& state)
+{
+    static const std::vector<Input> inputs = RandomInputs();
+    double worst = 0, total = 0;
+    long long runs = 0;
+    for (auto _ : state) {
+        for (const Input& in : inputs) {
+            auto t0 = std::chrono::steady_clock::now();
+            Load(in);
+            MinimiseAll();
+            Release();
+            double us =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+            worst = std::max(worst, us);
+            total += us;
+            ++runs;
+        }
+    }
+    state.counters["mean_us"] = runs ? total / double(runs) : 0.0;
+    state.counters["worst_us"] = worst;
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(Sequence, dense_group, kDense)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Sequence, chain_18, kChain18)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Sequence, chain_20, kChain20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Sequence, layers, kLayers)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Sequence, hard_30, kHard30)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Sequence, hard_24, kHard24)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Random1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Plain, chain_18, kChain18)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Plain, dense_group, kDense)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,311 @@
+// Dead-end DNF search.
+//
+// The walk is the one of the coverage table: at each selection, probe every one-prime
+// extension (highest index first) and record each that covers every conjunction and
+// contains no recorded DNF; extend the selection (highest index first) only when the
+// probe recorded nothing. SearchTups follows that walk on bit masks and skips subtrees
+// that provably record nothing, so it records the same DNFs in the same order.
+#include "Engine.h"
+
+#include <array>
+#include <bit>
+#include <vector>
+
+bool SearchForceWide = false;
+
+// ---- the coverage table, step by step ---------------------------------------------
+
+namespace {
+bool Covers(const TTerm& prime, const TTerm& conj)
+{
+    return (prime.Mask & conj.Value) == prime.Value;
+}
+}  // namespace
+
+void MarkRow(uint8_t row, uint8_t count, TTerm* primes, TTerm* sdnf, int32_t** cover)
+{
+    Choice[row] = 1;
+    for (int c = 0; c < count; ++c)
+        if (Covers(primes[row], sdnf[c]))
+            cover[row][c] = 1;
+}
+
+void UnmarkRow(uint8_t row, uint8_t count, int32_t** cover)
+{
+    Choice[row] = 0;
+    for (int c = 0; c < count; ++c)
+        cover[row][c] = 0;
+}
+
+uint8_t ColumnCovered(uint8_t col, uint8_t rows, int32_t** cover)
+{
+    for (int r = 0; r < rows; ++r)
+        if (cover[r][col] == 1)
+            return 1;
+    return 0;
+}
+
+uint8_t AllCovered(uint8_t cols, uint8_t rows, int32_t** cover)
+{
+    for (int c = 0; c < cols; ++c)
+        if (ColumnCovered(uint8_t(c), rows, cover) == 0)
+            return 0;
+    return 1;
+}
+
+uint8_t IsNewCover(uint8_t* choice)
+{
+    for (int t = 0; t < TupCount; ++t) {
+        bool missing = false;
+        for (int k = 0; k < PrimeCount; ++k) {
+            if (choice[k] < TupChoices[t][k]) {
+                missing = true;
+                break;
+            }
+        }
+        if (!missing)
+            return 0;
+    }
+    return 1;
+}
+
+// ---- the search on bit masks -------------------------------------------------------
+
+namespace {
+
+template <int W>
+struct Bits {
+    std::array<uint64_t, W> w{};
+
+    void Set(int i) { w[i >> 6] |= uint64_t(1) << (i & 63); }
+    void Clear(int i) { w[i >> 6] &= ~(uint64_t(1) << (i & 63)); }
+    bool Test(int i) const { return (w[i >> 6] >> (i & 63)) & 1; }
+    Bits operator|(const Bits& o) const
+    {
+        Bits r;
+        for (int k = 0; k < W; ++k)
+            r.w[k] = w[k] | o.w[k];
+        return r;
+    }
+    Bits operator&(const Bits& o) const
+    {
+        Bits r;
+        for (int k = 0; k < W; ++k)
+            r.w[k] = w[k] & o.w[k];
+        return r;
+    }
+    Bits AndNot(const Bits& o) const
+    {
+        Bits r;
+        for (int k = 0; k < W; ++k)
+            r.w[k] = w[k] & ~o.w[k];
+        return r;
+    }
+    bool operator==(const Bits& o) const { return w == o.w; }
+    bool Empty() const
+    {
+        for (int k = 0; k < W; ++k)
+            if (w[k])
+                return false;
+        return true;
+    }
+    bool SubsetOf(const Bits& o) const
+    {
+        for (int k = 0; k < W; ++k)
+            if (w[k] & ~o.w[k])
+                return false;
+        return true;
+    }
+    bool Single() const
+    {
+        int n = 0;
+        for (int k = 0; k < W; ++k)
+            n += std::popcount(w[k]);
+        return n == 1;
+    }
+    int Lowest() const
+    {
+        for (int k = 0; k < W; ++k)
+            if (w[k])
+                return k * 64 + std::countr_zero(w[k]);
+        return -1;
+    }
+};
+
+template <int W>
+class Searcher {
+public:
+    using B = Bits<W>;
+
+    Searcher()
+        : P(PrimeCount), K(KolKon), cov(P), suffix(P + 1), colPrimes(K)
+    {
+        for (int c = 0; c < K; ++c)
+            full.Set(c);
+        for (int p = 0; p < P; ++p)
+            for (int c = 0; c < K; ++c)
+                if (Covers(Primes[p], SdnfTerms[c])) {
+                    cov[p].Set(c);
+                    colPrimes[c].Set(p);
+                }
+        for (int p = P - 1; p >= 0; --p)
+            suffix[p] = suffix[p + 1] | cov[p];
+        for (int t = 0; t < TupCount; ++t) {
+            B r;
+            for (int k = 0; k < P; ++k)
+                if (TupChoices[t][k])
+                    r.Set(k);
+            records.push_back(r);
+        }
+    }
+
+    void Run(int start)
+    {
+        B sel, covered;
+        for (int p = 0; p < P; ++p)
+            if (Choice[p])
+                sel.Set(p);
+        for (int c = 0; c < K; ++c)
+            if (ColumnCovered(uint8_t(c), uint8_t(P), Cover))
+                covered.Set(c);
+        Walk(sel, covered, start);
+    }
+
+private:
+    const int P, K;
+    B full;
+    std::vector<B> cov;        // conjunctions each prime covers
+    std::vector<B> suffix;     // suffix[i]: conjunctions covered by primes i … P - 1
+    std::vector<B> colPrimes;  // primes covering each conjunction
+    std::vector<B> records;    // the selection of every recorded DNF
+    bool stopped = false;
+
+    bool IsNew(const B& sel) const
+    {
+        for (const B& r : records)
+            if (r.SubsetOf(sel))
+                return false;
+        return true;
+    }
+
+    void Record(const B& sel)
+    {
+        if (TupCount >= MaxTups) {
+            TupStopped = 1;
+            stopped = true;
+            return;
+        }
+        uint8_t** choices = new uint8_t*[TupCount + 1];
+        TTerm** terms = new TTerm*[TupCount + 1];
+        for (int d = 0; d < TupCount; ++d) {
+            choices[d] = TupChoices[d];
+            terms[d] = TupTerms[d];
+        }
+        uint8_t* ch = new uint8_t[P];
+        TTerm* tt = new TTerm[P];
+        int n = 0;
+        for (int k = 0; k < P; ++k) {
+            ch[k] = sel.Test(k) ? 1 : 0;
+            if (ch[k])
+                tt[n++] = Primes[k];
+        }
+        for (; n < P; ++n)
+            tt[n].Mask = 0;
+        choices[TupCount] = ch;
+        terms[TupCount] = tt;
+        delete[] TupChoices;
+        delete[] TupTerms;
+        TupChoices = choices;
+        TupTerms = terms;
+        ++TupCount;
+        records.push_back(sel);
+    }
+
+    // Whether some selection sel ⊆ X ⊆ sel ∪ {start … P - 1} covers every conjunction and
+    // contains no recorded DNF. A recorded DNF that lacks one prime of X must keep that prime
+    // out; a conjunction that only one remaining prime covers must take it in; repeat.
+    bool MayRecord(B sel, B covered, int start) const
+    {
+        B avail;
+        for (int p = start; p < P; ++p)
+            avail.Set(p);
+        for (;;) {
+            bool changed = false;
+            for (const B& r : records) {
+                B rest = r.AndNot(sel);
+                if (rest.Empty())
+                    return false;
+                if (rest.SubsetOf(avail) && rest.Single()) {
+                    avail = avail.AndNot(rest);
+                    changed = true;
+                }
+            }
+            bool forced = false;
+            for (int c = 0; c < K; ++c) {
+                if (covered.Test(c))
+                    continue;
+                B can = colPrimes[c] & avail;
+                if (can.Empty())
+                    return false;
+                if (can.Single()) {
+                    int p = can.Lowest();
+                    sel.Set(p);
+                    avail.Clear(p);
+                    covered = covered | cov[p];
+                    forced = true;
+                }
+            }
+            if (!changed && !forced)
+                return true;
+        }
+    }
+
+    void Walk(const B& sel, const B& covered, int start)
+    {
+        bool recorded = false;
+        for (int i = P - 1; i >= start; --i) {
+            if ((covered | cov[i]) == full) {
+                B x = sel;
+                x.Set(i);
+                if (IsNew(x)) {
+                    Record(x);
+                    if (stopped)
+                        return;
+                    recorded = true;
+                }
+            }
+        }
+        if (recorded)
+            return;
+        for (int i = P - 1; i >= start; --i) {
+            B c = covered | cov[i];
+            // Every extension of a covering selection contains the DNF its probe
+            // recorded or found already recorded.
+            if (c == full)
+                continue;
+            // Below i nothing can complete the cover when even all higher primes cannot.
+            if (!((c | suffix[i + 1]) == full))
+                continue;
+            B x = sel;
+            x.Set(i);
+            if (!records.empty() && !MayRecord(x, c, i + 1))
+                continue;
+            Walk(x, c, i + 1);
+            if (stopped)
+                return;
+        }
+    }
+};
+
+}  // namespace
+
+void SearchTups(uint8_t start)
+{
+    if (PrimeCount <= 64 && KolKon <= 64 && !SearchForceWide) {
+        Searcher<1> s;
+        s.Run(start);
+    } else {
+        Searcher<4> s;
+        s.Run(start);
+    }
+}

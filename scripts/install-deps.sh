@@ -1,0 +1,29 @@
+#!/bin/sh
+# Installs, through Debian's packages, whatever the build, the program and the tests need
+# and the machine does not have yet. Run as root. Safe to run again.
+set -eu
+
+PKGS="build-essential cmake ninja-build pkg-config
+qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n qt6-qpa-plugins
+libgl-dev
+googletest libgtest-dev libbenchmark-dev
+fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-comic-neue
+xvfb xauth
+desktop-file-utils appstream"
+
+missing=""
+for p in $PKGS; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+if [ -n "$missing" ]; then
+    echo "install-deps: installing:$missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    # shellcheck disable=SC2086
+    apt-get install -y -qq --no-install-recommends $missing
+else
+    echo "install-deps: nothing missing"
+fi
