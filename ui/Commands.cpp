@@ -1,0 +1,113 @@
+// The commands of the main window: sizes, new function, minimisation, About, creation
+// and closing; the two modes; the pointer and the wheel.
+#include "UnitInfo.h"
+#include "UnitZVL.h"
+
+void SetInputMode(bool input)
+{
+    Form1->ToolButtonMin->SetEnabled(input);
+    Form1->PanelSDNF->SetEnabled(input);
+    Form1->PanelFrame->SetVisible(!input);
+    Form1->SplitterGlav->SetVisible(!input);
+}
+
+void TForm1::ComboBoxKolKonChange(TObject*)
+{
+    Screen->SetCursor(crHourGlass);
+    FreeSdnf();
+    FreeResults();
+    KolKon = static_cast<uint8_t>(ComboBoxKolKon->Text().toInt());
+    BuildSdnfGrid();
+    SetInputMode(true);
+    Screen->SetCursor(crDefault);
+}
+
+void TForm1::ComboBoxKolPerChange(TObject*)
+{
+    Screen->SetCursor(crHourGlass);
+    FreeSdnf();
+    FreeResults();
+    KolPer = static_cast<uint8_t>(ComboBoxKolPer->Text().toInt());
+    GroupCount = static_cast<int8_t>(KolPer + 1);
+    BuildSdnfGrid();
+    SetInputMode(true);
+    Screen->SetCursor(crDefault);
+}
+
+void TForm1::FormCreate(TObject*)
+{
+    ComboBoxKolPer->SetItemIndex(0);
+    ComboBoxKolKon->SetItemIndex(0);
+    KolPer = 0;
+    KolKon = 0;
+    ComboBoxKolKonChange(this);
+    ComboBoxKolPerChange(this);
+}
+
+void TForm1::ToolButtonNewClick(TObject*)
+{
+    ComboBoxKolPer->SetItemIndex(0);
+    ComboBoxKolKon->SetItemIndex(0);
+    ComboBoxKolKonChange(this);
+    ComboBoxKolPerChange(this);
+}
+
+void TForm1::ToolButtonMinClick(TObject*)
+{
+    Screen->SetCursor(crHourGlass);
+    AllocGluing();
+    GlueAll();
+    CountPrimes();
+    CopyPrimes();
+    BuildSokrView();
+    FreeGluing();
+    SetInputMode(false);
+    for (int i = 0; i < PrimeCount; ++i)
+        UnmarkRow(static_cast<uint8_t>(i), KolKon, Cover);
+    SearchTups(0);
+    BuildTupViews();
+    if (PrimeCount == 1 && Primes[0].Mask == 0) {
+        AddOneLabel(SokrOne, GroupBoxSokrDNF);
+        AddOneLabel(TupOne, TupBoxes[0]);
+    }
+    FormResize(this);
+    SetWidth(Width() + 5);
+    SetWidth(Width() - 5);
+    Screen->SetCursor(crDefault);
+}
+
+void TForm1::ToolButtonInfClick(TObject*)
+{
+    FormInfo->Show();
+}
+
+void TForm1::FormClose(TObject*, TCloseAction&)
+{
+    FreeSdnf();
+    FreeResults();
+}
+
+void TForm1::ScrollBoxFrameMouseMove(TObject*, TShiftState, int, int)
+{
+    ScrollBoxFrame->SetFocus();
+}
+
+void TForm1::ScrollBoxSDNFMouseMove(TObject*, TShiftState, int, int)
+{
+    ScrollBoxSDNF->SetFocus();
+}
+
+void TForm1::PanelSDNFMouseMove(TObject*, TShiftState, int, int)
+{
+    ScrollBoxSDNF->SetFocus();
+}
+
+void TForm1::ScrollBoxFrameMouseWheel(TObject*, TShiftState, int WheelDelta, TPoint, bool&)
+{
+    ScrollBoxFrame->SetVertPosition(ScrollBoxFrame->VertPosition() - WheelDelta / 16);
+}
+
+void TForm1::ScrollBoxSDNFMouseWheel(TObject*, TShiftState, int WheelDelta, TPoint, bool&)
+{
+    ScrollBoxSDNF->SetVertPosition(ScrollBoxSDNF->VertPosition() - WheelDelta / 16);
+}

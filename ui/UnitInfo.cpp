@@ -1,0 +1,31 @@
+// The About dialog: shown without a modal loop, it keeps the main window disabled while
+// it is open.
+#include "UnitInfo.h"
+
+#include "UnitZVL.h"
+
+TFormInfo* FormInfo = nullptr;
+
+TFormInfo::TFormInfo(TComponent* AOwner) : TForm(AOwner)
+{
+    FormInfo = this;
+    CreateLayout();
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    DoCreate();
+}
+
+void TFormInfo::Button1Click(TObject*)
+{
+    Close();
+}
+
+void TFormInfo::FormShow(TObject*)
+{
+    Form1->SetEnabled(false);
+}
+
+void TFormInfo::FormClose(TObject*, TCloseAction&)
+{
+    Form1->SetEnabled(true);
+}
