@@ -107,7 +107,7 @@ void TControl::SetBounds(int l, int t, int w, int h)
 void TControl::RequestAlign()
 {
     if (parent_ && !parent_->aligning_ && (align_ != alNone || parent_->AlignsAll()))
-        parent_->Realign();
+        parent_->Realign(this);
 }
 
 void TControl::SetAlign(TAlign a)
@@ -116,7 +116,7 @@ void TControl::SetAlign(TAlign a)
         return;
     align_ = a;
     if (parent_ && !parent_->aligning_)
-        parent_->Realign();
+        parent_->Realign(this);
 }
 
 void TControl::SetVisible(bool v)
@@ -126,7 +126,7 @@ void TControl::SetVisible(bool v)
     visible_ = v;
     VisualChanged();
     if (parent_ && !parent_->aligning_)
-        parent_->Realign();
+        parent_->Realign(this);
 }
 
 void TControl::SetEnabled(bool v)
@@ -261,7 +261,7 @@ void TWinControl::InsertControl(TControl* c)
     }
     c->VisualChanged();
     if (!aligning_ && (c->Align() != alNone || AlignsAll()))
-        Realign();
+        Realign(c);
 }
 
 void TWinControl::RemoveControl(TControl* c)
@@ -322,7 +322,7 @@ void TWinControl::SetVisible(bool v)
     if (parent_)
         widget_->setVisible(v);
     if (parent_ && !parent_->aligning_)
-        parent_->Realign();
+        parent_->Realign(this);
 }
 
 void TWinControl::SetEnabled(bool v)
@@ -389,7 +389,7 @@ void TWinControl::EndLayout(TWinControl* root)
         RealignTree(root);
 }
 
-void TWinControl::Realign()
+void TWinControl::Realign(TControl* changed)
 {
     if (aligning_ || gLayoutDepth > 0)
         return;
@@ -416,8 +416,14 @@ void TWinControl::Realign()
             default: return 0;
             }
         };
-        std::stable_sort(list.begin(), list.end(),
-                         [&](TControl* x, TControl* y) { return key(x) < key(y); });
+        std::stable_sort(list.begin(), list.end(), [&](TControl* x, TControl* y) {
+            int kx = key(x), ky = key(y);
+            if (kx != ky)
+                return kx < ky;
+            if (x->IsSplitter() != y->IsSplitter())
+                return y->IsSplitter();
+            return x == changed && y != changed;
+        });
         for (TControl* c : list) {
             switch (a) {
             case alTop:

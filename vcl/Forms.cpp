@@ -84,7 +84,6 @@ void TForm::SetVisible(bool v)
         }
         shownOnce_ = true;
         widget_->show();
-        widget_->raise();
         widget_->activateWindow();
     } else {
         widget_->hide();

@@ -150,6 +150,8 @@ public:
 
     // Whether this control has a window of its own.
     virtual bool Windowed() const { return false; }
+    // A splitter keeps to the inner side of the control it resizes.
+    virtual bool IsSplitter() const { return false; }
     // Draws a windowless control on its parent's window.
     virtual void Paint(class QPainter&) {}
 
@@ -194,8 +196,10 @@ public:
 
     void SetFocus();
     bool Focused() const;
-    // Lays out the aligned children: top, bottom, left, right, then client.
-    void Realign();
+    // Lays out the aligned children: top, bottom, left, right, then client. Within one
+    // alignment the control nearer its edge goes first; on a tie, a splitter after the others,
+    // then the control whose change caused the layout (changed), then the stacking order.
+    void Realign(TControl* changed = nullptr);
     // While a window's layout is being built nothing is aligned; EndLayout aligns the
     // whole tree under root once.
     static void BeginLayout();
@@ -400,6 +404,7 @@ public:
 class TSplitter : public TWinControl {
 public:
     explicit TSplitter(TComponent* AOwner);
+    bool IsSplitter() const override { return true; }
     void PaintWindow(QPainter& p, const QRect& area) override;
     void MousePress(QMouseEvent* e) override;
     void MouseMove(QMouseEvent* e) override;
