@@ -1,1 +1,514 @@
-int main(){}
+// The main window and the About dialog through their real handlers, headless.
+#include "UnitInfo.h"
+#include "UnitZVL.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QtTest>
+
+#include <random>
+
+class UiTest : public QObject {
+    Q_OBJECT
+
+private:
+    TApplication* app = nullptr;
+    QStringList errors;
+
+    static void Choose(TComboBox* box, int value) { box->Box()->setCurrentIndex(box->Items().indexOf(QString::number(value))); }
+    static void SetSizes(int kon, int per)
+    {
+        Choose(Form1->ComboBoxKolKon, kon);
+        Choose(Form1->ComboBoxKolPer, per);
+    }
+    static void ClickLetter(int r, int c)
+    {
+        QPoint p = SdnfLabs[r][c]->Letter->BoundsRect().center();
+        QTest::mouseClick(Form1->PanelSDNF->Handle(), Qt::LeftButton, {}, p);
+    }
+    // Selects the sizes and clicks every literal that is to be negated.
+    static void Enter(int per, const std::vector<uint32_t>& values)
+    {
+        SetSizes(int(values.size()), per);
+        for (size_t r = 0; r < values.size(); ++r)
+            for (int c = 0; c < per; ++c)
+                if (!((values[r] >> (per - 1 - c)) & 1))
+                    ClickLetter(int(r), c);
+    }
+    static void Minimise() { QTest::mouseClick(Form1->ToolButtonMin->Button(), Qt::LeftButton); }
+    static QString Row(TLab** row, int n)
+    {
+        QString s;
+        for (int j = 0; j < n && row[j]; ++j)
+            s += (row[j]->BarLabel->Caption() == "_" ? "!" : "") + row[j]->IndexLabel->Caption() + " ";
+        return s.trimmed();
+    }
+    static bool GridMatchesTerms()
+    {
+        for (int r = 0; r < KolKon; ++r)
+            for (int c = 0; c < KolPer; ++c) {
+                bool negated = SdnfLabs[r][c]->BarLabel->Caption() == "_";
+                if (negated == bool(GetBit(SdnfTerms[r].Value, uint8_t(KolPer - 1 - c))))
+                    return false;
+                if (SdnfTerms[r].Mask != (1u << KolPer) - 1)
+                    return false;
+            }
+        return true;
+    }
+
+private slots:
+    void init()
+    {
+        errors.clear();
+        app = new TApplication;
+        app->SetTitle("Мак-Класки");
+        app->ExceptionDisplay = [this](const QString& m) { errors << m; };
+        app->CreateForm(Form1);
+        app->CreateForm(FormInfo);
+        Form1->Show();
+    }
+    void cleanup()
+    {
+        if (Form1)
+            Form1->Close();
+        delete app;
+        Form1 = nullptr;
+        FormInfo = nullptr;
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join("; ")));
+    }
+
+    void startsIn2x2InputMode()
+    {
+        QCOMPARE(Application->Title(), QString("Мак-Класки"));
+        QCOMPARE(Form1->Caption(), QString("Минимизация логических функций методом Квайна - Мак-Класки"));
+        QCOMPARE(QSize(Form1->Width(), Form1->Height()), QSize(700, 577));
+        QCOMPARE(Form1->ComboBoxKolKon->Text(), QString("2"));
+        QCOMPARE(Form1->ComboBoxKolPer->Text(), QString("2"));
+        QCOMPARE(Form1->ComboBoxKolKon->Items().size(), 19);
+        QCOMPARE(Form1->ComboBoxKolPer->Items().size(), 7);
+        QCOMPARE(int(KolKon), 2);
+        QCOMPARE(int(KolPer), 2);
+        QCOMPARE(int(GroupCount), 3);
+        QVERIFY(!FormInfo->Handle()->isVisible());
+
+        // Bounds after alignment, input mode: the input area takes the whole width.
+        QCOMPARE(Form1->ToolBar1->BoundsRect(), QRect(0, 0, 692, 42));
+        QCOMPARE(Form1->ToolButtonNew->BoundsRect(), QRect(0, 0, 39, 38));
+        QCOMPARE(Form1->ToolButtonInf->BoundsRect(), QRect(39, 0, 39, 38));
+        QCOMPARE(Form1->PaneArg->BoundsRect(), QRect(78, 0, 435, 38));
+        QCOMPARE(Form1->ToolButtonMin->BoundsRect(), QRect(513, 0, 39, 38));
+        QCOMPARE(Form1->ComboBoxKolKon->BoundsRect(), QRect(147, 11, 60, 21));
+        QCOMPARE(Form1->ComboBoxKolPer->BoundsRect(), QRect(361, 11, 60, 21));
+        QCOMPARE(Form1->PanelMain->BoundsRect(), QRect(0, 42, 692, 508));
+        QCOMPARE(Form1->PanelZ1->BoundsRect(), QRect(0, 0, 688, 20));
+        QCOMPARE(Form1->ScrollBoxSDNF->BoundsRect(), QRect(0, 20, 688, 484));
+        QCOMPARE(Form1->PanelSDNF->BoundsRect(), QRect(0, 0, 688, 122));
+        QVERIFY(!Form1->PanelFrame->Visible());
+        QVERIFY(!Form1->SplitterGlav->Visible());
+        QVERIFY(Form1->ToolButtonMin->Enabled());
+        QVERIFY(Form1->PanelSDNF->Enabled());
+        QVERIFY(!Form1->GroupBoxSokrDNF->Enabled());
+        QVERIFY(!Form1->PanelTups->Enabled());
+        QCOMPARE(Form1->ToolButtonMin->Button()->toolTip(), QString("Минимизировать"));
+        QCOMPARE(Form1->ToolButtonNew->Button()->toolTip(), QString("Новая СДНФ"));
+        QCOMPARE(Form1->ToolButtonInf->Button()->toolTip(), QString("О программе"));
+        QVERIFY(!Form1->ToolButtonMin->Button()->icon().isNull());
+
+        // The 2 × 2 grid.
+        const QPoint bars[2][2] = {{{33, 12}, {56, 12}}, {{33, 42}, {56, 42}}};
+        for (int r = 0; r < 2; ++r) {
+            QCOMPARE(SdnfTerms[r].Mask, 3u);
+            QCOMPARE(SdnfTerms[r].Value, 3u);
+            for (int c = 0; c < 2; ++c) {
+                TLab* cell = SdnfLabs[r][c];
+                QCOMPARE(cell->BarLabel->BoundsRect().topLeft(), bars[r][c]);
+                QCOMPARE(cell->Letter->BoundsRect().topLeft(), bars[r][c] + QPoint(1, 19));
+                QCOMPARE(cell->IndexLabel->BoundsRect().topLeft(), bars[r][c] + QPoint(13, 39));
+                QCOMPARE(cell->IndexLabel->Caption(), QString::number(c + 1));
+                QCOMPARE(cell->Letter->Row, r);
+                QCOMPARE(cell->Letter->Col, c);
+            }
+        }
+    }
+
+    void resultModeShowsTheResultAreaAtTheRight()
+    {
+        SetInputMode(false);
+        Form1->FormResize(Form1);
+        QVERIFY(!Form1->ToolButtonMin->Enabled());
+        QVERIFY(!Form1->PanelSDNF->Enabled());
+        QCOMPARE(Form1->PanelFrame->BoundsRect(), QRect(342, 42, 350, 508));
+        QCOMPARE(Form1->SplitterGlav->BoundsRect(), QRect(337, 42, 5, 508));
+        QCOMPARE(Form1->PanelMain->BoundsRect(), QRect(0, 42, 337, 508));
+        QCOMPARE(Form1->PanelZ2->BoundsRect(), QRect(0, 0, 346, 20));
+        QCOMPARE(Form1->ScrollBoxFrame->BoundsRect(), QRect(0, 20, 346, 484));
+        SetInputMode(true);
+        QCOMPARE(Form1->PanelMain->BoundsRect(), QRect(0, 42, 692, 508));
+        SetInputMode(false);  // and back: the splitter stays beside the result area
+        QCOMPARE(Form1->SplitterGlav->BoundsRect(), QRect(337, 42, 5, 508));
+    }
+
+    void literalCell()
+    {
+        TLab* cell = new TLab(Form1->PanelSDNF, 4, 7);
+        QCOMPARE(cell->BarLabel->BoundsRect().topLeft(), QPoint(0, 0));
+        QCOMPARE(cell->Letter->BoundsRect().topLeft(), QPoint(1, 19));
+        QCOMPARE(cell->IndexLabel->BoundsRect().topLeft(), QPoint(13, 39));
+        QCOMPARE(cell->IndexLabel->Caption(), QString("8"));
+        QCOMPARE(cell->Letter->Caption(), QString("x"));
+        QCOMPARE(cell->BarLabel->Caption(), QString(" "));
+        QCOMPARE(cell->Letter->Bar, cell->BarLabel);
+        QCOMPARE(cell->Letter->Font->Size, 18);
+        QCOMPARE(cell->BarLabel->Font->Size, 18);
+        QCOMPARE(cell->IndexLabel->Font->Size, 6);
+        QCOMPARE(cell->IndexLabel->Font->Style, TFontStyles(fsBold));
+        QCOMPARE(cell->Letter->Font->Style, TFontStyles(0));
+        QCOMPARE(cell->Letter->Cursor(), crHandPoint);
+        QCOMPARE(cell->BarLabel->Cursor(), crDefault);
+        QVERIFY(cell->Letter->OnClick);
+        QVERIFY(!cell->BarLabel->OnClick && !cell->IndexLabel->OnClick);
+        cell->SetTop(100);
+        cell->SetLeft(50);
+        QCOMPARE(cell->GetTop(), 100);
+        QCOMPARE(cell->Letter->BoundsRect().topLeft(), QPoint(51, 119));
+        QCOMPARE(cell->IndexLabel->BoundsRect().topLeft(), QPoint(63, 139));
+        // Stacking: the letter lowest, then the bar, the index on top; below earlier cells.
+        const auto& z = Form1->PanelSDNF->Controls();
+        auto at = [&](TControl* c) { return std::find(z.begin(), z.end(), c) - z.begin(); };
+        QCOMPARE(at(cell->Letter), 0);
+        QCOMPARE(at(cell->BarLabel), 1);
+        QCOMPARE(at(cell->IndexLabel), long(z.size()) - 1);
+        int before = Form1->PanelSDNF->ControlCount();
+        delete cell;
+        QCOMPARE(Form1->PanelSDNF->ControlCount(), before - 3);
+
+        TLab empty(Form1->ImageList1, 0, 0);  // not a windowed control
+        QVERIFY(!empty.Letter && !empty.BarLabel && !empty.IndexLabel);
+    }
+
+    void clicksToggleLiteralsAndBits()
+    {
+        SetSizes(2, 3);
+        ClickLetter(0, 0);
+        QCOMPARE(SdnfTerms[0].Value, 3u);
+        QCOMPARE(SdnfLabs[0][0]->BarLabel->Caption(), QString("_"));
+        ClickLetter(0, 0);
+        QCOMPARE(SdnfTerms[0].Value, 7u);
+        QCOMPARE(SdnfLabs[0][0]->BarLabel->Caption(), QString(" "));
+        ClickLetter(0, 2);
+        QCOMPARE(SdnfTerms[0].Value, 6u);
+        QCOMPARE(SdnfTerms[1].Value, 7u);
+        // A click on the bar above a letter or on the index is no toggle.
+        QTest::mouseClick(Form1->PanelSDNF->Handle(), Qt::LeftButton, {},
+                          SdnfLabs[1][1]->BarLabel->BoundsRect().topLeft() + QPoint(3, 3));
+        QTest::mouseClick(Form1->PanelSDNF->Handle(), Qt::LeftButton, {},
+                          SdnfLabs[1][1]->IndexLabel->BoundsRect().center());
+        QCOMPARE(SdnfTerms[1].Value, 7u);
+        Form1->Label1Click(Form1->PanelSDNF);  // not a letter
+        Form1->Label1Click(SdnfLabs[1][1]->BarLabel);
+        QCOMPARE(SdnfTerms[1].Value, 7u);
+        QVERIFY(GridMatchesTerms());
+
+        // Nothing toggles in result mode, nor while the About dialog is open.
+        SetInputMode(false);
+        ClickLetter(1, 0);
+        Form1->Label1Click(SdnfLabs[1][0]->Letter);
+        QCOMPARE(SdnfTerms[1].Value, 7u);
+        SetInputMode(true);
+        FormInfo->Show();
+        Form1->Label1Click(SdnfLabs[1][0]->Letter);
+        QCOMPARE(SdnfTerms[1].Value, 7u);
+        FormInfo->Close();
+        Form1->Label1Click(SdnfLabs[1][0]->Letter);
+        QCOMPARE(SdnfTerms[1].Value, 3u);
+        QVERIFY(GridMatchesTerms());
+    }
+
+    void largestGridAndTheWheel()
+    {
+        SetSizes(20, 8);
+        QCOMPARE(SdnfLabs[19][7]->BarLabel->BoundsRect().topLeft(), QPoint(194, 582));
+        QCOMPARE(Form1->PanelSDNF->Height(), 662);
+        for (int r = 0; r < 20; ++r)
+            QCOMPARE(SdnfTerms[r].Value, 255u);
+        TScrollBox* box = Form1->ScrollBoxSDNF;
+        QCOMPARE(box->VertRange(), 662);
+        int max = 662 - box->Height();
+        bool handled = false;
+        auto wheel = [&](int delta) { Form1->ScrollBoxSDNFMouseWheel(box, 0, delta, TPoint{}, handled); };
+        box->SetVertPosition(100);
+        wheel(120);
+        QCOMPARE(box->VertPosition(), 93);
+        wheel(-120);
+        QCOMPARE(box->VertPosition(), 100);
+        wheel(15);
+        wheel(-15);
+        QCOMPARE(box->VertPosition(), 100);
+        for (int i = 0; i < 40; ++i)
+            wheel(-120);
+        QCOMPARE(box->VertPosition(), max);
+        for (int i = 0; i < 40; ++i)
+            wheel(120);
+        QCOMPARE(box->VertPosition(), 0);
+        QVERIFY(!handled);
+
+        // The pointer gives the focus to the area under it, and the wheel turns that area.
+        Enter(8, {77, 205, 141, 173, 175, 239, 111, 127, 63, 59, 57, 121, 249, 251, 250, 254, 252, 124, 108, 76});
+        Minimise();
+        QApplication::setActiveWindow(Form1->Handle());
+        auto move = [](QWidget* w) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(10, 10), w->mapToGlobal(QPointF(10, 10)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        auto turn = [](QWidget* w, int delta) {
+            QWheelEvent e(QPointF(10, 10), w->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(w, &e);
+        };
+        move(Form1->PanelSDNF->Handle());
+        QVERIFY(Form1->ScrollBoxSDNF->Focused());
+        turn(Form1->PanelSDNF->Handle(), -120);
+        QCOMPARE(box->VertPosition(), 7);
+        move(Form1->GroupBoxSokrDNF->Handle());  // disabled: counts as the scroll box's
+        QVERIFY(Form1->ScrollBoxFrame->Focused());
+        turn(Form1->GroupBoxSokrDNF->Handle(), -120);
+        QCOMPARE(Form1->ScrollBoxFrame->VertPosition(), 7);
+        QCOMPARE(box->VertPosition(), 7);
+    }
+
+    void deadEndCase5ThroughTheHandlers()
+    {
+        Enter(3, {0, 1, 2, 5, 6, 7});
+        QVERIFY(GridMatchesTerms());
+        Minimise();
+        QVERIFY(!Form1->ToolButtonMin->Enabled());
+        QVERIFY(Form1->PanelFrame->Visible());
+        QCOMPARE(Form1->GroupBoxSokrDNF->Height(), 250);
+        QCOMPARE(int(TupCount), 4);
+        const int heights[] = {152, 152, 182, 182}, tops[] = {0, 152, 304, 486};
+        for (int d = 0; d < 4; ++d) {
+            QCOMPARE(TupBoxes[d]->Height(), heights[d]);
+            QCOMPARE(TupBoxes[d]->Top(), tops[d]);
+            QCOMPARE(TupBoxes[d]->Caption(), QString(" Тупиковая ДНФ №%1 ").arg(d + 1));
+            QCOMPARE(TupBoxes[d]->Parent(), Form1->PanelTups);
+            QCOMPARE(TupBoxes[d]->Owner(), Form1->ScrollBoxFrame);
+        }
+        QCOMPARE(Form1->PanelTups->Height(), 673);
+        QCOMPARE(Form1->GroupBoxSokrDNF->Caption(), QString(" Сокращенная ДНФ "));
+        // Rows packed from the left, in prime order: 00-, 0-0, -01, -10, 1-1, 11-.
+        const char* sokr[] = {"!1 !2", "!1 !3", "!2 3", "2 !3", "1 3", "1 2"};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(Row(SokrLabs[i], 3), QString(sokr[i]));
+        QCOMPARE(SokrLabs[2][0]->BarLabel->BoundsRect().topLeft(), QPoint(33, 72));
+        QCOMPARE(SokrLabs[2][1]->BarLabel->BoundsRect().topLeft(), QPoint(56, 72));
+        QCOMPARE(SokrLabs[2][2], nullptr);
+        QCOMPARE(Row(TupLabs[2][0], 3), QString("!1 !2"));
+        QCOMPARE(Row(TupLabs[2][3], 3), QString("1 2"));
+        QCOMPARE(TupLabs[2][4][0], nullptr);
+        for (int p = 0; p < PrimeCount; ++p)
+            QCOMPARE(int(Choice[p]), 0);
+
+        // Result cells take no clicks, in the reduced DNF or in a box.
+        std::vector<uint32_t> before;
+        for (int r = 0; r < KolKon; ++r)
+            before.push_back(SdnfTerms[r].Value);
+        QTest::mouseClick(Form1->GroupBoxSokrDNF->Handle(), Qt::LeftButton, {},
+                          SokrLabs[0][0]->Letter->BoundsRect().center());
+        QTest::mouseClick(TupBoxes[0]->Handle(), Qt::LeftButton, {}, TupLabs[0][0][0]->Letter->BoundsRect().center());
+        Form1->Label1Click(TupLabs[0][0][0]->Letter);
+        ClickLetter(0, 0);
+        for (int r = 0; r < KolKon; ++r)
+            QCOMPARE(SdnfTerms[r].Value, before[r]);
+        QCOMPARE(TupLabs[0][0][0]->BarLabel->Caption(), QString("_"));
+    }
+
+    void constantOne()
+    {
+        Enter(2, {0, 1, 2, 3});
+        Minimise();
+        QVERIFY(SokrOne && TupOne);
+        QCOMPARE(SokrOne->Caption(), QString("1"));
+        QCOMPARE(SokrOne->BoundsRect().topLeft(), QPoint(34, 36));
+        QCOMPARE(TupOne->BoundsRect().topLeft(), QPoint(34, 36));
+        QCOMPARE(SokrOne->Parent(), Form1->GroupBoxSokrDNF);
+        QCOMPARE(TupOne->Parent(), TupBoxes[0]);
+        QCOMPARE(SokrOne->Font->Size, 16);
+        QCOMPARE(SokrLabs[0][0], nullptr);
+        QCOMPARE(SokrLabs[0][1], nullptr);
+        QCOMPARE(TupBoxes[0]->Height(), 105);
+        QCOMPARE(Form1->PanelTups->Height(), 110);
+        // The box fills the room above the dead-end DNF.
+        QCOMPARE(Form1->GroupBoxSokrDNF->Align(), alClient);
+        QCOMPARE(Form1->GroupBoxSokrDNF->Height(), Form1->ScrollBoxFrame->Height() - 110);
+        Form1->GroupBoxSokrDNF->SetAlign(alTop);
+        Form1->FormResize(Form1);
+        QCOMPARE(Form1->GroupBoxSokrDNF->Align(), alClient);
+    }
+
+    void sizeChangesStartOver()
+    {
+        Enter(3, {0, 7, 3});
+        Choose(Form1->ComboBoxKolKon, 3);  // the item already shown: no change
+        QCOMPARE(SdnfTerms[0].Value, 0u);
+        Minimise();
+        QVERIFY(PrimeCount > 0);
+        Choose(Form1->ComboBoxKolPer, 3);
+        QCOMPARE(SdnfTerms[0].Value, 0u);  // still result mode, nothing lost
+        Choose(Form1->ComboBoxKolKon, 4);
+        QVERIFY(Form1->ToolButtonMin->Enabled());
+        QVERIFY(!Form1->PanelFrame->Visible());
+        QCOMPARE(int(PrimeCount), 0);
+        QCOMPARE(int(TupCount), 0);
+        QVERIFY(!TupBoxes && !SokrLabs && !Primes && !TupChoices);
+        QCOMPARE(Form1->GroupBoxSokrDNF->ControlCount(), 0);
+        QCOMPARE(Form1->PanelTups->ControlCount(), 0);
+        QCOMPARE(int(KolKon), 4);
+        for (int r = 0; r < 4; ++r)
+            QCOMPARE(SdnfTerms[r].Value, 7u);
+        QVERIFY(GridMatchesTerms());
+    }
+
+    void newFunctionFrom5x3()
+    {
+        Enter(3, {1, 2, 3, 4, 5});
+        Minimise();
+        QTest::mouseClick(Form1->ToolButtonNew->Button(), Qt::LeftButton);
+        QCOMPARE(Form1->ComboBoxKolKon->Text(), QString("2"));
+        QCOMPARE(Form1->ComboBoxKolPer->Text(), QString("2"));
+        QCOMPARE(int(KolKon), 2);
+        QCOMPARE(int(KolPer), 2);
+        QCOMPARE(int(GroupCount), 3);
+        QCOMPARE(int(PrimeCount), 0);
+        QVERIFY(!TupBoxes);
+        QVERIFY(Form1->ToolButtonMin->Enabled());
+        QVERIFY(!Form1->PanelFrame->Visible());
+        QCOMPARE(Form1->PanelSDNF->ControlCount(), 12);
+        QCOMPARE(Screen->Cursor(), crDefault);
+    }
+
+    void searchStopIsShown()
+    {
+        Enter(6, {0, 2, 5, 6, 7, 16, 17, 36, 37, 41, 42, 43, 46, 49, 52, 57, 60, 62});
+        Minimise();
+        QCOMPARE(int(TupCount), 127);
+        QVERIFY(TupNote);
+        QCOMPARE(TupNote->Caption(), QString("Показаны первые 127 тупиковых ДНФ: поиск остановлен"));
+        TGroupBox* last = TupBoxes[126];
+        QCOMPARE(last->Caption(), QString(" Тупиковая ДНФ №127 "));
+        QCOMPARE(TupNote->Top(), last->Top() + last->Height());
+        QCOMPARE(Form1->PanelTups->Height(), TupNote->Top() + TupNote->Height() + 5);
+        TScrollBox* box = Form1->ScrollBoxFrame;
+        QCOMPARE(box->VertRange(), Form1->GroupBoxSokrDNF->Height() + Form1->PanelTups->Height());
+        box->SetVertPosition(1 << 30);
+        QCOMPARE(Form1->PanelTups->Top() + Form1->PanelTups->Height(), box->Height());
+        QTest::mouseClick(Form1->ToolButtonNew->Button(), Qt::LeftButton);
+        QVERIFY(!TupNote);
+        QCOMPARE(int(TupStopped), 0);
+    }
+
+    void closingReleasesEverything()
+    {
+        Enter(4, {0, 1, 6, 9, 11, 12, 13, 14});
+        Minimise();
+        QVERIFY(Form1->PanelTups->ControlCount() > 0);
+        Form1->Close();
+        QVERIFY(!SdnfTerms && !SdnfLabs && !SokrLabs && !TupLabs && !TupBoxes && !SokrOne && !TupOne);
+        QVERIFY(!Primes && !Cover && !Choice && !TupChoices && !TupTerms);
+        QCOMPARE(int(PrimeCount), 0);
+        QCOMPARE(int(TupCount), 0);
+        QCOMPARE(Form1->PanelSDNF->ControlCount(), 0);
+        QCOMPARE(Form1->GroupBoxSokrDNF->ControlCount(), 0);
+        QCOMPARE(Form1->PanelTups->ControlCount(), 0);
+        QCOMPARE(Form1->ScrollBoxFrame->ComponentCount(), 0);
+    }
+
+    void aboutDialog()
+    {
+        Enter(3, {0, 1, 2, 5, 6, 7});
+        Minimise();
+        QTest::mouseClick(Form1->ToolButtonInf->Button(), Qt::LeftButton);
+        QVERIFY(FormInfo->Handle()->isVisible());
+        QVERIFY(!Form1->Enabled());
+        QVERIFY(!Form1->Handle()->isEnabled());
+        QCOMPARE(FormInfo->ClientWidth(), 295);
+        QCOMPARE(FormInfo->ClientHeight(), 279);
+        QCOMPARE(FormInfo->Caption(), QString("О программе"));
+        QCOMPARE(FormInfo->Button1->Caption(), QString("ОК"));
+        QCOMPARE(FormInfo->Label2->BoundsRect(), QRect(16, 141, 260, 33));
+        QCOMPARE(FormInfo->Image1->Picture.size(), QSize(285, 115));
+        QWidget* first = FormInfo->Handle();
+        QTest::mouseClick(FormInfo->Button1->Button(), Qt::LeftButton);
+        QVERIFY(!FormInfo->Handle()->isVisible());
+        QVERIFY(Form1->Enabled());
+        QCOMPARE(int(TupCount), 4);
+        QVERIFY(!Form1->ToolButtonMin->Enabled());
+        QVERIFY(Form1->PanelFrame->Visible());
+        // Again: the same window, centred, the main window disabled; the close box too.
+        Form1->ToolButtonInfClick(Form1);
+        QCOMPARE(FormInfo->Handle(), first);
+        QVERIFY(!Form1->Enabled());
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            QVERIFY(qAbs(first->geometry().center().x() - s->availableGeometry().center().x()) <= 8);
+        first->close();
+        QVERIFY(Form1->Enabled());
+        QVERIFY(!first->isVisible());
+    }
+
+    void exceptionInACommandIsShownAndTheWindowGoesOn()
+    {
+        Form1->ToolButtonNew->OnClick = [](TObject*) { throw std::runtime_error("ошибка"); };
+        QTest::mouseClick(Form1->ToolButtonNew->Button(), Qt::LeftButton);
+        QCOMPARE(errors, QStringList({"ошибка"}));
+        errors.clear();
+        Minimise();
+        QCOMPARE(int(TupCount), 1);
+    }
+
+    void seededRandomCommands()
+    {
+        std::mt19937 rng(1215);
+        for (int step = 0; step < 400; ++step) {
+            int what = int(rng() % 10);
+            bool input = Form1->ToolButtonMin->Enabled();
+            if (what < 4 && input && KolKon && KolPer) {
+                ClickLetter(int(rng() % KolKon), int(rng() % KolPer));
+            } else if (what == 4) {
+                Choose(Form1->ComboBoxKolKon, 2 + int(rng() % 19));
+            } else if (what == 5) {
+                Choose(Form1->ComboBoxKolPer, 2 + int(rng() % 7));
+            } else if (what == 6 && input) {
+                Minimise();
+                QVERIFY(TupCount >= 1 && TupCount <= 127);
+                QCOMPARE(Form1->GroupBoxSokrDNF->Height() >= PrimeCount * 30 + 70 ||
+                             Form1->GroupBoxSokrDNF->Align() == alClient,
+                         true);
+            } else if (what == 7) {
+                QTest::mouseClick(Form1->ToolButtonNew->Button(), Qt::LeftButton);
+            } else if (what == 8) {
+                Form1->ToolButtonInfClick(Form1);
+                QVERIFY(!Form1->Enabled());
+                FormInfo->Button1Click(FormInfo->Button1);
+                QVERIFY(Form1->Enabled());
+            } else {
+                SetInputMode(!input ? false : true);
+            }
+            QVERIFY(GridMatchesTerms());
+            QCOMPARE(Form1->PanelFrame->Visible(), !Form1->ToolButtonMin->Enabled());
+            QCOMPARE(Form1->PanelSDNF->ControlCount(), 3 * KolKon * KolPer);
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    InstallFontSubstitutes();
+    TQtApplication qt(argc, argv);
+    InitResources();
+    UiTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "UiTest.moc"
