@@ -290,6 +290,7 @@ private slots:
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         int buttons = 0;
+        QString okText;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
@@ -297,6 +298,7 @@ private slots:
             text = box->text();
             icon = box->icon();
             buttons = box->buttons().size();
+            okText = box->buttons().value(0) ? box->buttons()[0]->text() : QString();
             box->accept();
         });
         QTest::mouseClick(button->Button(), Qt::LeftButton);
@@ -304,6 +306,9 @@ private slots:
         QCOMPARE(text, QString("сбой"));
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons, 1);
+        QCOMPARE(okText.remove('&'), QCoreApplication::translate("QPlatformTheme", "OK"));
+        // Qt's Russian catalogue is loaded (its "OK" stays "OK").
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Отмена"));
 
         // Out of memory, through the event loop's own guard.
         QStringList shown;
@@ -331,6 +336,7 @@ int main(int argc, char** argv)
 {
     InstallFontSubstitutes();
     TQtApplication qt(argc, argv);
+    InstallTranslations();
     VclTest t;
     return QTest::qExec(&t, argc, argv);
 }

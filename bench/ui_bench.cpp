@@ -1,0 +1,75 @@
+// The minimisation command of the main window, from its start to the window having painted
+// its results, offscreen.
+#include "UnitInfo.h"
+#include "UnitZVL.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QComboBox>
+
+namespace {
+
+struct Input {
+    int per;
+    std::vector<uint32_t> values;
+};
+
+const Input kChain18{6, {0, 2, 5, 6, 7, 16, 17, 36, 37, 41, 42, 43, 46, 49, 52, 57, 60, 62}};
+const Input kDense{5, {3, 5, 6, 7, 9, 11, 12, 13, 14, 15, 17, 19, 20, 21, 22, 23, 25, 28, 29, 30}};
+const Input kStart{2, {3, 3}};
+
+void Choose(TComboBox* box, int value)
+{
+    box->Box()->setCurrentIndex(box->Items().indexOf(QString::number(value)));
+}
+
+// A fresh grid of the input's sizes with its literals entered through the click handler.
+void Enter(const Input& in)
+{
+    Form1->ToolButtonNewClick(Form1);
+    Choose(Form1->ComboBoxKolKon, int(in.values.size()));
+    Choose(Form1->ComboBoxKolPer, in.per);
+    for (size_t r = 0; r < in.values.size(); ++r)
+        for (int c = 0; c < in.per; ++c)
+            if (!((in.values[r] >> (in.per - 1 - c)) & 1))
+                Form1->Label1Click(SdnfLabs[r][c]->Letter);
+}
+
+void Command(benchmark::State& state, const Input& in)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Enter(in);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        Form1->ToolButtonMinClick(Form1);
+        Form1->Handle()->repaint();
+    }
+    state.counters["dnfs"] = TupCount;
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(Command, chain_18_127_boxes, kChain18)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Command, dense_group, kDense)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Command, start_2x2, kStart)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    InstallFontSubstitutes();
+    TQtApplication qt(argc, argv);
+    InitResources();
+    auto* app = new TApplication;
+    app->SetTitle("Мак-Класки");
+    app->CreateForm(Form1);
+    app->CreateForm(FormInfo);
+    Form1->Show();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Form1->Close();
+    delete app;
+    return 0;
+}
