@@ -365,8 +365,6 @@ void TWinControl::ParentColorChanged()
 void TWinControl::VisualChanged()
 {
     widget_->update();
-    if (!parentColor_)
-        return;
 }
 
 QRect TWinControl::ClientRect() const { return QRect(0, 0, width_, height_); }

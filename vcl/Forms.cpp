@@ -76,21 +76,19 @@ void TForm::SetVisible(bool v)
 {
     visible_ = v;
     if (v) {
-        if (!shownOnce_ && Position == poScreenCenter) {
+        // Centred each time it appears.
+        if (Position == poScreenCenter && !widget_->isVisible()) {
             if (QScreen* s = QGuiApplication::primaryScreen()) {
                 QRect a = s->availableGeometry();
                 widget_->move(a.center().x() - width_ / 2, a.center().y() - height_ / 2);
             }
         }
-        shownOnce_ = true;
         widget_->show();
         widget_->activateWindow();
     } else {
         widget_->hide();
     }
 }
-
-void TForm::SetEnabled(bool v) { TWinControl::SetEnabled(v); }
 
 void TForm::Show() { SetVisible(true); }
 

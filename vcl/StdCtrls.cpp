@@ -196,8 +196,6 @@ TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner)
     SetBounds(0, 0, 185, 41);
 }
 
-void TScrollBox::SetBorderStyle(TBorderStyle) {}
-
 bool TScrollBox::ScrollBarVisible() const { return range_ > height_; }
 
 QRect TScrollBox::ClientRect() const
@@ -206,9 +204,10 @@ QRect TScrollBox::ClientRect() const
     return QRect(0, 0, std::max(w, 0), height_);
 }
 
-void TScrollBox::AdjustAlignRect(QRect& r) const
+int TScrollBox::ContentRange() const
 {
-    // The aligned children share the whole scrolled area, moved by the position.
+    // Top- and bottom-aligned children add their heights; the others reach down to their
+    // bottom edge, counted from the unscrolled top.
     int range = 0, extent = 0;
     for (TControl* c : controls_) {
         if (!c->Visible())
@@ -218,16 +217,16 @@ void TScrollBox::AdjustAlignRect(QRect& r) const
         else if (c->Align() == alNone)
             extent = std::max(extent, c->Top() + c->Height() + position_);
     }
-    range += extent;
-    r = QRect(0, -position_, r.width(), std::max(r.height(), range));
+    return range + extent;
+}
+
+void TScrollBox::AdjustAlignRect(QRect& r) const
+{
+    // The aligned children share the whole scrolled area, moved by the position.
+    r = QRect(0, -position_, r.width(), std::max(r.height(), ContentRange()));
 }
 
 void TScrollBox::AlignDone() { UpdateRange(); }
-
-void TScrollBox::Resized()
-{
-    TWinControl::Resized();
-}
 
 void TScrollBox::UpdateRange()
 {
@@ -235,16 +234,7 @@ void TScrollBox::UpdateRange()
         return;
     inUpdate_ = true;
     bool barBefore = ScrollBarVisible();
-    int range = 0, extent = 0;
-    for (TControl* c : controls_) {
-        if (!c->Visible())
-            continue;
-        if (c->Align() == alTop || c->Align() == alBottom)
-            range += c->Height();
-        else if (c->Align() == alNone)
-            extent = std::max(extent, c->Top() + c->Height() + position_);
-    }
-    range_ = range + extent;
+    range_ = ContentRange();
     int maxPos = std::max(0, range_ - height_);
     bool again = barBefore != ScrollBarVisible();
     if (position_ > maxPos) {
@@ -341,8 +331,6 @@ void TToolButton::SetImageIndex(int i)
         Button()->setIcon(QIcon(bar->Images->Images[i]));
     Button()->setToolTip(Hint);
 }
-
-void TToolButton::SetEnabled(bool v) { TWinControl::SetEnabled(v); }
 
 // ---- TComboBox -----------------------------------------------------------------------
 

@@ -246,11 +246,6 @@ protected:
     bool aligning_ = false;
 };
 
-class TCustomPanel : public TWinControl {
-public:
-    using TWinControl::TWinControl;
-};
-
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
@@ -280,7 +275,7 @@ public:
 class TScrollBox : public TWinControl {
 public:
     explicit TScrollBox(TComponent* AOwner);
-    void SetBorderStyle(TBorderStyle b);
+    void SetBorderStyle(TBorderStyle) {}  // scroll boxes here have no border
     int VertPosition() const { return position_; }
     void SetVertPosition(int pos);
     int VertRange() const { return range_; }
@@ -292,10 +287,10 @@ public:
 protected:
     void AdjustAlignRect(QRect& r) const override;
     void AlignDone() override;
-    void Resized() override;
 
 private:
     void UpdateRange();
+    int ContentRange() const;
     QScrollBar* bar_;
     int position_ = 0;
     int range_ = 0;
@@ -327,7 +322,6 @@ public:
     void SetParent(TWinControl* parent) override;
     void SetImageIndex(int i);
     int ImageIndex() const { return imageIndex_; }
-    void SetEnabled(bool v) override;
     QToolButton* Button() const;
 
 private:
@@ -345,7 +339,7 @@ public:
     void SetItemIndex(int i);  // raises no OnChange
     QString Text() const;
     void SetDropDownCount(int n);
-    void SetItemHeight(int) {}
+    void SetItemHeight(int) {}  // the style's item height serves
     TComboBoxStyle Style = csDropDownList;
     TNotifyEvent OnChange;
     QComboBox* Box() const;
@@ -427,7 +421,6 @@ public:
     void SetBounds(int l, int t, int w, int h) override;
     void SetClientSize(int w, int h);
     void SetVisible(bool v) override;
-    void SetEnabled(bool v) override;
     void Show();
     void Close();
     void SetIcon(const QIcon& icon);
@@ -452,7 +445,6 @@ protected:
     void Resized() override;
 
 private:
-    bool shownOnce_ = false;
     bool syncing_ = false;
 };
 
