@@ -1,11 +1,14 @@
 #!/bin/sh
 # Starts the program under Xvfb and saves a screenshot of the screen:
-#   scripts/screenshot.sh <out.png> [seconds to wait] [program args…]
-# The environment variable ZVL_DEMO, when set, is handed to the program unchanged.
+#   scripts/screenshot.sh <out.png> [seconds to wait]
 set -eu
 out=$1
 wait=${2:-2}
 cd "$(dirname "$0")/.."
+for p in xvfb imagemagick; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+        { apt-get update -qq && apt-get install -y -qq --no-install-recommends "$p"; }
+done
 Xvfb :77 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
