@@ -191,6 +191,55 @@ void ChainRun(int count, unsigned seed)
 }
 }  // namespace
 
+// SearchTups(start) over a selection made beforehand extends it and leaves it as it was.
+TEST(Oracle, SearchFromASelection)
+{
+    std::mt19937 rng(99);
+    int compared = 0;
+    for (int run = 0; run < 400; ++run) {
+        int n = 3 + int(rng() % 4);
+        int k = 2 + int(rng() % 12);
+        std::vector<uint32_t> values;
+        for (int i = 0; i < k; ++i)
+            values.push_back(rng() % (1u << n));
+        Load({n, values});
+        AllocGluing();
+        GlueAll();
+        CountPrimes();
+        CopyPrimes();
+        FreeGluing();
+        for (int p = 0; p < PrimeCount; ++p)
+            UnmarkRow(uint8_t(p), KolKon, Cover);
+        int start = int(rng() % (PrimeCount + 1));
+        std::vector<int> selected;
+        for (int p = 0; p < start; ++p)
+            if (rng() % 3 == 0) {
+                selected.push_back(p);
+                MarkRow(uint8_t(p), KolKon, Primes, SdnfTerms, Cover);
+            }
+        std::vector<std::vector<uint8_t>> coverBefore;
+        for (int p = 0; p < PrimeCount; ++p)
+            coverBefore.emplace_back(Cover[p], Cover[p] + KolKon);
+        std::vector<uint8_t> choiceBefore(Choice, Choice + PrimeCount);
+        SearchTups(uint8_t(start));
+
+        std::vector<std::pair<uint32_t, uint32_t>> primes;
+        for (int p = 0; p < PrimeCount; ++p)
+            primes.push_back({Primes[p].Mask, Primes[p].Value});
+        PlainSearch plain(primes, values);
+        plain.RunFrom(start, selected);
+        EXPECT_EQ(Read().tups, plain.records) << n << "|" << testing::PrintToString(values) << " from " << start;
+        EXPECT_EQ(std::vector<uint8_t>(Choice, Choice + PrimeCount), choiceBefore);
+        for (int p = 0; p < PrimeCount; ++p)
+            EXPECT_EQ(std::vector<uint8_t>(Cover[p], Cover[p] + KolKon), coverBefore[p]);
+        ++compared;
+        Release();
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    EXPECT_EQ(compared, 400);
+}
+
 TEST(Oracle, SeededRandomInputs) { RandomRun(false, 3000, 20261215); }
 TEST(Oracle, SeededRandomInputsOnTheWidePath) { RandomRun(true, 500, 77); }
 TEST(Oracle, SeededChains) { ChainRun(60, 4242); }

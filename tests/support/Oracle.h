@@ -49,6 +49,15 @@ public:
     }
 
     void Run() { Search(0); }
+    // The walk from a selection of primes below start, as SearchTups(start) takes it.
+    void RunFrom(int start, const std::vector<int>& selected)
+    {
+        for (int p : selected)
+            Mark(p);
+        Search(start);
+        for (int p : selected)
+            Unmark(p);
+    }
 
     std::vector<std::vector<int>> records;
     bool stopped = false;
