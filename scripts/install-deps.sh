@@ -4,7 +4,7 @@
 set -eu
 
 PKGS="build-essential cmake ninja-build pkg-config
-qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n qt6-qpa-plugins
+qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-qpa-plugins
 libgl-dev
 googletest libgtest-dev libbenchmark-dev
 fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-comic-neue
