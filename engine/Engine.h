@@ -100,8 +100,10 @@ void SearchTups(uint8_t start);
 // PrimeCount and TupCount to 0. Reads the counts first, as the dimensions of what it frees.
 void FreeEngineResults();
 
-// The whole engine part of a minimisation, for tools and benchmarks: gluing, primes,
-// release of the gluing arrays, cleared selection, SearchTups(0).
+// The engine part of a minimisation without the views, for tools, tests and benchmarks:
+// FindPrimes runs the gluing, primes, release of the gluing arrays and clears the selection
+// and the coverage table; MinimiseAll adds SearchTups(0).
+void FindPrimes();
 void MinimiseAll();
 
 // Forces the wide (multi-word) search path even where one 64-bit word would do; tests only.

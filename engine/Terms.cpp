@@ -76,7 +76,7 @@ void FreeEngineResults()
     TupStopped = 0;
 }
 
-void MinimiseAll()
+void FindPrimes()
 {
     AllocGluing();
     GlueAll();
@@ -85,5 +85,10 @@ void MinimiseAll()
     FreeGluing();
     for (int p = 0; p < PrimeCount; ++p)
         UnmarkRow(static_cast<uint8_t>(p), KolKon, Cover);
+}
+
+void MinimiseAll()
+{
+    FindPrimes();
     SearchTups(0);
 }

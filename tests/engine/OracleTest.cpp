@@ -203,13 +203,7 @@ TEST(Oracle, SearchFromASelection)
         for (int i = 0; i < k; ++i)
             values.push_back(rng() % (1u << n));
         Load({n, values});
-        AllocGluing();
-        GlueAll();
-        CountPrimes();
-        CopyPrimes();
-        FreeGluing();
-        for (int p = 0; p < PrimeCount; ++p)
-            UnmarkRow(uint8_t(p), KolKon, Cover);
+        FindPrimes();
         int start = int(rng() % (PrimeCount + 1));
         std::vector<int> selected;
         for (int p = 0; p < start; ++p)

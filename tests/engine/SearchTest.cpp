@@ -104,13 +104,7 @@ TEST(Search, StopsBeforeDnf128AndSaysSo)
 TEST(Search, StartAtPrimeCountRecordsNothing)
 {
     Load({3, Values({"000", "111"})});
-    AllocGluing();
-    GlueAll();
-    CountPrimes();
-    CopyPrimes();
-    FreeGluing();
-    for (int p = 0; p < PrimeCount; ++p)
-        UnmarkRow(uint8_t(p), KolKon, Cover);
+    FindPrimes();
     SearchTups(PrimeCount);
     EXPECT_EQ(TupCount, 0);
     EXPECT_TRUE(ChoiceAndCoverClear());
