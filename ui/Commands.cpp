@@ -11,27 +11,31 @@ void SetInputMode(bool input)
     Form1->SplitterGlav->SetVisible(!input);
 }
 
-void TForm1::ComboBoxKolKonChange(TObject*)
+namespace {
+// A size change: release the grid and the results while the old counts still describe them,
+// take the new count from its selector, build a fresh grid, back to input mode.
+void ChangeSize(uint8_t& count, TComboBox* selector, bool variables)
 {
     Screen->SetCursor(crHourGlass);
     FreeSdnf();
     FreeResults();
-    KolKon = static_cast<uint8_t>(ComboBoxKolKon->Text().toInt());
+    count = static_cast<uint8_t>(selector->Text().toInt());
+    if (variables)
+        GroupCount = static_cast<int8_t>(KolPer + 1);
     BuildSdnfGrid();
     SetInputMode(true);
     Screen->SetCursor(crDefault);
 }
+}  // namespace
+
+void TForm1::ComboBoxKolKonChange(TObject*)
+{
+    ChangeSize(KolKon, ComboBoxKolKon, false);
+}
 
 void TForm1::ComboBoxKolPerChange(TObject*)
 {
-    Screen->SetCursor(crHourGlass);
-    FreeSdnf();
-    FreeResults();
-    KolPer = static_cast<uint8_t>(ComboBoxKolPer->Text().toInt());
-    GroupCount = static_cast<int8_t>(KolPer + 1);
-    BuildSdnfGrid();
-    SetInputMode(true);
-    Screen->SetCursor(crDefault);
+    ChangeSize(KolPer, ComboBoxKolPer, true);
 }
 
 void TForm1::FormCreate(TObject*)

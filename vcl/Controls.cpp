@@ -24,19 +24,33 @@ void TFont::SetHeight(int pixels) { pixelSize_ = pixels; Size = (pixels * 72 + 4
 void TFont::SetStyle(TFontStyles style) { Style = style; Changed(); }
 void TFont::SetColor(const TColor& color) { Color = color; Changed(); }
 
-QFont TFont::ToQFont() const
+const QFont& TFont::ToQFont() const
 {
-    QFont f(Name);
-    f.setPixelSize(PixelSize());
-    f.setBold(Style & fsBold);
-    f.setItalic(Style & fsItalic);
-    f.setUnderline(Style & fsUnderline);
-    f.setStrikeOut(Style & fsStrikeOut);
-    return f;
+    if (!qfontValid_) {
+        qfont_ = QFont(Name);
+        qfont_.setPixelSize(PixelSize());
+        qfont_.setBold(Style & fsBold);
+        qfont_.setItalic(Style & fsItalic);
+        qfont_.setUnderline(Style & fsUnderline);
+        qfont_.setStrikeOut(Style & fsStrikeOut);
+        qfontValid_ = true;
+    }
+    return qfont_;
+}
+
+void TFont::Assign(const TFont& other)
+{
+    Name = other.Name;
+    Size = other.Size;
+    Style = other.Style;
+    Color = other.Color;
+    pixelSize_ = other.pixelSize_;
+    qfontValid_ = false;
 }
 
 void TFont::Changed()
 {
+    qfontValid_ = false;
     if (owner_)
         owner_->FontChanged();
 }
@@ -180,12 +194,7 @@ void TControl::FontChanged()
 void TControl::ParentFontChanged()
 {
     if (parentFont_ && parent_) {
-        TFont copy = *parent_->Font;
-        Font->Name = copy.Name;
-        Font->Size = copy.Size;
-        Font->Style = copy.Style;
-        Font->Color = copy.Color;
-        Font->pixelSize_ = copy.pixelSize_;
+        Font->Assign(*parent_->Font);
         FontChanged();
         parentFont_ = true;
     }
@@ -476,7 +485,7 @@ void TWinControl::PaintWindow(QPainter& p, const QRect& area)
     p.translate(-ClientOrigin());
 }
 
-static TShiftState Shift(Qt::KeyboardModifiers m, Qt::MouseButtons b)
+TShiftState ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b)
 {
     TShiftState s = 0;
     if (m & Qt::ShiftModifier) s |= ssShift;
@@ -510,7 +519,7 @@ void TWinControl::MouseMove(QMouseEvent* e)
     QPoint p = e->position().toPoint() - ClientOrigin();
     UpdateHoverCursor(p);
     if (OnMouseMove) {
-        TShiftState s = Shift(e->modifiers(), e->buttons());
+        TShiftState s = ShiftOf(e->modifiers(), e->buttons());
         Dispatch([&] { OnMouseMove(this, s, p.x(), p.y()); });
     }
 }

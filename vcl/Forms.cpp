@@ -210,9 +210,7 @@ bool TQtApplication::notify(QObject* receiver, QEvent* e)
             QWidget* focus = w->window()->focusWidget();
             for (TWinControl* c = ControlOf(focus); c; c = c->Parent()) {
                 auto* we = static_cast<QWheelEvent*>(e);
-                TShiftState s = 0;
-                if (we->modifiers() & Qt::ShiftModifier) s |= ssShift;
-                if (we->modifiers() & Qt::ControlModifier) s |= ssCtrl;
+                TShiftState s = ShiftOf(we->modifiers(), we->buttons());
                 if (c->MouseWheel(we->angleDelta().y(), s, we->globalPosition().toPoint()))
                     return true;
             }

@@ -396,6 +396,21 @@ void TButton::CaptionChanged() { Button()->setText(caption_); }
 
 // ---- TLabel ---------------------------------------------------------------------------
 
+namespace {
+struct TextExtentKey {
+    QString name;
+    int pixels;
+    TFontStyles style;
+    QString text;
+    bool operator==(const TextExtentKey&) const = default;
+};
+
+size_t qHash(const TextExtentKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.name, k.pixels, k.style, k.text);
+}
+}  // namespace
+
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner)
 {
     parentColor_ = true;
@@ -440,9 +455,8 @@ void TLabel::AdjustSize()
     if (!autoSize_ || wordWrap_)
         return;
     // Result views create thousands of labels with a handful of fonts and texts.
-    static QHash<QString, QSize> extents;
-    QString key = Font->Name + QChar(1) + QString::number(Font->PixelSize()) + QChar(1) +
-                  QString::number(Font->Style) + QChar(1) + caption_;
+    static QHash<TextExtentKey, QSize> extents;
+    TextExtentKey key{Font->Name, Font->PixelSize(), Font->Style, caption_};
     auto it = extents.constFind(key);
     QSize size;
     if (it != extents.constEnd()) {

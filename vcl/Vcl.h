@@ -77,12 +77,16 @@ public:
     void SetStyle(TFontStyles style);
     void SetColor(const TColor& color);
     int PixelSize() const { return pixelSize_ ? pixelSize_ : (Size * 96 + 36) / 72; }
-    QFont ToQFont() const;
+    const QFont& ToQFont() const;  // built once per change: labels paint with it often
+    // Takes over another font's attributes without telling the owner.
+    void Assign(const TFont& other);
 
 private:
     friend class TControl;
     TControl* owner_ = nullptr;
     int pixelSize_ = 0;
+    mutable QFont qfont_;
+    mutable bool qfontValid_ = false;
     void Changed();
 };
 

@@ -27,6 +27,9 @@ private:
     TWinControl* control_;
 };
 
+// The library's shift state for Qt's modifiers and buttons.
+TShiftState ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b);
+
 // The control whose window is w or holds w, if any.
 TWinControl* ControlOf(QWidget* w);
 
