@@ -80,13 +80,8 @@ void RemoveDuplicates();
 void ClearMerged();
 void TryGlue(uint8_t i, uint8_t j, uint8_t k);
 
-// Passes run by the last GlueAll.
-extern uint8_t GluePasses;
-// Called, when set, after each pass has exchanged the row tables and before duplicates are
-// removed from the new level (pass numbers from 1). For tests and teaching tools.
-extern void (*GluePassHook)(uint8_t pass);
-// Slots the row g of Groups holds now (at least GroupCapacity; rows grow when full).
-size_t GroupRowCapacity(uint8_t g);
+// Counts stay 8-bit: a gluing row or the prime implicants past 255 terms raise
+// std::length_error naming what overflowed. AllocGluing releases what it made when it fails.
 
 // ---- dead-end DNF search -------------------------------------------------------------
 void MarkRow(uint8_t row, uint8_t count, TTerm* primes, TTerm* sdnf, int32_t** cover);
@@ -102,9 +97,7 @@ void FreeEngineResults();
 
 // The engine part of a minimisation without the views, for tools, tests and benchmarks:
 // FindPrimes runs the gluing, primes, release of the gluing arrays and clears the selection
-// and the coverage table; MinimiseAll adds SearchTups(0).
+// and the coverage table; MinimiseAll adds SearchTups(0). On an error both release the
+// gluing arrays and the results and pass the error on.
 void FindPrimes();
 void MinimiseAll();
-
-// Forces the wide (multi-word) search path even where one 64-bit word would do; tests only.
-extern bool SearchForceWide;

@@ -1,8 +1,9 @@
 // Prime implicants by repeated gluing of terms that differ in one variable.
-#include "Engine.h"
+#include "EngineHooks.h"
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 uint8_t GluePasses = 0;
 void (*GluePassHook)(uint8_t pass) = nullptr;
@@ -21,7 +22,7 @@ void GrowRow(T*& row, size_t& cap, size_t keep, size_t need)
     if (need <= cap)
         return;
     size_t newCap = std::max(need, cap * 2);
-    T* bigger = new T[newCap];
+    T* bigger = NewArray<T>(newCap);
     std::copy(row, row + keep, bigger);
     delete[] row;
     row = bigger;
@@ -31,6 +32,8 @@ void GrowRow(T*& row, size_t& cap, size_t keep, size_t need)
 // Appends t to row g of a table whose counts are sizes.
 void Append(TTerm** table, size_t* caps, uint8_t* sizes, int g, const TTerm& t)
 {
+    if (sizes[g] == UINT8_MAX)
+        throw std::length_error("gluing: a group would hold more than 255 terms");
     GrowRow(table[g], caps[g], sizes[g], size_t(sizes[g]) + 1);
     table[g][sizes[g]] = t;
     sizes[g] = static_cast<uint8_t>(sizes[g] + 1);
@@ -57,21 +60,26 @@ size_t GroupRowCapacity(uint8_t g)
 
 void AllocGluing()
 {
-    Groups = new TTerm*[GroupCount];
-    NextGroups = new TTerm*[GroupCount];
-    Merged = new uint8_t*[GroupCount];
-    GroupSizes = new uint8_t[GroupCount];
-    NextGroupSizes = new uint8_t[GroupCount];
-    GroupsCap = new size_t[GroupCount];
-    NextGroupsCap = new size_t[GroupCount];
-    MergedCap = new size_t[GroupCount];
-    for (int g = 0; g < GroupCount; ++g) {
-        Groups[g] = new TTerm[GroupCapacity];
-        NextGroups[g] = new TTerm[GroupCapacity];
-        Merged[g] = new uint8_t[GroupCapacity];
-        GroupsCap[g] = NextGroupsCap[g] = MergedCap[g] = GroupCapacity;
-        NextGroupSizes[g] = 0;
-        GroupSizes[g] = 0;
+    try {
+        Groups = NewArray<TTerm*>(GroupCount);
+        NextGroups = NewArray<TTerm*>(GroupCount);
+        Merged = NewArray<uint8_t*>(GroupCount);
+        GroupSizes = NewArray<uint8_t>(GroupCount);
+        NextGroupSizes = NewArray<uint8_t>(GroupCount);
+        GroupsCap = NewArray<size_t>(GroupCount);
+        NextGroupsCap = NewArray<size_t>(GroupCount);
+        MergedCap = NewArray<size_t>(GroupCount);
+        for (int g = 0; g < GroupCount; ++g) {
+            Groups[g] = NewArray<TTerm>(GroupCapacity);
+            GroupsCap[g] = GroupCapacity;
+            NextGroups[g] = NewArray<TTerm>(GroupCapacity);
+            NextGroupsCap[g] = GroupCapacity;
+            Merged[g] = NewArray<uint8_t>(GroupCapacity);
+            MergedCap[g] = GroupCapacity;
+        }
+    } catch (...) {
+        FreeGluing();
+        throw;
     }
     ClearMerged();
 }
@@ -167,15 +175,17 @@ void GlueAll()
 
 void CountPrimes()
 {
-    uint8_t n = 0;
+    int n = 0;
     for (int g = 0; g <= KolPer; ++g)
-        n = static_cast<uint8_t>(n + GroupSizes[g]);
-    PrimeCount = n;
-    Primes = new TTerm[PrimeCount];
-    Cover = new int32_t*[PrimeCount];
+        n += GroupSizes[g];
+    if (n > UINT8_MAX)
+        throw std::length_error("gluing: more than 255 prime implicants");
+    PrimeCount = static_cast<uint8_t>(n);
+    Primes = NewArray<TTerm>(PrimeCount);
+    Cover = NewArray<int32_t*>(PrimeCount);
     for (int p = 0; p < PrimeCount; ++p)
-        Cover[p] = new int32_t[KolKon];
-    Choice = new uint8_t[PrimeCount];
+        Cover[p] = NewArray<int32_t>(KolKon);
+    Choice = NewArray<uint8_t>(PrimeCount);
 }
 
 void CopyPrimes()

@@ -5,10 +5,11 @@
 // contains no recorded DNF; extend the selection (highest index first) only when the
 // probe recorded nothing. SearchTups follows that walk on bit masks and skips subtrees
 // that provably record nothing, so it records the same DNFs in the same order.
-#include "Engine.h"
+#include "EngineHooks.h"
 
 #include <array>
 #include <bit>
+#include <memory>
 #include <vector>
 
 bool SearchForceWide = false;
@@ -188,6 +189,8 @@ private:
         return true;
     }
 
+    // Everything is allocated before anything changes: a failed allocation leaves the
+    // recorded DNFs and TupCount as they were.
     void Record(const B& sel)
     {
         if (TupCount >= MaxTups) {
@@ -195,14 +198,15 @@ private:
             stopped = true;
             return;
         }
-        uint8_t** choices = new uint8_t*[TupCount + 1];
-        TTerm** terms = new TTerm*[TupCount + 1];
+        std::unique_ptr<uint8_t*[]> choices(NewArray<uint8_t*>(TupCount + 1));
+        std::unique_ptr<TTerm*[]> terms(NewArray<TTerm*>(TupCount + 1));
+        std::unique_ptr<uint8_t[]> ch(NewArray<uint8_t>(P));
+        std::unique_ptr<TTerm[]> tt(NewArray<TTerm>(P));
+        records.reserve(records.size() + 1);
         for (int d = 0; d < TupCount; ++d) {
             choices[d] = TupChoices[d];
             terms[d] = TupTerms[d];
         }
-        uint8_t* ch = new uint8_t[P];
-        TTerm* tt = new TTerm[P];
         int n = 0;
         for (int k = 0; k < P; ++k) {
             ch[k] = sel.Test(k) ? 1 : 0;
@@ -211,12 +215,12 @@ private:
         }
         for (; n < P; ++n)
             tt[n].Mask = 0;
-        choices[TupCount] = ch;
-        terms[TupCount] = tt;
+        choices[TupCount] = ch.release();
+        terms[TupCount] = tt.release();
         delete[] TupChoices;
         delete[] TupTerms;
-        TupChoices = choices;
-        TupTerms = terms;
+        TupChoices = choices.release();
+        TupTerms = terms.release();
         ++TupCount;
         records.push_back(sel);
     }

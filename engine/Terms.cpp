@@ -1,5 +1,7 @@
 // Terms, problem dimensions and state, bit operations.
-#include "Engine.h"
+#include "EngineHooks.h"
+
+void (*AllocFaultHook)() = nullptr;
 
 uint8_t KolKon = 0;
 uint8_t KolPer = 0;
@@ -78,10 +80,16 @@ void FreeEngineResults()
 
 void FindPrimes()
 {
-    AllocGluing();
-    GlueAll();
-    CountPrimes();
-    CopyPrimes();
+    try {
+        AllocGluing();
+        GlueAll();
+        CountPrimes();
+        CopyPrimes();
+    } catch (...) {
+        FreeGluing();
+        FreeEngineResults();
+        throw;
+    }
     FreeGluing();
     for (int p = 0; p < PrimeCount; ++p)
         UnmarkRow(static_cast<uint8_t>(p), KolKon, Cover);
@@ -90,5 +98,10 @@ void FindPrimes()
 void MinimiseAll()
 {
     FindPrimes();
-    SearchTups(0);
+    try {
+        SearchTups(0);
+    } catch (...) {
+        FreeEngineResults();
+        throw;
+    }
 }

@@ -2,7 +2,7 @@
 // benchmarks and the engine-run tool.
 #pragma once
 
-#include "Engine.h"
+#include "EngineHooks.h"
 
 #include <string>
 #include <vector>
