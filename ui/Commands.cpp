@@ -12,18 +12,48 @@ void SetInputMode(bool input)
 }
 
 namespace {
+// After a failed size change: a fresh 2 × 2 grid with the selectors at "2"; should even that
+// fail, an empty grid.
+void FallBackToFreshGrid()
+{
+    FreeSdnf();
+    Form1->ComboBoxKolPer->SetItemIndex(0);
+    Form1->ComboBoxKolKon->SetItemIndex(0);
+    KolKon = 2;
+    KolPer = 2;
+    GroupCount = 3;
+    try {
+        BuildSdnfGrid();
+    } catch (...) {
+        FreeSdnf();
+        KolKon = 0;
+        KolPer = 0;
+        GroupCount = 1;
+    }
+}
+
 // A size change: release the grid and the results while the old counts still describe them,
-// take the new count from its selector, build a fresh grid, back to input mode.
+// take the new count from its selector, build a fresh grid, back to input mode. A failure
+// leaves a consistent grid in input mode and the cursor back to normal, then goes on to the
+// error box.
 void ChangeSize(uint8_t& count, TComboBox* selector, bool variables)
 {
     Screen->SetCursor(crHourGlass);
-    FreeSdnf();
-    FreeResults();
-    count = static_cast<uint8_t>(selector->Text().toInt());
-    if (variables)
-        GroupCount = static_cast<int8_t>(KolPer + 1);
-    BuildSdnfGrid();
-    SetInputMode(true);
+    try {
+        FreeSdnf();
+        FreeResults();
+        count = static_cast<uint8_t>(selector->Text().toInt());
+        if (variables)
+            GroupCount = static_cast<int8_t>(KolPer + 1);
+        BuildSdnfGrid();
+        SetInputMode(true);
+    } catch (...) {
+        FreeResults();
+        FallBackToFreshGrid();
+        SetInputMode(true);
+        Screen->SetCursor(crDefault);
+        throw;
+    }
     Screen->SetCursor(crDefault);
 }
 }  // namespace
@@ -59,24 +89,34 @@ void TForm1::ToolButtonNewClick(TObject*)
 void TForm1::ToolButtonMinClick(TObject*)
 {
     Screen->SetCursor(crHourGlass);
-    AllocGluing();
-    GlueAll();
-    CountPrimes();
-    CopyPrimes();
-    BuildSokrView();
-    FreeGluing();
-    SetInputMode(false);
-    for (int i = 0; i < PrimeCount; ++i)
-        UnmarkRow(static_cast<uint8_t>(i), KolKon, Cover);
-    SearchTups(0);
-    BuildTupViews();
-    if (PrimeCount == 1 && Primes[0].Mask == 0) {
-        AddOneLabel(SokrOne, GroupBoxSokrDNF);
-        AddOneLabel(TupOne, TupBoxes[0]);
+    try {
+        AllocGluing();
+        GlueAll();
+        CountPrimes();
+        CopyPrimes();
+        BuildSokrView();
+        FreeGluing();
+        SetInputMode(false);
+        for (int i = 0; i < PrimeCount; ++i)
+            UnmarkRow(static_cast<uint8_t>(i), KolKon, Cover);
+        SearchTups(0);
+        BuildTupViews();
+        if (PrimeCount == 1 && Primes[0].Mask == 0) {
+            AddOneLabel(SokrOne, GroupBoxSokrDNF);
+            AddOneLabel(TupOne, TupBoxes[0]);
+        }
+        FormResize(this);
+        SetWidth(Width() + 5);
+        SetWidth(Width() - 5);
+    } catch (...) {
+        // Back to input mode with the entered function, ready to try again.
+        FreeGluing();
+        FreeResults();
+        SetInputMode(true);
+        FormResize(this);
+        Screen->SetCursor(crDefault);
+        throw;
     }
-    FormResize(this);
-    SetWidth(Width() + 5);
-    SetWidth(Width() - 5);
     Screen->SetCursor(crDefault);
 }
 

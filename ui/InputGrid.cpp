@@ -1,20 +1,22 @@
 // The SDNF input grid: one row of literal cells per conjunction, in step with SdnfTerms.
 #include "UnitZVL.h"
 
+#include "Alloc.h"
+
 TLabGrid SdnfLabs = nullptr;
 
 void BuildSdnfGrid()
 {
-    SdnfTerms = new TTerm[KolKon];
+    SdnfTerms = NewArray<TTerm>(KolKon);
     for (int i = 0; i < KolKon; ++i) {
         SdnfTerms[i].Mask = (1u << KolPer) - 1;
         SdnfTerms[i].Value = (1u << KolPer) - 1;
     }
-    SdnfLabs = new TLab**[KolKon];
+    SdnfLabs = NewArray<TLab**>(KolKon);
     for (int i = 0; i < KolKon; ++i) {
-        SdnfLabs[i] = new TLab*[KolPer];
+        SdnfLabs[i] = NewArray<TLab*>(KolPer);
         for (int j = 0; j < KolPer; ++j) {
-            TLab* cell = new TLab(Form1->PanelSDNF, i, j);
+            TLab* cell = NewCell(Form1->PanelSDNF, i, j);
             SdnfLabs[i][j] = cell;
             cell->SetTop(30 * i + 12);
             cell->SetLeft(23 * j + 33);

@@ -1,6 +1,14 @@
 // The literal cell: letter, bar and index, placed at fixed offsets from one another.
 #include "UnitZVL.h"
 
+#include "Alloc.h"
+
+TLab* NewCell(TComponent* parent, int row, int col)
+{
+    AllocPoint();
+    return new TLab(parent, row, col);
+}
+
 TLX::TLX(TComponent* AOwner, int ARow, int ACol) : TLabel(AOwner), Row(ARow), Col(ACol) {}
 
 TLab::TLab(TComponent* parent, int row, int col)
@@ -12,9 +20,16 @@ TLab::TLab(TComponent* parent, int row, int col)
     if (!windowed)
         return;
 
-    Letter = new TLX(parent, row, col);
-    BarLabel = new TLabel(parent);
-    IndexLabel = new TLabel(parent);
+    // A cell is made whole or not at all.
+    try {
+        Letter = new TLX(parent, row, col);
+        BarLabel = new TLabel(parent);
+        IndexLabel = new TLabel(parent);
+    } catch (...) {
+        delete Letter;
+        delete BarLabel;
+        throw;
+    }
 
     Letter->SetParent(windowed);
     BarLabel->SetParent(windowed);

@@ -1,6 +1,8 @@
 // The reduced DNF and the dead-end DNF boxes, their layout, and the release of all results.
 #include "UnitZVL.h"
 
+#include "Alloc.h"
+
 TLabGrid SokrLabs = nullptr;
 TGroupBox** TupBoxes = nullptr;
 TLabGrid* TupLabs = nullptr;
@@ -20,7 +22,7 @@ void TermRow(TWinControl* container, int r, const TTerm& t, TLab** row, bool gro
     for (int b = KolPer - 1; b >= 0; --b) {
         if (GetBit(t.Mask, uint8_t(b)) != 1)
             continue;
-        TLab* cell = new TLab(container, r, KolPer - 1 - b);
+        TLab* cell = NewCell(container, r, KolPer - 1 - b);
         row[c] = cell;
         cell->SetTop(30 * r + 12);
         cell->SetLeft(23 * c + 33);
@@ -33,17 +35,21 @@ void TermRow(TWinControl* container, int r, const TTerm& t, TLab** row, bool gro
 
 TLab** EmptyRow()
 {
-    TLab** row = new TLab*[KolPer];
-    for (int j = 0; j < KolPer; ++j)
-        row[j] = nullptr;
-    return row;
+    return NewArray<TLab*>(KolPer);
+}
+
+// A label of the views: one allocation point, like every cell.
+TLabel* NewLabel(TComponent* owner)
+{
+    AllocPoint();
+    return new TLabel(owner);
 }
 
 }  // namespace
 
 void BuildSokrView()
 {
-    SokrLabs = new TLab**[PrimeCount];
+    SokrLabs = NewArray<TLab**>(PrimeCount);
     for (int i = 0; i < PrimeCount; ++i) {
         SokrLabs[i] = EmptyRow();
         TermRow(Form1->GroupBoxSokrDNF, i, Primes[i], SokrLabs[i], false);
@@ -52,9 +58,10 @@ void BuildSokrView()
 
 void BuildTupViews()
 {
-    TupBoxes = new TGroupBox*[TupCount];
-    TupLabs = new TLabGrid[TupCount];
+    TupBoxes = NewArray<TGroupBox*>(TupCount);
+    TupLabs = NewArray<TLabGrid>(TupCount);
     for (int d = 0; d < TupCount; ++d) {
+        AllocPoint();
         TGroupBox* box = new TGroupBox(Form1->ScrollBoxFrame);
         TupBoxes[d] = box;
         box->SetParent(Form1->PanelTups);
@@ -64,7 +71,7 @@ void BuildTupViews()
             box->SetTop(TupBoxes[d - 1]->Top() + TupBoxes[d - 1]->Height());
         box->SetAlign(alTop);
         box->SetCaption(QString(" Тупиковая ДНФ №") + QString::number(d + 1) + " ");
-        TupLabs[d] = new TLab**[PrimeCount];
+        TupLabs[d] = NewArray<TLab**>(PrimeCount);
         for (int j = 0; j < PrimeCount; ++j) {
             TupLabs[d][j] = EmptyRow();
             TermRow(box, j, TupTerms[d][j], TupLabs[d][j], true);
@@ -72,7 +79,7 @@ void BuildTupViews()
     }
     // The search stopped before it found everything: say so under the last box.
     if (TupStopped && TupCount > 0) {
-        TupNote = new TLabel(Form1->PanelTups);
+        TupNote = NewLabel(Form1->PanelTups);
         TupNote->SetParent(Form1->PanelTups);
         TupNote->SetCaption(TupStoppedText);
         TupNote->Font->SetStyle(fsBold);
@@ -86,7 +93,7 @@ void BuildTupViews()
 
 void AddOneLabel(TLabel*& slot, TWinControl* owner)
 {
-    slot = new TLabel(owner);
+    slot = NewLabel(owner);
     slot->SetParent(owner);
     slot->SetCaption("1");
     slot->Font->SetName("MS Sans Serif");
@@ -134,7 +141,7 @@ void TForm1::FormResize(TObject*)
     PanelFrame->SetWidth(Width() / 2);
     GroupBoxSokrDNF->SetAlign(alTop);
     GroupBoxSokrDNF->SetHeight(PrimeCount * 30 + 70);
-    if (TupCount == 0)
+    if (TupCount == 0 || !TupBoxes || !TupBoxes[TupCount - 1])
         return;
     TControl* last = TupNote ? static_cast<TControl*>(TupNote) : TupBoxes[TupCount - 1];
     PanelTups->SetHeight(last->Top() + last->Height() + 5);

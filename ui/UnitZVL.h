@@ -32,6 +32,9 @@ public:
     TLabel* IndexLabel;
 };
 
+// A new cell, through the program's allocation point.
+TLab* NewCell(TComponent* parent, int row, int col);
+
 // A grid of cells: rows of pointers to cells.
 using TLabGrid = TLab***;
 

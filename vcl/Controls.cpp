@@ -212,7 +212,7 @@ void TControl::VisualChanged()
 {
     // The whole parent: many small rectangles cost more to merge than one repaint.
     if (parent_ && parent_->Handle())
-        parent_->Handle()->update();
+        parent_->Invalidate();
 }
 
 // ---- TWinControl -----------------------------------------------------------------
@@ -220,6 +220,7 @@ void TControl::VisualChanged()
 TWinControl::TWinControl(TComponent* AOwner, QWidget* widget) : TControl(AOwner)
 {
     widget_ = widget ? widget : new VclWidget(this);
+    paintsItself_ = !widget;
     widget_->hide();
 }
 
@@ -373,6 +374,16 @@ void TWinControl::ParentColorChanged()
 
 void TWinControl::VisualChanged()
 {
+    Invalidate();
+}
+
+void TWinControl::Invalidate()
+{
+    // One repaint of the whole window is pending already until it paints (only windows that
+    // paint through PaintWindow say when they have painted).
+    if (invalid_ || !widget_)
+        return;
+    invalid_ = paintsItself_;
     widget_->update();
 }
 

@@ -29,6 +29,7 @@ void VclWidget::paintEvent(QPaintEvent* e)
 {
     if (!control_)
         return;
+    control_->Painted();
     QPainter p(this);
     control_->PaintWindow(p, e->rect());
 }
@@ -98,14 +99,14 @@ void TPanel::SetBevelOuter(TBevelCut b)
 {
     bevelOuter_ = b;
     Realign();
-    widget_->update();
+    Invalidate();
 }
 
 void TPanel::SetBorderStyle(TBorderStyle b)
 {
     borderStyle_ = b;
     Realign();
-    widget_->update();
+    Invalidate();
 }
 
 QPoint TPanel::ClientOrigin() const

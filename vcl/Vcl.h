@@ -222,6 +222,10 @@ public:
     TMouseMoveEvent OnMouseMove;
     TMouseWheelEvent OnMouseWheel;
 
+    // Repaints the whole window soon; calls before it paints cost nothing more.
+    void Invalidate();
+    void Painted() { invalid_ = false; }
+
     // Hooks for the window of this control.
     virtual void PaintWindow(class QPainter& p, const QRect& area);
     virtual void MousePress(QMouseEvent* e);
@@ -248,6 +252,8 @@ protected:
     std::vector<TControl*> controls_;  // stacking order, bottom first
     TControl* pressed_ = nullptr;
     bool aligning_ = false;
+    bool invalid_ = false;
+    bool paintsItself_ = false;
 };
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };
