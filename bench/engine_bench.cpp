@@ -19,6 +19,8 @@ const Input kChain20{8, {77, 205, 141, 173, 175, 239, 111, 127, 63, 59, 57, 121,
 const Input kLayers{5, {3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 17, 18, 19, 20, 21, 22, 24, 25, 26, 28}};
 const Input kHard30{5, {31, 23, 29, 27, 26, 28, 7, 11, 22, 13, 3, 5, 9, 24, 18, 20, 8, 4, 0, 2}};
 const Input kHard24{6, {26, 12, 21, 19, 13, 46, 14, 6, 18, 5, 7, 53, 22, 11, 45, 20, 28, 58, 17, 10}};
+// Found by an adversarial search: sparse, all 20 conjunctions, just under 127 DNFs.
+const Input kHunt8{8, {173, 34, 227, 225, 97, 237, 100, 45, 37, 36, 38, 98, 114, 96, 33, 42, 35, 61, 166, 233}};
 
 void Sequence(benchmark::State& state, const Input& in)
 {
@@ -96,6 +98,7 @@ BENCHMARK_CAPTURE(Sequence, chain_20, kChain20)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Sequence, layers, kLayers)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Sequence, hard_30, kHard30)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Sequence, hard_24, kHard24)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Sequence, hunt_8, kHunt8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Random1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Plain, chain_18, kChain18)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Plain, dense_group, kDense)->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,10 @@
 // extension (highest index first) and record each that covers every conjunction and
 // contains no recorded DNF; extend the selection (highest index first) only when the
 // probe recorded nothing. SearchTups follows that walk on bit masks and skips subtrees
-// that provably record nothing, so it records the same DNFs in the same order.
+// that provably record nothing, so it records the same DNFs in the same order: a subtree
+// is skipped when no selection in it covers every conjunction and contains no recorded DNF
+// (decided by propagation and a small branching search, with the recorded DNFs held as one
+// bit set per prime).
 #include "EngineHooks.h"
 
 #include <array>
@@ -117,12 +120,18 @@ struct Bits {
                 return false;
         return true;
     }
+    // Exactly one bit set (without popcount, which the baseline x86-64 lacks).
     bool Single() const
     {
-        int n = 0;
-        for (int k = 0; k < W; ++k)
-            n += std::popcount(w[k]);
-        return n == 1;
+        bool found = false;
+        for (int k = 0; k < W; ++k) {
+            if (!w[k])
+                continue;
+            if (found || (w[k] & (w[k] - 1)))
+                return false;
+            found = true;
+        }
+        return found;
     }
     int Lowest() const
     {
@@ -133,13 +142,25 @@ struct Bits {
     }
 };
 
+// A set of recorded DNFs by their number; at most MaxTups are ever held.
+struct RecordSet {
+    uint64_t lo = 0, hi = 0;
+
+    void Set(int i) { (i < 64 ? lo : hi) |= uint64_t(1) << (i & 63); }
+    RecordSet operator|(const RecordSet& o) const { return {lo | o.lo, hi | o.hi}; }
+    RecordSet operator&(const RecordSet& o) const { return {lo & o.lo, hi & o.hi}; }
+    RecordSet AndNot(const RecordSet& o) const { return {lo & ~o.lo, hi & ~o.hi}; }
+    bool Any() const { return (lo | hi) != 0; }
+};
+static_assert(MaxTups <= 128, "a RecordSet holds 128 records");
+
 template <int W>
 class Searcher {
 public:
     using B = Bits<W>;
 
     Searcher()
-        : P(PrimeCount), K(KolKon), cov(P), suffix(P + 1), colPrimes(K)
+        : P(PrimeCount), K(KolKon), cov(P), suffix(P + 1), colPrimes(K), holding(P)
     {
         for (int c = 0; c < K; ++c)
             full.Set(c);
@@ -156,7 +177,7 @@ public:
             for (int k = 0; k < P; ++k)
                 if (TupChoices[t][k])
                     r.Set(k);
-            records.push_back(r);
+            AddRecord(r);
         }
     }
 
@@ -178,15 +199,46 @@ private:
     std::vector<B> cov;        // conjunctions each prime covers
     std::vector<B> suffix;     // suffix[i]: conjunctions covered by primes i … P - 1
     std::vector<B> colPrimes;  // primes covering each conjunction
-    std::vector<B> records;    // the selection of every recorded DNF
+    std::vector<RecordSet> holding;  // the recorded DNFs that hold each prime
+    RecordSet allRecords;
+    int recordCount = 0;
     bool stopped = false;
+
+    void AddRecord(const B& sel)
+    {
+        for (int p = 0; p < P; ++p)
+            if (sel.Test(p))
+                holding[p].Set(recordCount);
+        allRecords.Set(recordCount);
+        ++recordCount;
+    }
+
+    // The recorded DNFs with at least one prime outside sel (once), and with two or more
+    // (twice): a DNF outside once is contained in sel.
+    void Outside(const B& sel, RecordSet& once, RecordSet& twice) const
+    {
+        once = twice = RecordSet{};
+        for (int k = 0; k < W; ++k) {
+            const int bits = P - k * 64;  // primes in this word
+            if (bits <= 0)
+                break;
+            uint64_t out = ~sel.w[k];
+            if (bits < 64)
+                out &= (uint64_t(1) << bits) - 1;
+            while (out) {
+                int p = k * 64 + std::countr_zero(out);
+                out &= out - 1;
+                twice = twice | (once & holding[p]);
+                once = once | holding[p];
+            }
+        }
+    }
 
     bool IsNew(const B& sel) const
     {
-        for (const B& r : records)
-            if (r.SubsetOf(sel))
-                return false;
-        return true;
+        RecordSet once, twice;
+        Outside(sel, once, twice);
+        return !allRecords.AndNot(once).Any();
     }
 
     // Everything is allocated before anything changes: a failed allocation leaves the
@@ -202,7 +254,6 @@ private:
         std::unique_ptr<TTerm*[]> terms(NewArray<TTerm*>(TupCount + 1));
         std::unique_ptr<uint8_t[]> ch(NewArray<uint8_t>(P));
         std::unique_ptr<TTerm[]> tt(NewArray<TTerm>(P));
-        records.reserve(records.size() + 1);
         for (int d = 0; d < TupCount; ++d) {
             choices[d] = TupChoices[d];
             terms[d] = TupTerms[d];
@@ -222,29 +273,35 @@ private:
         TupChoices = choices.release();
         TupTerms = terms.release();
         ++TupCount;
-        records.push_back(sel);
+        AddRecord(sel);
     }
 
-    // Whether some selection sel ⊆ X ⊆ sel ∪ {start … P - 1} covers every conjunction and
-    // contains no recorded DNF. A recorded DNF that lacks one prime of X must keep that prime
-    // out; a conjunction that only one remaining prime covers must take it in; repeat.
-    bool MayRecord(B sel, B covered, int start) const
+    // Narrows a part of the search: sel ⊆ X ⊆ sel ∪ avail, X to cover every conjunction
+    // and to contain no recorded DNF. A recorded DNF that lacks one prime of sel keeps that
+    // prime out; a conjunction that only one prime of avail covers takes it in; repeated.
+    // False when no X can be left.
+    bool Propagate(B& sel, B& covered, B& avail) const
     {
-        B avail;
-        for (int p = start; p < P; ++p)
-            avail.Set(p);
         for (;;) {
             bool changed = false;
-            for (const B& r : records) {
-                B rest = r.AndNot(sel);
-                if (rest.Empty())
-                    return false;
-                if (rest.SubsetOf(avail) && rest.Single()) {
-                    avail = avail.AndNot(rest);
-                    changed = true;
+            RecordSet once, twice;
+            Outside(sel, once, twice);
+            if (allRecords.AndNot(once).Any())
+                return false;
+            RecordSet single = once.AndNot(twice);
+            if (single.Any()) {
+                for (int k = 0; k < W; ++k) {
+                    uint64_t a = avail.w[k];
+                    while (a) {
+                        int p = k * 64 + std::countr_zero(a);
+                        a &= a - 1;
+                        if ((holding[p] & single).Any()) {
+                            avail.Clear(p);
+                            changed = true;
+                        }
+                    }
                 }
             }
-            bool forced = false;
             for (int c = 0; c < K; ++c) {
                 if (covered.Test(c))
                     continue;
@@ -256,12 +313,62 @@ private:
                     sel.Set(p);
                     avail.Clear(p);
                     covered = covered | cov[p];
-                    forced = true;
+                    changed = true;
                 }
             }
-            if (!changed && !forced)
+            if (!changed)
                 return true;
         }
+    }
+
+    // Whether some selection sel ⊆ X ⊆ sel ∪ avail covers every conjunction and contains no
+    // recorded DNF: propagation, then a branch over the primes that could cover the
+    // conjunction with the fewest of them. Nothing below a part without such an X can be
+    // recorded, and recorded DNFs only accumulate.
+    bool Feasible(B sel, B covered, B avail) const
+    {
+        if (!Propagate(sel, covered, avail))
+            return false;
+        if (covered == full)
+            return true;
+        int fewest = 1 << 30;
+        B bestCan;
+        for (int c = 0; c < K; ++c) {
+            if (covered.Test(c))
+                continue;
+            B can = colPrimes[c] & avail;
+            int n = 0;
+            for (int k = 0; k < W; ++k)
+                for (uint64_t x = can.w[k]; x; x &= x - 1)
+                    ++n;
+            if (n < fewest) {
+                fewest = n;
+                bestCan = can;
+            }
+        }
+        for (int k = 0; k < W; ++k) {
+            uint64_t x = bestCan.w[k];
+            while (x) {
+                int p = k * 64 + std::countr_zero(x);
+                x &= x - 1;
+                B s2 = sel;
+                s2.Set(p);
+                B a2 = avail;
+                a2.Clear(p);
+                if (Feasible(s2, covered | cov[p], a2))
+                    return true;
+                avail.Clear(p);  // the later branches go without p
+            }
+        }
+        return false;
+    }
+
+    bool MayRecord(const B& sel, const B& covered, int start) const
+    {
+        B avail;
+        for (int p = start; p < P; ++p)
+            avail.Set(p);
+        return Feasible(sel, covered, avail);
     }
 
     void Walk(const B& sel, const B& covered, int start)
@@ -292,7 +399,7 @@ private:
                 continue;
             B x = sel;
             x.Set(i);
-            if (!records.empty() && !MayRecord(x, c, i + 1))
+            if (recordCount > 0 && !MayRecord(x, c, i + 1))
                 continue;
             Walk(x, c, i + 1);
             if (stopped)
