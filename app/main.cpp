@@ -6,6 +6,8 @@
 
 #include <QIcon>
 
+using namespace vcl;
+
 int main(int argc, char** argv)
 {
     InstallFontSubstitutes();
@@ -26,8 +28,8 @@ int main(int argc, char** argv)
         app->CreateForm(Form1);
         app->CreateForm(FormInfo);
         app->Run();
-    } catch (const std::exception& e) {
-        app->ShowException(QString::fromUtf8(e.what()));
+    } catch (const std::exception&) {
+        app->ShowException(DescribeException(std::current_exception()));
     }
     delete app;
     return 0;

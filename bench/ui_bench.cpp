@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 
+using namespace vcl;
+
 namespace {
 
 struct Input {

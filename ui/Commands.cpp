@@ -3,6 +3,8 @@
 #include "UnitInfo.h"
 #include "UnitZVL.h"
 
+using namespace vcl;
+
 void SetInputMode(bool input)
 {
     Form1->ToolButtonMin->SetEnabled(input);

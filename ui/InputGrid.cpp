@@ -3,6 +3,8 @@
 
 #include "Alloc.h"
 
+using namespace vcl;
+
 TLabGrid SdnfLabs = nullptr;
 
 void BuildSdnfGrid()

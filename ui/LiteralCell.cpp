@@ -3,6 +3,8 @@
 
 #include "Alloc.h"
 
+using namespace vcl;
+
 TLab* NewCell(TComponent* parent, int row, int col)
 {
     AllocPoint();

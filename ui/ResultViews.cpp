@@ -3,6 +3,8 @@
 
 #include "Alloc.h"
 
+using namespace vcl;
+
 TLabGrid SokrLabs = nullptr;
 TGroupBox** TupBoxes = nullptr;
 TLabGrid* TupLabs = nullptr;

@@ -4,6 +4,8 @@
 
 #include "UnitZVL.h"
 
+using namespace vcl;
+
 TFormInfo* FormInfo = nullptr;
 
 TFormInfo::TFormInfo(TComponent* AOwner) : TForm(AOwner)

@@ -3,25 +3,23 @@
 
 #include "Vcl.h"
 
-using namespace vcl;
-
-class TFormInfo : public TForm {
+class TFormInfo : public vcl::TForm {
 public:
-    explicit TFormInfo(TComponent* AOwner);
+    explicit TFormInfo(vcl::TComponent* AOwner);
 
-    TLabel* Label6;
-    TLabel* Label4;
-    TLabel* Label7;
-    TLabel* Label8;
-    TButton* Button1;
-    TLabel* Label2;
-    TImage* Image1;
-    TLabel* Label9;
-    TLabel* Label1;
+    vcl::TLabel* Label6;
+    vcl::TLabel* Label4;
+    vcl::TLabel* Label7;
+    vcl::TLabel* Label8;
+    vcl::TButton* Button1;
+    vcl::TLabel* Label2;
+    vcl::TImage* Image1;
+    vcl::TLabel* Label9;
+    vcl::TLabel* Label1;
 
-    void Button1Click(TObject* Sender);
-    void FormShow(TObject* Sender);
-    void FormClose(TObject* Sender, TCloseAction& Action);
+    void Button1Click(vcl::TObject* Sender);
+    void FormShow(vcl::TObject* Sender);
+    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
 
 private:
     void CreateLayout();

@@ -1,14 +1,17 @@
 // The About dialog's layout, as designed at 96 pixels per inch.
 #include "UnitInfo.h"
 
+#include "UnitZVL.h"
 #include "Version.h"
 
 #include <QIcon>
 #include <QPixmap>
 
+using namespace vcl;
+
 void TFormInfo::CreateLayout()
 {
-    TWinControl::BeginLayout();
+    TWinControl::LayoutScope layout(this);
     Name = "FormInfo";
     SetCaption("О программе");
     Sizeable = false;
@@ -17,10 +20,15 @@ void TFormInfo::CreateLayout()
                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                              Qt::MSWindowsFixedSizeDialogHint);
     Position = poScreenCenter;
+    if (Form1)
+        SetPopupParent(Form1);
     SetColor(clBtnFace);
     Font->SetName("MS Sans Serif");
     Font->SetHeight(11);
-    SetIcon(QIcon(":/icons/zvl.png"));
+    QIcon icon;
+    for (int size : {16, 32, 48})
+        icon.addFile(QString(":/icons/zvl-%1.png").arg(size), QSize(size, size));
+    SetIcon(icon);
 
     Label6 = new TLabel(this);
     Label6->SetParent(this);
@@ -88,5 +96,4 @@ void TFormInfo::CreateLayout()
     Button1->Handle()->setFocusPolicy(Qt::StrongFocus);
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
 
-    TWinControl::EndLayout(this);
 }

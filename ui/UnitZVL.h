@@ -4,21 +4,19 @@
 #include "Engine.h"
 #include "Vcl.h"
 
-using namespace vcl;
-
 // The clickable letter of a literal cell: knows its place in the grid and its bar.
-class TLX : public TLabel {
+class TLX : public vcl::TLabel {
 public:
-    TLX(TComponent* AOwner, int ARow, int ACol);
+    TLX(vcl::TComponent* AOwner, int ARow, int ACol);
     int32_t Row;
     int32_t Col;
-    TLabel* Bar = nullptr;
+    vcl::TLabel* Bar = nullptr;
 };
 
 // One literal: the letter x, the negation bar above it and the subscript index.
 class TLab {
 public:
-    TLab(TComponent* parent, int row, int col);
+    TLab(vcl::TComponent* parent, int row, int col);
     ~TLab();
     TLab(const TLab&) = delete;
     TLab& operator=(const TLab&) = delete;
@@ -28,57 +26,57 @@ public:
     int GetTop() const;
 
     TLX* Letter;
-    TLabel* BarLabel;
-    TLabel* IndexLabel;
+    vcl::TLabel* BarLabel;
+    vcl::TLabel* IndexLabel;
 };
 
 // A new cell, through the program's allocation point.
-TLab* NewCell(TComponent* parent, int row, int col);
+TLab* NewCell(vcl::TComponent* parent, int row, int col);
 
 // A grid of cells: rows of pointers to cells.
 using TLabGrid = TLab***;
 
-class TForm1 : public TForm {
+class TForm1 : public vcl::TForm {
 public:
-    explicit TForm1(TComponent* AOwner);
+    explicit TForm1(vcl::TComponent* AOwner);
 
-    TToolBar* ToolBar1;
-    TToolButton* ToolButtonNew;
-    TToolButton* ToolButtonMin;
-    TToolButton* ToolButtonInf;
-    TImageList* ImageList1;
-    TSplitter* SplitterGlav;
-    TPanel* PanelFrame;
-    TPanel* PanelZ2;
-    TScrollBox* ScrollBoxFrame;
-    TGroupBox* GroupBoxSokrDNF;
-    TPanel* PanelMain;
-    TPanel* PanelZ1;
-    TScrollBox* ScrollBoxSDNF;
-    TPanel* PanelSDNF;
-    TPanel* PaneArg;
-    TLabel* LabelKolKon;
-    TComboBox* ComboBoxKolKon;
-    TLabel* LabelKolPer;
-    TComboBox* ComboBoxKolPer;
-    TPanel* PanelTups;
+    vcl::TToolBar* ToolBar1;
+    vcl::TToolButton* ToolButtonNew;
+    vcl::TToolButton* ToolButtonMin;
+    vcl::TToolButton* ToolButtonInf;
+    vcl::TImageList* ImageList1;
+    vcl::TSplitter* SplitterGlav;
+    vcl::TPanel* PanelFrame;
+    vcl::TPanel* PanelZ2;
+    vcl::TScrollBox* ScrollBoxFrame;
+    vcl::TGroupBox* GroupBoxSokrDNF;
+    vcl::TPanel* PanelMain;
+    vcl::TPanel* PanelZ1;
+    vcl::TScrollBox* ScrollBoxSDNF;
+    vcl::TPanel* PanelSDNF;
+    vcl::TPanel* PaneArg;
+    vcl::TLabel* LabelKolKon;
+    vcl::TComboBox* ComboBoxKolKon;
+    vcl::TLabel* LabelKolPer;
+    vcl::TComboBox* ComboBoxKolPer;
+    vcl::TPanel* PanelTups;
 
-    void Label1Click(TObject* Sender);
-    void ComboBoxKolKonChange(TObject* Sender);
-    void ComboBoxKolPerChange(TObject* Sender);
-    void FormClose(TObject* Sender, TCloseAction& Action);
-    void FormResize(TObject* Sender);
-    void ToolButtonMinClick(TObject* Sender);
-    void ToolButtonInfClick(TObject* Sender);
-    void ToolButtonNewClick(TObject* Sender);
-    void FormCreate(TObject* Sender);
-    void ScrollBoxFrameMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
-    void ScrollBoxFrameMouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos,
+    void Label1Click(vcl::TObject* Sender);
+    void ComboBoxKolKonChange(vcl::TObject* Sender);
+    void ComboBoxKolPerChange(vcl::TObject* Sender);
+    void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    void FormResize(vcl::TObject* Sender);
+    void ToolButtonMinClick(vcl::TObject* Sender);
+    void ToolButtonInfClick(vcl::TObject* Sender);
+    void ToolButtonNewClick(vcl::TObject* Sender);
+    void FormCreate(vcl::TObject* Sender);
+    void ScrollBoxFrameMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+    void ScrollBoxFrameMouseWheel(vcl::TObject* Sender, vcl::TShiftState Shift, int WheelDelta, vcl::TPoint MousePos,
                                   bool& Handled);
-    void ScrollBoxSDNFMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
-    void ScrollBoxSDNFMouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos,
+    void ScrollBoxSDNFMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+    void ScrollBoxSDNFMouseWheel(vcl::TObject* Sender, vcl::TShiftState Shift, int WheelDelta, vcl::TPoint MousePos,
                                  bool& Handled);
-    void PanelSDNFMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void PanelSDNFMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
 
 private:
     void CreateLayout();
@@ -94,15 +92,15 @@ void FreeSdnf();
 
 // Result views.
 extern TLabGrid SokrLabs;
-extern TGroupBox** TupBoxes;
+extern vcl::TGroupBox** TupBoxes;
 extern TLabGrid* TupLabs;
-extern TLabel* SokrOne;
-extern TLabel* TupOne;
-extern TLabel* TupNote;  // says the search stopped at the limit, below the last box
+extern vcl::TLabel* SokrOne;
+extern vcl::TLabel* TupOne;
+extern vcl::TLabel* TupNote;  // says the search stopped at the limit, below the last box
 void BuildSokrView();
 void BuildTupViews();
-void AddOneLabel(TLabel*& slot, TWinControl* owner);
-void FreeLabel(TLabel*& slot);
+void AddOneLabel(vcl::TLabel*& slot, vcl::TWinControl* owner);
+void FreeLabel(vcl::TLabel*& slot);
 void FreeResults();
 
 // Modes.

@@ -4,6 +4,8 @@
 
 #include <QPixmap>
 
+using namespace vcl;
+
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
@@ -18,7 +20,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
 
 void TForm1::CreateLayout()
 {
-    TWinControl::BeginLayout();
+    TWinControl::LayoutScope layout(this);
     Name = "Form1";
     SetCaption("Минимизация логических функций методом Квайна - Мак-Класки");
     SetBounds(192, 114, 700, 577);
@@ -47,9 +49,9 @@ void TForm1::CreateLayout()
     ToolBar1->SetAlign(alTop);
     ToolBar1->ButtonWidth = 39;
     ToolBar1->ButtonHeight = 38;
-    ToolBar1->Flat = true;
-    ToolBar1->ShowCaptions = false;
-    ToolBar1->ShowHint = true;
+    ToolBar1->SetFlat(true);
+    ToolBar1->SetShowCaptions(false);
+    ToolBar1->SetShowHint(true);
     ToolBar1->Images = ImageList1;
     ToolBar1->SetCaption("ToolBar1");
 
@@ -80,7 +82,7 @@ void TForm1::CreateLayout()
     ComboBoxKolKon = new TComboBox(this);
     ComboBoxKolKon->SetParent(PaneArg);
     ComboBoxKolKon->SetBounds(147, 11, 60, 21);
-    ComboBoxKolKon->Style = csDropDownList;
+    ComboBoxKolKon->SetStyle(csDropDownList);
     QStringList kon;
     for (int k = 2; k <= 20; ++k)
         kon << QString::number(k);
@@ -97,7 +99,7 @@ void TForm1::CreateLayout()
     ComboBoxKolPer = new TComboBox(this);
     ComboBoxKolPer->SetParent(PaneArg);
     ComboBoxKolPer->SetBounds(361, 11, 60, 21);
-    ComboBoxKolPer->Style = csDropDownList;
+    ComboBoxKolPer->SetStyle(csDropDownList);
     ComboBoxKolPer->SetItems({"2", "3", "4", "5", "6", "7", "8"});
     ComboBoxKolPer->SetDropDownCount(8);
     ComboBoxKolPer->SetItemHeight(13);
@@ -130,7 +132,6 @@ void TForm1::CreateLayout()
     ScrollBoxFrame->SetParent(PanelFrame);
     ScrollBoxFrame->SetBounds(0, 20, 376, 484);
     ScrollBoxFrame->SetAlign(alClient);
-    ScrollBoxFrame->SetBorderStyle(bsNone);
     ScrollBoxFrame->SetColor(clWindow);
     ScrollBoxFrame->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) {
         ScrollBoxFrameMouseMove(s, sh, x, y);
@@ -174,7 +175,6 @@ void TForm1::CreateLayout()
     ScrollBoxSDNF->SetParent(PanelMain);
     ScrollBoxSDNF->SetBounds(0, 20, 303, 484);
     ScrollBoxSDNF->SetAlign(alClient);
-    ScrollBoxSDNF->SetBorderStyle(bsNone);
     ScrollBoxSDNF->SetColor(clWindow);
     ScrollBoxSDNF->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) {
         ScrollBoxSDNFMouseMove(s, sh, x, y);
@@ -193,7 +193,6 @@ void TForm1::CreateLayout()
         PanelSDNFMouseMove(s, sh, x, y);
     };
 
-    TWinControl::EndLayout(this);
 }
 
 static void InitZvlResources() { Q_INIT_RESOURCE(resources); }

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <exception>
 
 namespace vcl {
 
@@ -162,6 +163,7 @@ void TControl::SetColor(const TColor& c)
 {
     color_ = c;
     parentColor_ = false;
+    ColorChanged();
     VisualChanged();
 }
 
@@ -372,6 +374,12 @@ void TWinControl::ParentColorChanged()
         c->ParentColorChanged();
 }
 
+void TWinControl::ColorChanged()
+{
+    for (TControl* c : controls_)
+        c->ParentColorChanged();
+}
+
 void TWinControl::VisualChanged()
 {
     Invalidate();
@@ -391,7 +399,11 @@ QRect TWinControl::ClientRect() const { return QRect(0, 0, width_, height_); }
 
 static int gLayoutDepth = 0;
 
-void TWinControl::BeginLayout() { ++gLayoutDepth; }
+TWinControl::LayoutScope::LayoutScope(TWinControl* root)
+    : root_(root), unwinding_(std::uncaught_exceptions())
+{
+    ++gLayoutDepth;
+}
 
 static void RealignTree(TWinControl* root)
 {
@@ -401,10 +413,11 @@ static void RealignTree(TWinControl* root)
             RealignTree(static_cast<TWinControl*>(c));
 }
 
-void TWinControl::EndLayout(TWinControl* root)
+TWinControl::LayoutScope::~LayoutScope()
 {
-    if (--gLayoutDepth == 0 && root)
-        RealignTree(root);
+    // A build that failed is left as it is: only the counter is set back.
+    if (--gLayoutDepth == 0 && root_ && std::uncaught_exceptions() == unwinding_)
+        RealignTree(root_);
 }
 
 void TWinControl::Realign(TControl* changed)

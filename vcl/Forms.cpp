@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 #include <QTranslator>
 #include <QWheelEvent>
 
@@ -102,6 +103,17 @@ void TForm::Close()
 
 void TForm::SetIcon(const QIcon& icon) { widget_->setWindowIcon(icon); }
 
+void TForm::SetPopupParent(TForm* parent)
+{
+    // Transient for the parent's window, without a Qt parent: a Qt parent would be
+    // disabled together with its children, and this window disables its parent.
+    widget_->createWinId();
+    QWindow* own = widget_->windowHandle();
+    if (parent)
+        parent->Handle()->createWinId();
+    own->setTransientParent(parent ? parent->Handle()->windowHandle() : nullptr);
+}
+
 void TForm::CaptionChanged() { widget_->setWindowTitle(caption_); }
 
 bool TForm::CloseRequested()
@@ -150,9 +162,11 @@ TApplication::~TApplication()
 
 void TApplication::Initialize() {}
 
-void TApplication::SetTitle(const QString& t) { QGuiApplication::setApplicationDisplayName(t); }
+// The title is kept here rather than as Qt's application display name, which Qt would
+// append to the title of every window that does not already end with it.
+void TApplication::SetTitle(const QString& t) { title_ = t; }
 
-QString TApplication::Title() const { return QGuiApplication::applicationDisplayName(); }
+QString TApplication::Title() const { return title_; }
 
 int TApplication::Run()
 {
@@ -174,7 +188,7 @@ void TApplication::ShowException(const QString& message)
 
 // ---- exceptions ---------------------------------------------------------------------
 
-static QString Describe(std::exception_ptr e)
+QString DescribeException(std::exception_ptr e)
 {
     try {
         std::rethrow_exception(e);
@@ -192,7 +206,7 @@ void Dispatch(const std::function<void()>& handler)
     try {
         handler();
     } catch (...) {
-        QString text = Describe(std::current_exception());
+        QString text = DescribeException(std::current_exception());
         if (Application)
             Application->ShowException(text);
     }
@@ -217,7 +231,7 @@ bool TQtApplication::notify(QObject* receiver, QEvent* e)
         }
         return QApplication::notify(receiver, e);
     } catch (...) {
-        QString text = Describe(std::current_exception());
+        QString text = DescribeException(std::current_exception());
         if (Application)
             Application->ShowException(text);
         return true;

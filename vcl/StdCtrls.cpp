@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include <algorithm>
@@ -62,6 +63,11 @@ void VclWidget::resizeEvent(QResizeEvent* e)
 void VclWidget::closeEvent(QCloseEvent* e)
 {
     auto* form = dynamic_cast<TForm*>(control_);
+    // A disabled window takes no close request from the window manager or the keyboard.
+    if (form && e->spontaneous() && !form->Enabled()) {
+        e->ignore();
+        return;
+    }
     if (form && !form->CloseRequested())
         e->ignore();
     else
@@ -301,10 +307,35 @@ void TToolBar::PaintWindow(QPainter& p, const QRect& area)
     p.drawLine(0, 1, width_ - 1, 1);
 }
 
+void TToolBar::SetFlat(bool v)
+{
+    flat_ = v;
+    ButtonsChanged();
+}
+
+void TToolBar::SetShowHint(bool v)
+{
+    showHint_ = v;
+    ButtonsChanged();
+}
+
+void TToolBar::SetShowCaptions(bool v)
+{
+    showCaptions_ = v;
+    ButtonsChanged();
+}
+
+void TToolBar::ButtonsChanged()
+{
+    for (TControl* c : controls_)
+        if (auto* b = dynamic_cast<TToolButton*>(c))
+            b->Refresh();
+}
+
 TToolButton::TToolButton(TComponent* AOwner) : TWinControl(AOwner, new QToolButton)
 {
     QToolButton* b = Button();
-    b->setAutoRaise(true);
+    b->setAutoRaise(false);
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     b->setFocusPolicy(Qt::NoFocus);
     QObject::connect(b, &QToolButton::clicked, b, [this] { Dispatch([this] { Click(); }); });
@@ -320,17 +351,27 @@ void TToolButton::SetParent(TWinControl* parent)
         SetBounds(left_, 0, bar->ButtonWidth, bar->ButtonHeight);
         if (bar->Images)
             Button()->setIconSize(QSize(bar->Images->Width, bar->Images->Height));
-        SetImageIndex(imageIndex_);
     }
+    Refresh();
 }
 
 void TToolButton::SetImageIndex(int i)
 {
     imageIndex_ = i;
+    Refresh();
+}
+
+void TToolButton::Refresh()
+{
+    QToolButton* b = Button();
     auto* bar = dynamic_cast<TToolBar*>(parent_);
-    if (bar && bar->Images && i >= 0 && i < int(bar->Images->Images.size()))
-        Button()->setIcon(QIcon(bar->Images->Images[i]));
-    Button()->setToolTip(Hint);
+    if (bar && bar->Images && imageIndex_ >= 0 && imageIndex_ < int(bar->Images->Images.size()))
+        b->setIcon(QIcon(bar->Images->Images[imageIndex_]));
+    b->setToolTip(bar && bar->ShowHint() ? Hint : QString());
+    b->setAutoRaise(bar && bar->Flat());
+    bool captions = bar && bar->ShowCaptions();
+    b->setText(caption_);
+    b->setToolButtonStyle(captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
 }
 
 // ---- TComboBox -----------------------------------------------------------------------
@@ -381,11 +422,51 @@ QString TComboBox::Text() const { return Box()->currentText(); }
 
 void TComboBox::SetDropDownCount(int n) { Box()->setMaxVisibleItems(n); }
 
+void TComboBox::SetItemHeight(int h)
+{
+    itemHeight_ = h;
+    ApplyItemHeight();
+}
+
+namespace {
+// Draws the drop-down list as an item view (as the original platform's list looks), with the
+// combo box's item height.
+class ItemHeightDelegate : public QStyledItemDelegate {
+public:
+    ItemHeightDelegate(QObject* parent, const int& height) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        if (height_ > 0)
+            s.setHeight(height_);
+        return s;
+    }
+
+private:
+    const int& height_;
+};
+}  // namespace
+
+void TComboBox::ApplyItemHeight()
+{
+    if (itemHeight_ > 0 && !dynamic_cast<ItemHeightDelegate*>(Box()->itemDelegate()))
+        Box()->setItemDelegate(new ItemHeightDelegate(Box(), itemHeight_));
+}
+
+void TComboBox::SetStyle(TComboBoxStyle s)
+{
+    style_ = s;
+    QSignalBlocker block(Box());
+    Box()->setEditable(s == csDropDown);
+}
+
 // ---- TButton -------------------------------------------------------------------------
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new QPushButton)
 {
-    Button()->setAutoDefault(false);
+    // A focused button takes Return as well as Space, as on the original platform (there
+    // it is the default button while it has the focus).
+    Button()->setAutoDefault(true);
     Button()->setFont(Font->ToQFont());
     QObject::connect(Button(), &QPushButton::clicked, Button(), [this] { Dispatch([this] { Click(); }); });
     SetBounds(0, 0, 75, 25);
@@ -528,29 +609,39 @@ TControl* TSplitter::Target() const
     return nullptr;
 }
 
+void TSplitter::BeginDrag()
+{
+    TControl* t = Target();
+    dragWidth_ = t ? t->Width() : 0;
+}
+
 void TSplitter::Drag(int dx)
 {
     TControl* t = Target();
-    if (!t || dx == 0)
+    if (!t)
         return;
-    int w = align_ == alRight ? t->Width() - dx : t->Width() + dx;
-    int limit = parent_->ClientWidth() - 30;
-    t->SetWidth(std::clamp(w, 30, std::max(30, limit)));
+    // The room the client-aligned control beside it can give up.
+    int room = parent_->ClientWidth() - MinSize;
+    for (TControl* c : parent_->Controls())
+        if (c != t && c->Visible() && c->Align() != alClient && c->Align() != alNone &&
+            (c->Align() == alLeft || c->Align() == alRight))
+            room -= c->Width();
+    int w = align_ == alRight ? dragWidth_ - dx : dragWidth_ + dx;
+    t->SetWidth(std::clamp(w, MinSize, std::max(MinSize, room)));
 }
 
 void TSplitter::MousePress(QMouseEvent* e)
 {
     dragging_ = e->button() == Qt::LeftButton;
     dragX_ = int(e->globalPosition().x());
+    BeginDrag();
 }
 
 void TSplitter::MouseMove(QMouseEvent* e)
 {
     if (!dragging_)
         return;
-    int x = int(e->globalPosition().x());
-    Drag(x - dragX_);
-    dragX_ = x;
+    Drag(int(e->globalPosition().x()) - dragX_);
 }
 
 void TSplitter::MouseRelease(QMouseEvent*) { dragging_ = false; }

@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -166,6 +167,7 @@ protected:
     virtual void ParentFontChanged();
     virtual void ParentColorChanged();
     virtual void CaptionChanged() {}
+    virtual void ColorChanged() {}
     virtual void VisualChanged();  // repaint where the control is
     virtual void Resized() {}
     void RequestAlign();
@@ -204,10 +206,19 @@ public:
     // alignment the control nearer its edge goes first; on a tie, a splitter after the others,
     // then the control whose change caused the layout (changed), then the stacking order.
     void Realign(TControl* changed = nullptr);
-    // While a window's layout is being built nothing is aligned; EndLayout aligns the
-    // whole tree under root once.
-    static void BeginLayout();
-    static void EndLayout(TWinControl* root);
+    // While a window's layout is being built nothing is aligned; when the outermost scope
+    // ends, the whole tree under its root is aligned once (also when the build failed).
+    class LayoutScope {
+    public:
+        explicit LayoutScope(TWinControl* root);
+        ~LayoutScope();
+        LayoutScope(const LayoutScope&) = delete;
+        LayoutScope& operator=(const LayoutScope&) = delete;
+
+    private:
+        TWinControl* root_;
+        int unwinding_;
+    };
     virtual QRect ClientRect() const;  // the rectangle the aligned children share
     // Where the client area's (0, 0) lies in the window (inside a border).
     virtual QPoint ClientOrigin() const { return QPoint(0, 0); }
@@ -242,6 +253,7 @@ protected:
     void ChildStackChanged(TControl* c, bool front);
     void FontChanged() override;
     void ParentColorChanged() override;
+    void ColorChanged() override;
     void VisualChanged() override;
     void Resized() override;
     virtual void AdjustAlignRect(QRect&) const {}
@@ -282,10 +294,10 @@ public:
     void PaintWindow(QPainter& p, const QRect& area) override;
 };
 
+// A scroll box of this layer has no border of its own.
 class TScrollBox : public TWinControl {
 public:
     explicit TScrollBox(TComponent* AOwner);
-    void SetBorderStyle(TBorderStyle) {}  // scroll boxes here have no border
     int VertPosition() const { return position_; }
     void SetVertPosition(int pos);
     int VertRange() const { return range_; }
@@ -319,11 +331,22 @@ class TToolBar : public TWinControl {
 public:
     explicit TToolBar(TComponent* AOwner);
     int ButtonWidth = 23, ButtonHeight = 22;
-    bool Flat = false, ShowHint = false, ShowCaptions = false;
     TImageList* Images = nullptr;
+    // Flat: buttons show their frame only under the pointer. ShowHint: buttons show their
+    // Hint as a tool tip. ShowCaptions: buttons show their caption under the image.
+    bool Flat() const { return flat_; }
+    void SetFlat(bool v);
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool v);
+    bool ShowCaptions() const { return showCaptions_; }
+    void SetShowCaptions(bool v);
     QRect ClientRect() const override;
     QPoint ClientOrigin() const override { return QPoint(0, 2); }
     void PaintWindow(QPainter& p, const QRect& area) override;
+
+private:
+    void ButtonsChanged();
+    bool flat_ = false, showHint_ = false, showCaptions_ = false;
 };
 
 class TToolButton : public TWinControl {
@@ -333,6 +356,11 @@ public:
     void SetImageIndex(int i);
     int ImageIndex() const { return imageIndex_; }
     QToolButton* Button() const;
+    // Takes over the image, hint, caption and look its tool bar gives it.
+    void Refresh();
+
+protected:
+    void CaptionChanged() override { Refresh(); }
 
 private:
     int imageIndex_ = -1;
@@ -349,13 +377,20 @@ public:
     void SetItemIndex(int i);  // raises no OnChange
     QString Text() const;
     void SetDropDownCount(int n);
-    void SetItemHeight(int) {}  // the style's item height serves
-    TComboBoxStyle Style = csDropDownList;
+    // Height in pixels of each item of the drop-down list.
+    void SetItemHeight(int h);
+    int ItemHeight() const { return itemHeight_; }
+    // csDropDownList: choose from the list only; csDropDown: the text can be edited too.
+    TComboBoxStyle Style() const { return style_; }
+    void SetStyle(TComboBoxStyle s);
     TNotifyEvent OnChange;
     QComboBox* Box() const;
 
 private:
+    void ApplyItemHeight();
     int shown_ = -1;
+    int itemHeight_ = 0;  // 0: the style's own
+    TComboBoxStyle style_ = csDropDownList;
 };
 
 class TButton : public TWinControl {
@@ -413,11 +448,16 @@ public:
     void MousePress(QMouseEvent* e) override;
     void MouseMove(QMouseEvent* e) override;
     void MouseRelease(QMouseEvent* e) override;
+    // Moves the splitter dx pixels from where the drag started; neither the control it
+    // resizes nor the client-aligned control beside it gets narrower than MinSize.
     void Drag(int dx);
+    void BeginDrag();
     TControl* Target() const;
+    int MinSize = 30;
 
 private:
     int dragX_ = 0;
+    int dragWidth_ = 0;
     bool dragging_ = false;
 };
 
@@ -434,6 +474,8 @@ public:
     void Show();
     void Close();
     void SetIcon(const QIcon& icon);
+    // The window this one belongs to: the window manager keeps it above that window.
+    void SetPopupParent(TForm* parent);
     TPosition Position = poScreenCenter;
     bool Sizeable = true;  // otherwise a fixed single border
     QRect ClientRect() const override;
@@ -460,6 +502,9 @@ private:
 
 // Runs an event handler; an exception that escapes it is shown by the application.
 void Dispatch(const std::function<void()>& handler);
+// The text the error box shows for an exception ("Недостаточно памяти" for a failed
+// allocation).
+QString DescribeException(std::exception_ptr e);
 
 class TApplication : public TComponent {
 public:
@@ -483,6 +528,7 @@ public:
 
 private:
     TForm* mainForm_ = nullptr;
+    QString title_;
 };
 
 class TScreen {

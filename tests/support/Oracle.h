@@ -38,7 +38,8 @@ inline std::set<std::pair<uint32_t, uint32_t>> BrutePrimes(int n, const std::vec
     return primes;
 }
 
-// The walk over the coverage table exactly as specified, on its own vectors.
+// The walk over the coverage table step by step, with the table, the selection and the
+// records as plain vectors, and no pruning.
 class PlainSearch {
 public:
     PlainSearch(std::vector<std::pair<uint32_t, uint32_t>> primes,  // (Mask, Value)

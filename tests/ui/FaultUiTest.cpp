@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <functional>
 
+using namespace vcl;
+
 using zvltest::FaultInjection;
 
 class FaultUiTest : public QObject {

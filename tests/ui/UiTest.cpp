@@ -3,12 +3,15 @@
 #include "UnitZVL.h"
 
 #include <QComboBox>
+#include <QWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
 #include <QtTest>
 
 #include <random>
+
+using namespace vcl;
 
 class UiTest : public QObject {
     Q_OBJECT
@@ -457,6 +460,118 @@ private slots:
         QVERIFY(!first->isVisible());
     }
 
+    void realResizeAndSplitterDragInResultMode()
+    {
+        Enter(3, {0, 1, 2, 5, 6, 7});
+        Minimise();
+        QWidget* w = Form1->Handle();
+        // A real resize of the window: the result area takes half the outer width again.
+        w->resize(900 - TForm::FrameWidth, 600 - TForm::FrameHeight);
+        QCoreApplication::processEvents();
+        QCOMPARE(Form1->Width(), 900);
+        QCOMPARE(Form1->PanelFrame->Width(), 450);
+        QCOMPARE(Form1->SplitterGlav->Left() + 5, Form1->PanelFrame->Left());
+
+        // A drag on the splitter with the mouse: the pointer and the splitter stay together,
+        // also after a limit was hit, and the input area keeps 30 pixels.
+        QWidget* bar = Form1->SplitterGlav->Handle();
+        auto drag = [&](std::initializer_list<int> xs) {
+            QPoint at(2, 100);
+            QTest::mousePress(bar, Qt::LeftButton, {}, at);
+            int start = bar->mapToGlobal(at).x();
+            for (int x : xs) {
+                QPointF local = bar->mapFromGlobal(QPointF(start + x, bar->mapToGlobal(at).y()));
+                QMouseEvent move(QEvent::MouseMove, local, bar->mapToGlobal(local), Qt::NoButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QCoreApplication::sendEvent(bar, &move);
+            }
+            QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->mapFromGlobal(QPoint(start + *(xs.end() - 1), 0)));
+        };
+        const int client = Form1->ClientWidth();
+        drag({-100, -2000});
+        QCOMPARE(Form1->PanelMain->Width(), 30);
+        QCOMPARE(Form1->PanelFrame->Width(), client - 30 - 5);
+        // Past the other limit and back: the splitter is where the pointer is.
+        drag({300, 5000, 100});
+        QCOMPARE(Form1->PanelMain->Width(), 130);
+        QCOMPARE(Form1->SplitterGlav->Left(), 130);
+        // The next resize undoes the drag.
+        w->resize(800 - TForm::FrameWidth, 600 - TForm::FrameHeight);
+        QCoreApplication::processEvents();
+        QCOMPARE(Form1->PanelFrame->Width(), 400);
+    }
+
+    void clicksWhileTheAboutWindowIsOpenChangeNothing()
+    {
+        Enter(3, {0, 1, 2});
+        QTest::mouseClick(Form1->ToolButtonInf->Button(), Qt::LeftButton);
+        QVERIFY(!Form1->Enabled());
+        ClickLetter(0, 0);
+        QTest::mouseClick(Form1->ToolButtonMin->Button(), Qt::LeftButton);
+        QTest::mouseClick(Form1->ToolButtonNew->Button(), Qt::LeftButton);
+        QTest::mouseClick(Form1->ComboBoxKolPer->Box(), Qt::LeftButton);
+        QTest::keyClick(Form1->ComboBoxKolPer->Box(), Qt::Key_Down);
+        QTest::keyClick(Form1->ComboBoxKolKon->Box(), Qt::Key_Down);
+        QCOMPARE(SdnfTerms[0].Value, 0u);
+        QCOMPARE(int(KolKon), 3);
+        QCOMPARE(int(KolPer), 3);
+        QCOMPARE(int(PrimeCount), 0);
+        QVERIFY(Form1->ToolButtonMin->Enabled());
+        // (A close request from the window manager is ignored too: tests/x11 checks that under a
+        // real window manager.) The dialog closes with Return on its button.
+        FormInfo->Button1->Handle()->setFocus();
+        QTest::keyClick(FormInfo->Button1->Handle(), Qt::Key_Return);
+        QVERIFY(!FormInfo->Handle()->isVisible());
+        QVERIFY(Form1->Enabled());
+        QTest::keyClick(FormInfo->Button1->Handle(), Qt::Key_Escape);
+        ClickLetter(0, 0);
+        QCOMPARE(SdnfTerms[0].Value, 4u);
+    }
+
+    void variablesChangeInResultModeAndTheGridAsCreated()
+    {
+        // The grid as created: one prime x1·x2, one dead-end DNF holding it.
+        Minimise();
+        QCOMPARE(int(PrimeCount), 1);
+        QCOMPARE(Row(SokrLabs[0], 2), QString("1 2"));
+        QCOMPARE(int(TupCount), 1);
+        QCOMPARE(Row(TupLabs[0][0], 2), QString("1 2"));
+        // The number of variables changes in result mode; the number of conjunctions stays.
+        Choose(Form1->ComboBoxKolPer, 8);
+        QCOMPARE(int(KolKon), 2);
+        QCOMPARE(int(KolPer), 8);
+        QVERIFY(Form1->ToolButtonMin->Enabled());
+        QCOMPARE(int(PrimeCount), 0);
+        QVERIFY(GridMatchesTerms());
+        // A result row of 8 literals: bars 23 pixels apart, the last at 194.
+        Minimise();
+        TLab** row = SokrLabs[0];
+        for (int c = 0; c < 8; ++c)
+            QCOMPARE(row[c]->BarLabel->BoundsRect().topLeft(), QPoint(23 * c + 33, 12));
+        QCOMPARE(row[7]->BarLabel->Left(), 194);
+    }
+
+    void aboutDialogWindowAndIcon()
+    {
+        FormInfo->Show();
+        QCoreApplication::processEvents();
+        QWidget* w = FormInfo->Handle();
+        QCOMPARE(w->windowTitle(), QString("О программе"));
+        QCOMPARE(Application->Title(), QString("Мак-Класки"));
+        // Qt appends its application display name to titles that do not end with it.
+        QVERIFY(QGuiApplication::applicationDisplayName() != QString("Мак-Класки"));
+        Qt::WindowFlags f = w->windowFlags();
+        QVERIFY(f & Qt::WindowCloseButtonHint);
+        QVERIFY(!(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(w->minimumSize(), QSize(295, 279));
+        QCOMPARE(w->maximumSize(), QSize(295, 279));
+        QVERIFY(w->windowHandle() && w->windowHandle()->transientParent() == Form1->Handle()->windowHandle());
+        QList<QSize> sizes = w->windowIcon().availableSizes();
+        for (int size : {16, 32, 48})
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        FormInfo->Close();
+    }
+
     void exceptionInACommandIsShownAndTheWindowGoesOn()
     {
         Form1->ToolButtonNew->OnClick = [](TObject*) { throw std::runtime_error("ошибка"); };
@@ -493,7 +608,12 @@ private slots:
                 FormInfo->Button1Click(FormInfo->Button1);
                 QVERIFY(Form1->Enabled());
             } else {
-                SetInputMode(!input ? false : true);
+                // A real resize of the window, in either mode.
+                QWidget* w = Form1->Handle();
+                w->resize(500 + int(rng() % 500), 400 + int(rng() % 300));
+                QCoreApplication::processEvents();
+                if (!input)
+                    QCOMPARE(Form1->PanelFrame->Width(), Form1->Width() / 2);
             }
             QVERIFY(GridMatchesTerms());
             QCOMPARE(Form1->PanelFrame->Visible(), !Form1->ToolButtonMin->Enabled());

@@ -6,7 +6,11 @@
 #include <QPushButton>
 #include <QMessageBox>
 #include <QTimer>
+#include <QAbstractItemView>
+#include <QToolButton>
 #include <QtTest>
+
+#include <stdexcept>
 
 using namespace vcl;
 
@@ -69,6 +73,7 @@ private slots:
         right->SetVisible(true);
         split->SetVisible(true);
         QCOMPARE(split->BoundsRect(), QRect(200, 50, 5, 200));
+        split->BeginDrag();
         split->Drag(-20);  // dragged to the left: the panel grows
         QCOMPARE(right->BoundsRect(), QRect(185, 50, 215, 200));
         QCOMPARE(split->Left(), 180);
@@ -129,15 +134,28 @@ private slots:
         QTest::mouseClick(panel->Handle(), Qt::LeftButton, {}, QPoint(12, 5));  // only the high one
         QCOMPARE(highClicks, 2);
 
-        // Painting: the top label's opaque background hides the lower one where they overlap.
+        // Painting: an opaque label on top hides the one below it. A red "x" under a blank
+        // label of the same bounds does not show; brought to the front, it does.
+        low->Font->SetColor(QColor(255, 0, 0));
+        high->SetAutoSize(false);
+        high->SetCaption(" ");
+        high->SetBounds(low->Left(), low->Top(), low->Width(), low->Height());
+        auto redShows = [&] {
+            QImage img = panel->Handle()->grab().toImage();
+            for (int y = low->Top(); y < low->Top() + low->Height(); ++y)
+                for (int x = low->Left(); x < low->Left() + low->Width(); ++x) {
+                    QColor c(img.pixel(x, y));
+                    if (c.red() > 150 && c.green() < 100)
+                        return true;
+                }
+            return false;
+        };
+        high->BringToFront();
+        QVERIFY(!redShows());
         low->BringToFront();
-        QImage img = panel->Handle()->grab().toImage();
-        QCOMPARE(QColor(img.pixel(panel->Width() - 2, panel->Height() - 2)), QColor(clWindow));
-        bool dark = false;
-        for (int y = low->Top(); y < low->Top() + low->Height(); ++y)
-            for (int x = low->Left(); x < low->Left() + low->Width(); ++x)
-                dark |= qGray(img.pixel(x, y)) < 100;
-        QVERIFY(dark);
+        QVERIFY(redShows());
+        QCOMPARE(QColor(panel->Handle()->grab().toImage().pixel(panel->Width() - 2, panel->Height() - 2)),
+                 QColor(clWindow));
     }
 
     void disabledContainerKeepsClicksFromItsChildren()
@@ -249,17 +267,77 @@ private slots:
         auto* combo = new TComboBox(form);
         combo->SetParent(form);
         combo->SetItems({"2", "3", "4"});
+        combo->SetItemHeight(13);
         int changes = 0;
         combo->OnChange = [&](TObject*) { ++changes; };
         combo->SetItemIndex(1);
         QCOMPARE(changes, 0);
         QCOMPARE(combo->Text(), QString("3"));
-        emit combo->Box()->activated(1);
-        combo->Box()->setCurrentIndex(1);  // the item already shown
+        // The user picks the item already shown from the list: no change.
+        QComboBox* box = combo->Box();
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        QTRY_VERIFY(view->isVisible());
+        QCOMPARE(view->visualRect(view->model()->index(0, 0)).height(), 13);  // the item height
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
+        QTRY_VERIFY(!view->isVisible());
         QCOMPARE(changes, 0);
-        combo->Box()->setCurrentIndex(2);  // as a user's choice does
+        // A new choice, with the keyboard.
+        QTest::keyClick(box, Qt::Key_Down);
         QCOMPARE(changes, 1);
         QCOMPARE(combo->ItemIndex(), 2);
+        // Drop-down list: no text of its own; drop-down: editable.
+        QVERIFY(!box->isEditable());
+        combo->SetStyle(csDropDown);
+        QVERIFY(box->isEditable());
+        QCOMPARE(changes, 1);
+    }
+
+    void toolBarSettingsReachTheButtons()
+    {
+        auto* bar = new TToolBar(form);
+        bar->SetParent(form);
+        auto* button = new TToolButton(form);
+        button->Hint = "Подсказка";
+        button->SetCaption("Текст");
+        button->SetParent(bar);
+        QVERIFY(button->Button()->toolTip().isEmpty());
+        QVERIFY(!button->Button()->autoRaise());
+        QCOMPARE(button->Button()->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        bar->SetShowHint(true);
+        bar->SetFlat(true);
+        bar->SetShowCaptions(true);
+        QCOMPARE(button->Button()->toolTip(), QString("Подсказка"));
+        QVERIFY(button->Button()->autoRaise());
+        QCOMPARE(button->Button()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        QCOMPARE(button->Button()->text(), QString("Текст"));
+    }
+
+    void colourReachesChildrenThatTakeTheirParents()
+    {
+        auto* panel = Panel(form, 0, 0, 100, 100);
+        auto* box = new TGroupBox(form);
+        box->SetParent(panel);
+        auto* label = new TLabel(form);
+        label->SetParent(box);
+        auto* own = new TLabel(form);
+        own->SetParent(box);
+        own->SetColor(clBlack);
+        panel->SetColor(QColor(10, 20, 30));
+        QCOMPARE(box->Color(), QColor(10, 20, 30));
+        QCOMPARE(label->Color(), QColor(10, 20, 30));
+        QCOMPARE(own->Color(), clBlack);
+    }
+
+    void aFailedLayoutBuildLeavesAlignmentWorking()
+    {
+        try {
+            TWinControl::LayoutScope scope(form);
+            throw std::runtime_error("layout");
+        } catch (const std::runtime_error&) {
+        }
+        auto* top = Panel(form, 0, 50, 10, 30, alTop);
+        QCOMPARE(top->BoundsRect(), QRect(0, 0, 400, 30));
     }
 
     void formEventsAndOuterSize()

@@ -1,0 +1,86 @@
+#!/bin/sh
+# The program under a real X server with a window manager (Xvfb + openbox), driven with
+# xdotool and wmctrl: what the window system gets for titles, hints and transience, the
+# closing rules, and the exit status.
+#   check-windows.sh <zvl executable>
+set -u
+zvl=$1
+fail() { echo "FAIL: $*"; status=1; }
+status=0
+
+dir=$(mktemp -d)
+chmod 700 "$dir"
+export XDG_RUNTIME_DIR="$dir"
+export QT_QPA_PLATFORM=xcb
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+xvfb=$!
+i=0
+while [ ! -s "$dir/display" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+export DISPLAY=":$(cat "$dir/display")"
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+cleanup() { kill $app $wm $xvfb 2>/dev/null; rm -rf "$dir"; }
+app=""
+trap cleanup EXIT
+sleep 1
+
+"$zvl" >"$dir/out" 2>&1 &
+app=$!
+main=$(timeout 20 xdotool search --sync --onlyvisible --name "^Минимизация логических функций" | head -1)
+[ -n "$main" ] || { echo "FAIL: the main window did not appear"; cat "$dir/out"; exit 1; }
+sleep 0.5
+
+prop() { xprop -id "$1" "$2" | sed 's/^[^=]*= //'; }
+[ "$(prop "$main" _NET_WM_NAME)" = '"Минимизация логических функций методом Квайна - Мак-Класки"' ] ||
+    fail "main window title: $(prop "$main" _NET_WM_NAME)"
+
+# "О программе": the second tool button.
+xdotool mousemove --window "$main" 58 21 click 1
+about=$(timeout 10 xdotool search --sync --onlyvisible --name "^О программе" | head -1)
+[ -n "$about" ] || { fail "the About window did not appear"; exit 1; }
+sleep 0.5
+[ "$(prop "$about" _NET_WM_NAME)" = '"О программе"' ] || fail "About title: $(prop "$about" _NET_WM_NAME)"
+xprop -id "$about" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$main")" ||
+    fail "About not transient for the main window: $(xprop -id "$about" WM_TRANSIENT_FOR)"
+hints=$(xprop -id "$about" WM_NORMAL_HINTS)
+echo "$hints" | grep -q "minimum size: 295 by 279" && echo "$hints" | grep -q "maximum size: 295 by 279" ||
+    fail "About size not fixed: $hints"
+# Motif hints: functions and decorations without minimise and maximise.
+mwm=$(prop "$about" _MOTIF_WM_HINTS)
+funcs=$(echo "$mwm" | cut -d, -f2)
+decor=$(echo "$mwm" | cut -d, -f3)
+[ $((funcs & 0x19)) -eq 0 ] && [ $((funcs & 0x20)) -ne 0 ] || fail "About functions: $mwm"
+[ $((decor & 0x61)) -eq 0 ] || fail "About decorations: $mwm"
+
+# Close requests on the disabled main window are ignored.
+wmctrl -i -c "$main"
+sleep 0.7
+kill -0 $app 2>/dev/null || { fail "the program ended on a close request while the About window was open"; exit 1; }
+xdotool search --onlyvisible --name "^Минимизация логических функций" >/dev/null || fail "the main window went away"
+
+# A click on the disabled main window leaves the About window above it.
+xdotool mousemove --window "$main" 300 300 click 1
+sleep 0.5
+stack=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*# //')
+top=$(echo "$stack" | tr ',' '\n' | tail -1 | tr -d ' ')
+[ "$((top))" -eq "$about" ] || fail "the About window is not on top after a click on the main window: $stack"
+
+# Return on the focused "ОК" closes it; the main window is enabled again.
+xdotool key Return
+sleep 0.5
+xdotool search --onlyvisible --name "^О программе" >/dev/null && fail "Return on ОК did not close the About window"
+
+# Now the close box ends the program with exit status 0.
+wmctrl -i -c "$main"
+i=0
+while kill -0 $app 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+if kill -0 $app 2>/dev/null; then
+    fail "the program did not end when its window was closed"
+else
+    wait $app
+    code=$?
+    [ $code -eq 0 ] || fail "exit status $code"
+fi
+app=""
+[ $status -eq 0 ] && echo "x11 windows: all checks passed"
+exit $status
