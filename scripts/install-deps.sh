@@ -9,7 +9,8 @@ libgl-dev
 googletest libgtest-dev libbenchmark-dev
 fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-comic-neue
 xvfb xauth openbox xdotool wmctrl x11-utils
-desktop-file-utils appstream"
+desktop-file-utils appstream
+dpkg-dev lintian"
 
 missing=""
 for p in $PKGS; do

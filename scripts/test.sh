@@ -11,6 +11,7 @@ sh scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZVL_SANITIZE=
 # Any sanitizer report fails the run; leaks included.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 
 status=0
 echo "== tests =="

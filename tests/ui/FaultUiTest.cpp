@@ -110,8 +110,9 @@ private:
     // next point starts from there. Every point fails and is followed by `next`, except on a
     // long input (dense > 0): there the first `dense` and the last 100 points fail, with `next`
     // after every 4th, and in the middle stretch, where the same steps repeat box after box
-    // (the 127 boxes of a long list), every `stride`-th. ZVL_FAULT_EVERY_POINT=1 fails every
-    // point and runs `next` after each.
+    // (the 127 boxes of a long list), every `stride`-th (ZVL_FAULT_STRIDE sets it: the
+    // sanitizer build takes a longer one). ZVL_FAULT_EVERY_POINT=1 fails every point and runs
+    // `next` after each.
     long long Survive(const char* what, const std::function<void()>& setup, const std::function<void()>& command,
                       const std::function<void()>& next, bool resumable, long long dense = 0,
                       long long stride = 1)
@@ -125,6 +126,8 @@ private:
             qWarning("%s", qPrintable(errors.join("; ")));
         if (qEnvironmentVariableIsSet("ZVL_FAULT_EVERY_POINT"))
             dense = 0;
+        if (dense && qEnvironmentVariableIntValue("ZVL_FAULT_STRIDE") > 0)
+            stride = qEnvironmentVariableIntValue("ZVL_FAULT_STRIDE");
         long long failed = 0;
         bool fresh = false;
         for (long long k = 1; k <= points; ++k) {

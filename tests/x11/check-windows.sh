@@ -79,7 +79,7 @@ if kill -0 $app 2>/dev/null; then
 else
     wait $app
     code=$?
-    [ $code -eq 0 ] || fail "exit status $code"
+    [ $code -eq 0 ] || { fail "exit status $code"; cat "$dir/out"; }
 fi
 app=""
 [ $status -eq 0 ] && echo "x11 windows: all checks passed"
