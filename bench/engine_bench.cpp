@@ -19,8 +19,13 @@ const Input kChain20{8, {77, 205, 141, 173, 175, 239, 111, 127, 63, 59, 57, 121,
 const Input kLayers{5, {3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 17, 18, 19, 20, 21, 22, 24, 25, 26, 28}};
 const Input kHard30{5, {31, 23, 29, 27, 26, 28, 7, 11, 22, 13, 3, 5, 9, 24, 18, 20, 8, 4, 0, 2}};
 const Input kHard24{6, {26, 12, 21, 19, 13, 46, 14, 6, 18, 5, 7, 53, 22, 11, 45, 20, 28, 58, 17, 10}};
-// Found by an adversarial search: sparse, all 20 conjunctions, just under 127 DNFs.
+// Found by an adversarial search against the earlier search: sparse, all 20 conjunctions,
+// just under 127 DNFs.
 const Input kHunt8{8, {173, 34, 227, 225, 97, 237, 100, 45, 37, 36, 38, 98, 114, 96, 33, 42, 35, 61, 166, 233}};
+// The slowest inputs engine-hunt found against the present search (5 minutes each).
+const Input kHunt5{5, {21, 28, 19, 15, 9, 20, 30, 13, 3, 1, 25, 0, 23, 14, 31, 20, 25, 4, 6, 27}};
+const Input kHunt6{6, {20, 37, 13, 27, 17, 27, 33, 7, 9, 28, 3, 52, 55, 6, 22, 1, 36, 21, 12, 0}};
+const Input kHunt7{7, {83, 112, 41, 102, 19, 119, 21, 118, 117, 27, 108, 15, 13, 11, 92, 115, 110, 5, 85, 36}};
 
 void Sequence(benchmark::State& state, const Input& in)
 {
@@ -99,6 +104,9 @@ BENCHMARK_CAPTURE(Sequence, layers, kLayers)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Sequence, hard_30, kHard30)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Sequence, hard_24, kHard24)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Sequence, hunt_8, kHunt8)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Sequence, hunt_5, kHunt5)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Sequence, hunt_6, kHunt6)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Sequence, hunt_7, kHunt7)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Random1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Plain, chain_18, kChain18)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Plain, dense_group, kDense)->Unit(benchmark::kMicrosecond);

@@ -234,6 +234,26 @@ TEST(Oracle, SearchFromASelection)
     EXPECT_EQ(compared, 400);
 }
 
+// Inputs an adversarial search found slow (sparse, all 20 conjunctions, many DNFs), on both
+// search paths, against the walk without any budget.
+TEST(Oracle, SlowInputsFoundByAdversarialSearch)
+{
+    const Input inputs[] = {
+        {8, {173, 34, 227, 225, 97, 237, 100, 45, 37, 36, 38, 98, 114, 96, 33, 42, 35, 61, 166, 233}},
+        {5, {21, 28, 19, 15, 9, 20, 30, 13, 3, 1, 25, 0, 23, 14, 31, 20, 25, 4, 6, 27}},
+        {6, {20, 37, 13, 27, 17, 27, 33, 7, 9, 28, 3, 52, 55, 6, 22, 1, 36, 21, 12, 0}},
+        {7, {83, 112, 41, 102, 19, 119, 21, 118, 117, 27, 108, 15, 13, 11, 92, 115, 110, 5, 85, 36}},
+        {8, {228, 216, 151, 92, 223, 86, 205, 94, 237, 77, 105, 230, 236, 118, 214, 116, 108, 244, 76, 102}},
+    };
+    for (bool wide : {false, true}) {
+        SearchForceWide = wide;
+        Stats stats;
+        for (const Input& in : inputs)
+            EXPECT_TRUE(Check(in, -1, stats));
+    }
+    SearchForceWide = false;
+}
+
 TEST(Oracle, SeededRandomInputs) { RandomRun(false, 3000, 20261215); }
 TEST(Oracle, SeededRandomInputsOnTheWidePath) { RandomRun(true, 500, 77); }
 TEST(Oracle, SeededChains) { ChainRun(60, 4242); }
