@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -80,6 +81,22 @@ void VclWidget::showEvent(QShowEvent* e)
     auto* form = dynamic_cast<TForm*>(control_);
     if (form && !e->spontaneous())
         form->Shown();
+}
+
+void VclWidget::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // A window without a minimise button is not minimised: some window managers (openbox)
+    // offer it for every window, and a minimised dialog would leave the window it disables
+    // dead with nothing to show.
+    if (e->type() == QEvent::WindowStateChange && isWindow() && (windowState() & Qt::WindowMinimized) &&
+        (windowFlags() & Qt::CustomizeWindowHint) && !(windowFlags() & Qt::WindowMinimizeButtonHint)) {
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            if (isVisible())
+                showNormal();
+        });
+    }
 }
 
 TWinControl* ControlOf(QWidget* w)

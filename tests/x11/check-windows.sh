@@ -65,6 +65,14 @@ stack=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*# //')
 top=$(echo "$stack" | tr ',' '\n' | tail -1 | tr -d ' ')
 [ "$((top))" -eq "$about" ] || fail "the About window is not on top after a click on the main window: $stack"
 
+# Minimising it (openbox offers that for every window) does not take it away.
+xdotool windowminimize "$about"
+sleep 1
+xprop -id "$about" WM_STATE | grep -q "window state: Normal" ||
+    fail "the About window stayed minimised: $(xprop -id "$about" WM_STATE)"
+xdotool windowactivate --sync "$about" 2>/dev/null
+sleep 0.3
+
 # Return on the focused "ОК" closes it; the main window is enabled again.
 xdotool key Return
 sleep 0.5
