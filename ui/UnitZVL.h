@@ -4,6 +4,8 @@
 #include "Engine.h"
 #include "Vcl.h"
 
+#include <vector>
+
 // The clickable letter of a literal cell: knows its place in the grid and its bar.
 class TLX : public vcl::TLabel {
 public:
@@ -78,8 +80,18 @@ public:
                                  bool& Handled);
     void PanelSDNFMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
 
+    // Beyond the designed layout: entering a function as set numbers or a truth column,
+    // shortcuts, the keyboard on the input grid, accessibility.
+    vcl::TToolButton* ToolButtonEnter = nullptr;
+    void ToolButtonEnterClick(vcl::TObject* Sender);
+    // Enters the sets through the window's own paths: both selectors set to the counts and
+    // their change handlers run, then the literals toggled as clicks toggle them.
+    void EnterFunction(int variables, const std::vector<uint32_t>& sets);
+    class TGridKeyboard* GridKeyboard = nullptr;
+
 private:
     void CreateLayout();
+    void CreateExtras();
 };
 
 extern TForm1* Form1;

@@ -12,6 +12,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
 {
     Form1 = this;
     CreateLayout();
+    CreateExtras();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     OnResize = [this](TObject* s) { FormResize(s); };

@@ -1,0 +1,350 @@
+#include "GridAccessible.h"
+
+#include "GridKeyboard.h"
+#include "UnitZVL.h"
+#include "VclWidget.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+#include <map>
+
+using namespace vcl;
+
+namespace {
+
+// Which container, and its rows of cells as they stand now.
+struct Source {
+    TWinControl* control = nullptr;
+
+    bool Input() const { return control == Form1->PanelSDNF; }
+    int Box() const  // -1: the reduced DNF; d: dead-end DNF d
+    {
+        for (int d = 0; d < TupCount && TupBoxes; ++d)
+            if (TupBoxes[d] == control)
+                return d;
+        return -1;
+    }
+    TLabGrid Grid() const
+    {
+        if (Input())
+            return SdnfLabs;
+        if (control == Form1->GroupBoxSokrDNF)
+            return SokrLabs;
+        int d = Box();
+        return d >= 0 && TupLabs ? TupLabs[d] : nullptr;
+    }
+    int RowCount() const
+    {
+        TLabGrid g = Grid();
+        if (!g)
+            return 0;
+        int rows = Input() ? KolKon : PrimeCount;
+        // Rows without a literal are filler, except the constant 1, which is one row.
+        int n = 0;
+        for (int r = 0; r < rows; ++r)
+            if (g[r] && (g[r][0] || (r == 0 && One())))
+                ++n;
+        return n;
+    }
+    bool One() const { return !Input() && PrimeCount == 1 && Primes && Primes[0].Mask == 0; }
+    int CellCount(int r) const
+    {
+        TLabGrid g = Grid();
+        if (!g || r >= RowCount() || !g[r])
+            return 0;
+        int n = 0;
+        while (n < KolPer && g[r][n])
+            ++n;
+        return n;
+    }
+    TLab* Cell(int r, int c) const
+    {
+        TLabGrid g = Grid();
+        return g && c < CellCount(r) ? g[r][c] : nullptr;
+    }
+    static QString Literal(TLab* cell)
+    {
+        QString name = "x" + cell->IndexLabel->Caption();
+        return cell->BarLabel->Caption() == "_" ? "не " + name : name;
+    }
+    QString RowName(int r) const
+    {
+        if (One() && CellCount(r) == 0)
+            return "1";
+        QStringList parts;
+        for (int c = 0; c < CellCount(r); ++c)
+            parts << Literal(Cell(r, c));
+        return parts.join(" и ");
+    }
+    QString Name() const
+    {
+        if (Input())
+            return "СДНФ";
+        return control->Caption().trimmed();
+    }
+};
+
+class CellInterface;
+class RowInterface;
+
+class GridInterface : public QAccessibleWidget {
+public:
+    GridInterface(QWidget* w, TWinControl* c) : QAccessibleWidget(w, QAccessible::Table), source_{c} {}
+    ~GridInterface() override;
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return source_.Name();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return source_.RowCount(); }
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    const Source& Src() const { return source_; }
+    RowInterface* Row(int r) const;
+
+private:
+    Source source_;
+    mutable std::map<int, RowInterface*> rows_;
+};
+
+// Rows and cells read the grid as it stands whenever they are asked; they stay valid while
+// their place exists.
+class RowInterface : public QAccessibleInterface {
+public:
+    RowInterface(const GridInterface* grid, int row) : grid_(grid), row_(row) {}
+    ~RowInterface() override
+    {
+        for (auto [c, cell] : cells_)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
+    }
+    bool isValid() const override { return row_ < grid_->Src().RowCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return grid_->window(); }
+    QAccessibleInterface* parent() const override { return const_cast<GridInterface*>(grid_); }
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override { return isValid() ? grid_->Src().CellCount(row_) : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && isValid() ? grid_->Src().RowName(row_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        QWidget* w = grid_->Src().control->Handle();
+        QPoint origin = w->mapToGlobal(grid_->Src().control->ClientOrigin());
+        return QRect(origin + QPoint(33, 30 * row_ + 12), QSize(23 * std::max(1, childCount()), 60));
+    }
+    QAccessible::Role role() const override { return QAccessible::Row; }
+    QAccessible::State state() const override { return {}; }
+    const GridInterface* Grid() const { return grid_; }
+    int RowIndex() const { return row_; }
+    QAccessibleInterface* Cell(int c) const;
+
+private:
+    const GridInterface* grid_;
+    int row_;
+    mutable std::map<int, QAccessibleInterface*> cells_;
+};
+
+class CellInterface : public QAccessibleInterface {
+public:
+    CellInterface(const RowInterface* row, int col) : row_(row), col_(col) {}
+    TLab* Cell() const { return row_->Grid()->Src().Cell(row_->RowIndex(), col_); }
+    bool isValid() const override { return row_->isValid() && Cell(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return row_->window(); }
+    QAccessibleInterface* parent() const override { return const_cast<RowInterface*>(row_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        TLab* cell = Cell();
+        if (!cell)
+            return QString();
+        if (t == QAccessible::Name)
+            return Source::Literal(cell);
+        if (t == QAccessible::Description && row_->Grid()->Src().Input())
+            return "Пробел или Enter ставит или снимает отрицание";
+        return QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        TLab* cell = Cell();
+        if (!cell)
+            return QRect();
+        QWidget* w = row_->Grid()->Src().control->Handle();
+        QPoint origin = w->mapToGlobal(row_->Grid()->Src().control->ClientOrigin());
+        return QRect(origin + cell->BarLabel->BoundsRect().topLeft(), QSize(22, 50));
+    }
+    QAccessible::Role role() const override
+    {
+        return row_->Grid()->Src().Input() ? QAccessible::CheckBox : QAccessible::StaticText;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        TLab* cell = Cell();
+        if (row_->Grid()->Src().Input()) {
+            s.checkable = true;
+            s.checked = cell && cell->BarLabel->Caption() == "_";
+            s.focusable = true;
+            s.disabled = !Form1->PanelSDNF->Enabled();
+            s.focused = Form1->GridKeyboard && Form1->GridKeyboard->Row() == row_->RowIndex() &&
+                        Form1->GridKeyboard->Col() == col_ && Form1->PanelSDNF->Handle()->hasFocus();
+        } else {
+            s.readOnly = true;
+        }
+        return s;
+    }
+
+private:
+    const RowInterface* row_;
+    int col_;
+};
+
+GridInterface::~GridInterface()
+{
+    for (auto [r, row] : rows_)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(row));
+}
+
+RowInterface* GridInterface::Row(int r) const
+{
+    auto it = rows_.find(r);
+    if (it != rows_.end())
+        return it->second;
+    auto* row = new RowInterface(this, r);
+    QAccessible::registerAccessibleInterface(row);
+    rows_[r] = row;
+    return row;
+}
+
+QAccessibleInterface* GridInterface::child(int index) const
+{
+    return index >= 0 && index < childCount() ? Row(index) : nullptr;
+}
+
+int GridInterface::indexOfChild(const QAccessibleInterface* child) const
+{
+    for (auto [r, row] : rows_)
+        if (row == child && r < childCount())
+            return r;
+    return -1;
+}
+
+QAccessibleInterface* RowInterface::Cell(int c) const
+{
+    auto it = cells_.find(c);
+    if (it != cells_.end())
+        return it->second;
+    auto* cell = new CellInterface(this, c);
+    QAccessible::registerAccessibleInterface(cell);
+    cells_[c] = cell;
+    return cell;
+}
+
+QAccessibleInterface* RowInterface::child(int index) const
+{
+    return index >= 0 && index < childCount() ? Cell(index) : nullptr;
+}
+
+int RowInterface::indexOfChild(const QAccessibleInterface* child) const
+{
+    for (auto [c, cell] : cells_)
+        if (cell == child && c < childCount())
+            return c;
+    return -1;
+}
+
+// The containers whose cells are painted: the input grid, the reduced-DNF box, the boxes
+// of the dead-end DNFs.
+TWinControl* PaintedGrid(QObject* object)
+{
+    auto* w = qobject_cast<QWidget*>(object);
+    // Only a main window that is whole: its extras come last.
+    if (!w || !Form1 || !Form1->GridKeyboard)
+        return nullptr;
+    // The widget knows its control (and forgets it when the control goes): only pointers are
+    // compared here, so a window half taken down is safe.
+    TWinControl* c = ControlOf(w);
+    if (!c || c->Handle() != w)
+        return nullptr;
+    if (c == Form1->PanelSDNF || c == Form1->GroupBoxSokrDNF)
+        return c;
+    // A dead-end box is asked for before it is placed in its panel: its owner tells.
+    if (dynamic_cast<TGroupBox*>(c) && c->Owner() == Form1->ScrollBoxFrame)
+        return c;
+    return nullptr;
+}
+
+QAccessibleInterface* Factory(const QString&, QObject* object)
+{
+    if (TWinControl* c = PaintedGrid(object))
+        return new GridInterface(static_cast<QWidget*>(object), c);
+    return nullptr;
+}
+
+QAccessibleInterface* InputCell(int row, int col)
+{
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Form1->PanelSDNF->Handle());
+    auto* g = dynamic_cast<GridInterface*>(grid);
+    if (!g || row >= g->childCount())
+        return nullptr;
+    RowInterface* r = g->Row(row);
+    return col < r->childCount() ? r->Cell(col) : nullptr;
+}
+
+}  // namespace
+
+namespace GridAccessible {
+
+void Install()
+{
+    static bool installed = false;
+    if (!installed)
+        QAccessible::installFactory(Factory);
+    installed = true;
+    // Interfaces asked for while the window was being built were made without the factory.
+    for (TWinControl* c : {static_cast<TWinControl*>(Form1->PanelSDNF), static_cast<TWinControl*>(Form1->GroupBoxSokrDNF)}) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(c->Handle());
+        if (i && !dynamic_cast<GridInterface*>(i))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+    }
+}
+
+void FocusMoved(int row, int col)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* cell = InputCell(row, col)) {
+        QAccessibleEvent e(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&e);
+    }
+}
+
+void Toggled(int row, int col)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* cell = InputCell(row, col)) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent state(cell, changed);
+        QAccessible::updateAccessibility(&state);
+        QAccessibleEvent name(cell, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
+        QAccessibleEvent rowName(cell->parent(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&rowName);
+    }
+}
+
+}  // namespace GridAccessible
