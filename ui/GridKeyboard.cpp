@@ -12,9 +12,9 @@
 using namespace vcl;
 
 namespace {
-// The mark frames the bar, the letter and the index of a cell: 23 pixels wide, cells are
-// 23 pixels apart and rows 30; the bar sits 12 pixels below the row's top.
-constexpr int MarkWidth = 22, MarkHeight = 50;
+// The mark frames what a cell shows: its bar is drawn about 25 pixels below the top of the
+// bar label and its index ends about 44 pixels below it; cells are 23 pixels apart.
+constexpr int MarkTop = 22, MarkWidth = 22, MarkHeight = 25;
 }  // namespace
 
 TGridKeyboard::TGridKeyboard(QObject* parent) : QObject(parent)
@@ -27,7 +27,8 @@ TGridKeyboard::TGridKeyboard(QObject* parent) : QObject(parent)
     Form1->ScrollBoxSDNF->Handle()->installEventFilter(this);
     mark_ = new QFrame(panel);
     mark_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    mark_->setStyleSheet("QFrame { border: 1px dotted #1c5fb8; background: transparent; }");
+    mark_->setStyleSheet("QFrame { border: 1px dotted #202080; background: transparent; }");
+    mark_->setLineWidth(1);
     mark_->setAttribute(Qt::WA_TransparentForMouseEvents);
     mark_->hide();
 }
@@ -43,12 +44,12 @@ void TGridKeyboard::Place()
         mark_->hide();
         return;
     }
-    mark_->setGeometry(23 * col_ + 33 - 2, 30 * row_ + 12 - 1, MarkWidth + 2, MarkHeight);
+    mark_->setGeometry(23 * col_ + 33 - 1, 30 * row_ + 12 + MarkTop, MarkWidth, MarkHeight);
     mark_->show();
     mark_->raise();
     // Into view: the cell's rows of pixels inside the scroll box.
     TScrollBox* box = Form1->ScrollBoxSDNF;
-    int top = row_ == 0 ? 0 : 30 * row_ + 12 - 4, bottom = 30 * row_ + 12 + MarkHeight + 4;
+    int top = row_ == 0 ? 0 : 30 * row_ + 12 + MarkTop - 4, bottom = 30 * row_ + 12 + MarkTop + MarkHeight + 4;
     int pos = box->VertPosition();
     if (top < pos)
         box->SetVertPosition(top);
