@@ -1,5 +1,6 @@
 // Terms, problem dimensions and state, bit operations.
 #include "EngineHooks.h"
+#include "Solution.h"
 
 void (*AllocFaultHook)() = nullptr;
 
@@ -76,6 +77,7 @@ void FreeEngineResults()
     PrimeCount = 0;
     TupCount = 0;
     TupStopped = 0;
+    GlueTrace.clear();
 }
 
 void FindPrimes()

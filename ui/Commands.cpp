@@ -11,6 +11,8 @@ void SetInputMode(bool input)
     Form1->PanelSDNF->SetEnabled(input);
     Form1->PanelFrame->SetVisible(!input);
     Form1->SplitterGlav->SetVisible(!input);
+    if (Form1->ToolButtonSolution)
+        Form1->ToolButtonSolution->SetEnabled(!input);
 }
 
 namespace {

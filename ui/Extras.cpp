@@ -3,6 +3,7 @@
 #include "FunctionDialog.h"
 #include "GridAccessible.h"
 #include "GridKeyboard.h"
+#include "SolutionWindow.h"
 #include "UnitZVL.h"
 
 #include <QComboBox>
@@ -15,15 +16,25 @@ using namespace vcl;
 void TForm1::CreateExtras()
 {
     ImageList1->Add(QPixmap(":/glyphs/enter.png"));
+    ImageList1->Add(QPixmap(":/glyphs/solution.png"));
+    // "Ход решения" right after "Минимизировать", enabled in result mode only.
+    ToolButtonSolution = new TToolButton(this);
+    ToolButtonSolution->Hint = "Ход решения";
+    ToolButtonSolution->SetParent(ToolBar1);
+    ToolButtonSolution->SetLeft(552);
+    ToolButtonSolution->SetImageIndex(4);
+    ToolButtonSolution->SetEnabled(!ToolButtonMin->Enabled());
+    ToolButtonSolution->OnClick = [this](TObject* s) { ToolButtonSolutionClick(s); };
+
     ToolButtonEnter = new TToolButton(this);
     ToolButtonEnter->Hint = "Ввести функцию";
     ToolButtonEnter->SetParent(ToolBar1);
-    ToolButtonEnter->SetLeft(552);
+    ToolButtonEnter->SetLeft(591);
     ToolButtonEnter->SetImageIndex(3);
     ToolButtonEnter->OnClick = [this](TObject* s) { ToolButtonEnterClick(s); };
 
     // Assistive technology reads the tool buttons by their hints.
-    for (TToolButton* b : {ToolButtonNew, ToolButtonInf, ToolButtonMin, ToolButtonEnter})
+    for (TToolButton* b : {ToolButtonNew, ToolButtonInf, ToolButtonMin, ToolButtonSolution, ToolButtonEnter})
         b->Button()->setAccessibleName(b->Hint);
     ComboBoxKolKon->Box()->setAccessibleName(LabelKolKon->Caption());
     ComboBoxKolPer->Box()->setAccessibleName(LabelKolPer->Caption());
@@ -46,6 +57,12 @@ void TForm1::CreateExtras()
 
     GridKeyboard = new TGridKeyboard(Handle());
     GridAccessible::Install();
+}
+
+void TForm1::ToolButtonSolutionClick(TObject*)
+{
+    if (PrimeCount > 0)
+        OpenSolutionWindow(Handle());
 }
 
 void TForm1::ToolButtonEnterClick(TObject*)

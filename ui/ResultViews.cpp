@@ -2,6 +2,7 @@
 #include "UnitZVL.h"
 
 #include "Alloc.h"
+#include "SolutionWindow.h"
 
 using namespace vcl;
 
@@ -114,6 +115,7 @@ void FreeLabel(TLabel*& slot)
 
 void FreeResults()
 {
+    CloseSolutionWindow();  // it shows these results
     FreeLabGrid(SokrLabs, PrimeCount, KolPer);
     if (TupLabs) {
         for (int d = 0; d < TupCount; ++d)

@@ -82,6 +82,8 @@ public:
 
     // Beyond the designed layout: entering a function as set numbers or a truth column,
     // shortcuts, the keyboard on the input grid, accessibility.
+    vcl::TToolButton* ToolButtonSolution = nullptr;
+    void ToolButtonSolutionClick(vcl::TObject* Sender);
     vcl::TToolButton* ToolButtonEnter = nullptr;
     void ToolButtonEnterClick(vcl::TObject* Sender);
     // Enters the sets through the window's own paths: both selectors set to the counts and

@@ -265,8 +265,9 @@ private slots:
         QVERIFY(opened);
         // The hints stay; assistive technology reads them as the buttons' names.
         QCOMPARE(Form1->ToolButtonEnter->Button()->toolTip(), QString("Ввести функцию"));
-        QCOMPARE(Form1->ToolButtonEnter->Left(), 552);
-        for (TToolButton* b : {Form1->ToolButtonNew, Form1->ToolButtonInf, Form1->ToolButtonMin, Form1->ToolButtonEnter})
+        QCOMPARE(Form1->ToolButtonEnter->Left(), 591);
+        for (TToolButton* b : {Form1->ToolButtonNew, Form1->ToolButtonInf, Form1->ToolButtonMin,
+                               Form1->ToolButtonSolution, Form1->ToolButtonEnter})
             QCOMPARE(QAccessible::queryAccessibleInterface(b->Button())->text(QAccessible::Name), b->Hint);
     }
 
