@@ -2,6 +2,7 @@
 // selection, SearchTups(0), release of the results.
 #include "EngineRun.h"
 #include "Oracle.h"
+#include "Solution.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +59,25 @@ void Plain(benchmark::State& state, const Input& in)
     }
 }
 
+// The exact minimum alone (the chart and the search over covers), on the primes the engine
+// found.
+void Minimum(benchmark::State& state, const Input& in)
+{
+    Load(in);
+    MinimiseAll();
+    std::vector<TTerm> primes(Primes, Primes + PrimeCount);
+    std::vector<TTerm> conj(SdnfTerms, SdnfTerms + KolKon);
+    Release();
+    int literals = 0;
+    for (auto _ : state) {
+        std::vector<int> selection;
+        literals = MinimumCover(primes, conj, selection);
+        benchmark::DoNotOptimize(selection);
+    }
+    state.counters["literals"] = literals;
+    state.counters["primes"] = double(primes.size());
+}
+
 std::vector<Input> RandomInputs()
 {
     std::mt19937 rng(1215);
@@ -108,6 +128,13 @@ BENCHMARK_CAPTURE(Sequence, hunt_5, kHunt5)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Sequence, hunt_6, kHunt6)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Sequence, hunt_7, kHunt7)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Random1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Minimum, dense_group, kDense)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Minimum, chain_18, kChain18)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Minimum, chain_20, kChain20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Minimum, layers, kLayers)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Minimum, hard_30, kHard30)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Minimum, hard_24, kHard24)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Minimum, hunt_8, kHunt8)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Plain, chain_18, kChain18)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Plain, dense_group, kDense)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 // The minimisation command of the main window, from its start to the window having painted
 // its results, offscreen.
+#include "SolutionWindow.h"
 #include "UnitInfo.h"
 #include "UnitZVL.h"
 
@@ -19,6 +20,7 @@ struct Input {
 const Input kChain18{6, {0, 2, 5, 6, 7, 16, 17, 36, 37, 41, 42, 43, 46, 49, 52, 57, 60, 62}};
 const Input kDense{5, {3, 5, 6, 7, 9, 11, 12, 13, 14, 15, 17, 19, 20, 21, 22, 23, 25, 28, 29, 30}};
 const Input kStart{2, {3, 3}};
+const Input k20x8{8, {173, 34, 227, 225, 97, 237, 100, 45, 37, 36, 38, 98, 114, 96, 33, 42, 35, 61, 166, 233}};
 
 void Choose(TComboBox* box, int value)
 {
@@ -50,8 +52,28 @@ void Command(benchmark::State& state, const Input& in)
     state.counters["dnfs"] = TupCount;
 }
 
+// From the click on "Ход решения" to the painted window: the explanation, the exact
+// minimum, the HTML, the layout of the document and the first paint.
+void Solution(benchmark::State& state, const Input& in)
+{
+    Enter(in);
+    Form1->ToolButtonMinClick(Form1);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        Form1->ToolButtonSolutionClick(Form1->ToolButtonSolution);
+        SolutionWindow->repaint();
+        state.PauseTiming();
+        SolutionWindow->Release();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["dnfs"] = TupCount;
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(Solution, chain_18_127_dnfs, kChain18)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Solution, input_20x8, k20x8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Command, chain_18_127_boxes, kChain18)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Command, dense_group, kDense)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Command, start_2x2, kStart)->Unit(benchmark::kMillisecond);

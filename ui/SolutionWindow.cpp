@@ -18,25 +18,31 @@ QPointer<TSolutionWindow> SolutionWindow;
 
 namespace {
 
-// A conjunction in the window's notation: x with its index below, a bar over a negated x.
-QString TermHtml(const TTerm& t, int n)
+// A conjunction in the window's notation: x with its index below (a subscript digit) and a
+// bar over a negated x (a combining overline): plain characters, which keep a long list
+// quick to lay out.
+QString TermChars(const TTerm& t, int n)
 {
     QString s;
     for (int b = n - 1; b >= 0; --b) {
         if (!((t.Mask >> b) & 1))
             continue;
-        QString x = ((t.Value >> b) & 1) ? QString("x") : QString("<span style=\"text-decoration: overline\">x</span>");
-        s += x + QString("<sub>%1</sub>").arg(n - b);
+        s += QChar('x');
+        if (!((t.Value >> b) & 1))
+            s += QChar(0x0305);
+        s += QChar(0x2080 + (n - b));
     }
-    return QString("<span class=\"f\">%1</span>").arg(s.isEmpty() ? QString("1") : s);
+    return s.isEmpty() ? QString("1") : s;
 }
+
+QString TermHtml(const TTerm& t, int n) { return "<nobr><span class=\"f\">" + TermChars(t, n) + "</span></nobr>"; }
 
 QString DnfHtml(const std::vector<TTerm>& primes, const std::vector<int>& which, int n)
 {
     QStringList parts;
     for (int p : which)
-        parts << TermHtml(primes[p], n);
-    return parts.join(" ∨ ");
+        parts << "<nobr>" + TermChars(primes[p], n) + "</nobr>";
+    return "<span class=\"f\">" + parts.join(" ∨ ") + "</span>";
 }
 
 QString Dash(const TTerm& t, int n) { return QString::fromStdString(DashText(t, n)); }
@@ -102,7 +108,11 @@ QString SolutionHtml(const SolutionFacts& f)
     }
 
     // 3. The implicant chart.
-    h += "<h2>Импликантная таблица</h2><table border=\"1\" cellspacing=\"0\"><tr><th>№</th><th>Импликанта</th>";
+    // The implicant column keeps the width of its longest formula however many columns follow.
+    const int formulaWidth = 16 * std::max(1, n) + 8;
+    h += QString("<h2>Импликантная таблица</h2><table border=\"1\" cellspacing=\"0\"><tr><th>№</th>"
+                 "<th width=\"%1\">Импликанта</th>")
+             .arg(formulaWidth);
     // Columns by set number, the word below it.
     for (size_t c = 0; c < f.columns.size(); ++c)
         h += QString("<th%1>%2<br><span class=\"w\">%3</span></th>")
@@ -112,14 +122,16 @@ QString SolutionHtml(const SolutionFacts& f)
     h += "</tr>";
     for (size_t p = 0; p < f.primes.size(); ++p) {
         bool core = std::find(f.essential.begin(), f.essential.end(), int(p)) != f.essential.end();
-        h += QString("<tr><td align=\"right\"%1>%2</td><td%1>%3</td>")
+        h += QString("<tr><td align=\"right\"%1>%2</td><td width=\"%4\"%1>%3</td>")
                  .arg(core ? " class=\"core\"" : "")
                  .arg(p + 1)
-                 .arg(TermHtml(f.primes[p], n));
+                 .arg(TermHtml(f.primes[p], n))
+                 .arg(formulaWidth);
+        // Most cells are empty: plain cells keep a large chart quick to lay out.
         for (size_t c = 0; c < f.columns.size(); ++c)
-            h += QString("<td align=\"center\"%1>%2</td>")
-                     .arg(f.essentialColumn[c] && f.chart[p][c] ? " class=\"core\"" : "")
-                     .arg(f.chart[p][c] ? "×" : "");
+            h += !f.chart[p][c]                 ? QString("<td></td>")
+                 : f.essentialColumn[c]         ? QString("<td align=\"center\" bgcolor=\"#ffe9a8\">×</td>")
+                                                : QString("<td align=\"center\">×</td>");
         h += "</tr>";
     }
     h += "</table>";
@@ -138,17 +150,15 @@ QString SolutionHtml(const SolutionFacts& f)
     h += "<p>Сокращенная ДНФ: " + DnfHtml(f.primes, all, n) + "</p>";
 
     // 4. The dead-end DNFs and the minimum.
-    h += "<h2>Тупиковые ДНФ</h2><table border=\"1\" cellspacing=\"0\">"
-         "<tr><th>№</th><th>Конъюнкций</th><th>Литералов</th><th></th><th>ДНФ</th></tr>";
+    // One line per DNF: a table of 127 rows lays out too slowly.
+    h += "<h2>Тупиковые ДНФ</h2>";
     for (size_t d = 0; d < f.tups.size(); ++d)
-        h += QString("<tr><td align=\"right\">%1</td><td align=\"right\">%2</td><td align=\"right\">%3</td>"
-                     "<td>%4</td><td>%5</td></tr>")
+        h += QString("<p style=\"margin: 0\"><b>№%1</b> (конъюнкций: %2, литералов: %3)%4: %5</p>")
                  .arg(d + 1)
                  .arg(f.tups[d].size())
                  .arg(f.tupLiterals[d])
-                 .arg(f.minimal[d] ? "<span class=\"min\">минимальная</span>" : "")
+                 .arg(f.minimal[d] ? " — <span class=\"min\">минимальная</span>" : "")
                  .arg(DnfHtml(f.primes, f.tups[d], n));
-    h += "</table>";
     if (f.stopped)
         h += "<p class=\"note\">Показаны первые 127 тупиковых ДНФ: поиск остановлен.</p>";
     h += QString("<h2>Минимальная ДНФ</h2><p class=\"min\">%1</p><p>Литералов: %2; %3.</p>")
@@ -166,9 +176,6 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(740, 560);
     View = new QTextBrowser(this);
     View->setOpenLinks(false);
-    // Tables keep their natural width (a wide chart scrolls sideways) rather than squeezing
-    // the formulas letter by letter.
-    View->setLineWrapMode(QTextEdit::NoWrap);
     CopyButton = new QPushButton("Копировать", this);
     SaveButton = new QPushButton("Сохранить…", this);
     connect(CopyButton, &QPushButton::clicked, this, [this] { Copy(); });
