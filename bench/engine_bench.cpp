@@ -27,6 +27,11 @@ const Input kHunt8{8, {173, 34, 227, 225, 97, 237, 100, 45, 37, 36, 38, 98, 114,
 const Input kHunt5{5, {21, 28, 19, 15, 9, 20, 30, 13, 3, 1, 25, 0, 23, 14, 31, 20, 25, 4, 6, 27}};
 const Input kHunt6{6, {20, 37, 13, 27, 17, 27, 33, 7, 9, 28, 3, 52, 55, 6, 22, 1, 36, 21, 12, 0}};
 const Input kHunt7{7, {83, 112, 41, 102, 19, 119, 21, 118, 117, 27, 108, 15, 13, 11, 92, 115, 110, 5, 85, 36}};
+// A second 20-minute run of engine-hunt (seed 11).
+const Input kHunt5b{5, {21, 15, 22, 6, 16, 17, 29, 2, 29, 12, 3, 24, 10, 17, 31, 11, 22, 0, 26, 30}};
+const Input kHunt6b{6, {32, 19, 28, 1, 33, 36, 30, 4, 17, 34, 25, 51, 62, 12, 16, 48, 5, 63, 59, 8}};
+const Input kHunt7b{7, {64, 14, 37, 97, 48, 4, 68, 38, 56, 60, 46, 50, 85, 36, 12, 65, 28, 101, 32, 66}};
+const Input kHunt8b{8, {245, 204, 120, 113, 213, 254, 21, 240, 53, 78, 61, 57, 59, 51, 17, 244, 112, 117, 149, 115}};
 
 void Sequence(benchmark::State& state, const Input& in)
 {
@@ -127,6 +132,10 @@ BENCHMARK_CAPTURE(Sequence, hunt_8, kHunt8)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Sequence, hunt_5, kHunt5)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Sequence, hunt_6, kHunt6)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Sequence, hunt_7, kHunt7)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Sequence, hunt_5b, kHunt5b)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Sequence, hunt_6b, kHunt6b)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Sequence, hunt_7b, kHunt7b)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Sequence, hunt_8b, kHunt8b)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Random1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Minimum, dense_group, kDense)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Minimum, chain_18, kChain18)->Unit(benchmark::kMicrosecond);
