@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
+#include <QTabWidget>
 
 using namespace vcl;
 
@@ -70,8 +71,30 @@ void Solution(benchmark::State& state, const Input& in)
     state.counters["dnfs"] = TupCount;
 }
 
+// A tab laid out the first time it is shown: the implicant chart, the dead-end DNFs.
+void SolutionTab(benchmark::State& state, const Input& in, int tab)
+{
+    Enter(in);
+    Form1->ToolButtonMinClick(Form1);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Form1->ToolButtonSolutionClick(Form1->ToolButtonSolution);
+        SolutionWindow->repaint();
+        state.ResumeTiming();
+        SolutionWindow->Tabs->setCurrentIndex(tab);
+        SolutionWindow->repaint();
+        state.PauseTiming();
+        SolutionWindow->Release();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(SolutionTab, chart_20x8, k20x8, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolutionTab, dnfs_chain_18, kChain18, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Solution, chain_18_127_dnfs, kChain18)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Solution, input_20x8, k20x8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Command, chain_18_127_boxes, kChain18)->Unit(benchmark::kMillisecond);

@@ -6,10 +6,13 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTabWidget>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -65,8 +68,7 @@ const char* const Style =
 QString SolutionHtml(const SolutionFacts& f)
 {
     const int n = f.kolPer;
-    QString h = QString("<html><head><meta charset=\"utf-8\"><title>Ход решения</title><style>%1</style></head><body>")
-                    .arg(Style);
+    QString h;
 
     // 1. The entered SDNF.
     h += "<h2>Исходная СДНФ</h2><table border=\"1\" cellspacing=\"0\">"
@@ -109,7 +111,7 @@ QString SolutionHtml(const SolutionFacts& f)
 
     // 3. The implicant chart.
     // The implicant column keeps the width of its longest formula however many columns follow.
-    const int formulaWidth = 16 * std::max(1, n) + 8;
+    const int formulaWidth = std::max(16 * n + 8, 90);
     h += QString("<h2>Импликантная таблица</h2><table border=\"1\" cellspacing=\"0\"><tr><th>№</th>"
                  "<th width=\"%1\">Импликанта</th>")
              .arg(formulaWidth);
@@ -166,16 +168,49 @@ QString SolutionHtml(const SolutionFacts& f)
              .arg(f.minimumLiterals)
              .arg(f.minimumListed >= 0 ? QString("это тупиковая ДНФ №%1").arg(f.minimumListed + 1)
                                        : QString("её нет среди показанных тупиковых ДНФ"));
-    h += "</body></html>";
-    return h;
+    return Page(h);
+}
+
+QString Page(const QString& body)
+{
+    return QString("<html><head><meta charset=\"utf-8\"><title>Ход решения</title><style>%1</style></head><body>%2"
+                   "</body></html>")
+        .arg(Style, body);
+}
+
+QStringList SolutionSections(const SolutionFacts& f)
+{
+    QString all = SolutionHtml(f);
+    int from = all.indexOf("<body>") + 6, to = all.lastIndexOf("</body>");
+    QStringList parts = all.mid(from, to - from).split("<h2>", Qt::SkipEmptyParts);
+    for (QString& part : parts)
+        part = Page("<h2>" + part);
+    // The minimal DNF goes with the dead-end DNFs.
+    if (parts.size() == 5)
+        parts[3] = Page(parts[3].mid(parts[3].indexOf("<body>") + 6).remove("</body></html>") +
+                        parts[4].mid(parts[4].indexOf("<body>") + 6).remove("</body></html>"));
+    while (parts.size() > 4)
+        parts.removeLast();
+    return parts;
 }
 
 TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle("Ход решения");
     resize(740, 560);
-    View = new QTextBrowser(this);
-    View->setOpenLinks(false);
+    Summary = new QLabel(this);
+    Summary->setTextFormat(Qt::RichText);
+    Summary->setWordWrap(true);
+    Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Tabs = new QTabWidget(this);
+    const char* const titles[4] = {"Исходная СДНФ", "Склеивание", "Импликантная таблица", "Тупиковые ДНФ"};
+    connect(Tabs, &QTabWidget::currentChanged, this, [this](int i) { Load(i); });
+    for (int i = 0; i < 4; ++i) {
+        Views[i] = new QTextBrowser(this);
+        Views[i]->setOpenLinks(false);
+        Views[i]->installEventFilter(this);
+        Tabs->addTab(Views[i], titles[i]);
+    }
     CopyButton = new QPushButton("Копировать", this);
     SaveButton = new QPushButton("Сохранить…", this);
     connect(CopyButton, &QPushButton::clicked, this, [this] { Copy(); });
@@ -185,7 +220,8 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     buttons->addWidget(CopyButton);
     buttons->addWidget(SaveButton);
     auto* all = new QVBoxLayout(this);
-    all->addWidget(View);
+    all->addWidget(Summary);
+    all->addWidget(Tabs, 1);
     all->addLayout(buttons);
     ShowError = [this](const QString& m) { QMessageBox::warning(this, "Ход решения", m); };
 }
@@ -195,7 +231,29 @@ void TSolutionWindow::ShowSolution()
     SolutionFacts f = ExplainSolution();
     plain_ = QString::fromStdString(SolutionText(f));
     html_ = SolutionHtml(f);
-    View->setHtml(html_);
+    // Each tab is filled (and laid out) when it is first shown.
+    sections_ = SolutionSections(f);
+    for (int i = 0; i < 4; ++i) {
+        Views[i]->clear();
+        loaded_[i] = false;
+    }
+    Tabs->setCurrentIndex(0);
+    Load(0);
+    Summary->setText(QString("<span style=\"font-size: 12pt\"><b>Минимальная ДНФ:</b> <span style=\"color: #1d6e31\">%1"
+                             "</span></span> &nbsp; (литералов: %2; %3)")
+                         .arg(DnfHtml(f.primes, f.minimum, f.kolPer))
+                         .arg(f.minimumLiterals)
+                         .arg(f.minimumListed >= 0 ? QString("тупиковая ДНФ №%1").arg(f.minimumListed + 1)
+                                                   : QString("нет среди показанных тупиковых ДНФ")));
+    if (!placed_) {
+        // Centred on the screen the first time, as the program's other windows are.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect area = screen->availableGeometry();
+            resize(std::min(width(), area.width() - 40), std::min(height(), area.height() - 60));
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+        placed_ = true;
+    }
     show();
     raise();
     activateWindow();
@@ -204,9 +262,20 @@ void TSolutionWindow::ShowSolution()
 void TSolutionWindow::Release()
 {
     hide();
-    View->clear();
+    for (QTextBrowser* v : Views)
+        v->clear();
+    Summary->clear();
+    sections_.clear();
     plain_.clear();
     html_.clear();
+}
+
+void TSolutionWindow::Load(int tab)
+{
+    if (tab < 0 || tab >= 4 || loaded_[tab] || tab >= sections_.size())
+        return;
+    Views[tab]->setHtml(sections_[tab]);
+    loaded_[tab] = true;
 }
 
 void TSolutionWindow::Copy()
@@ -217,14 +286,17 @@ void TSolutionWindow::Copy()
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void TSolutionWindow::keyPressEvent(QKeyEvent* e)
+bool TSolutionWindow::eventFilter(QObject* watched, QEvent* e)
 {
     // Ctrl+C copies the selection when there is one, else the whole solution.
-    if (e->matches(QKeySequence::Copy) && !View->textCursor().hasSelection()) {
-        Copy();
-        return;
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy)) {
+        auto* view = qobject_cast<QTextBrowser*>(watched);
+        if (view && !view->textCursor().hasSelection()) {
+            Copy();
+            return true;
+        }
     }
-    QWidget::keyPressEvent(e);
+    return QWidget::eventFilter(watched, e);
 }
 
 bool TSolutionWindow::SaveTo(const QString& path)

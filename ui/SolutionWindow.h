@@ -7,11 +7,14 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
 
+class QLabel;
 class QPushButton;
+class QTabWidget;
 class QTextBrowser;
 
 class TSolutionWindow : public QWidget {
@@ -30,18 +33,28 @@ public:
 
     const QString& PlainText() const { return plain_; }
     const QString& Html() const { return html_; }
-    QTextBrowser* View;
+    // The minimal DNF above the tabs; one tab per part of the solution, each laid out only
+    // when it is first shown.
+    QLabel* Summary;
+    QTabWidget* Tabs;
+    QTextBrowser* Views[4];
     QPushButton* CopyButton;
     QPushButton* SaveButton;
     // Where a failure to save is said (tests replace it).
     std::function<void(const QString&)> ShowError;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+    // Fills a tab from its page, once.
+    void Load(int tab);
 
 private:
     void Save();
     QString plain_, html_;
+    QStringList sections_;
+    bool loaded_[4] = {false, false, false, false};
+    bool placed_ = false;
 };
 
 // The one solution window, made on first use (it goes with the main window).
@@ -50,5 +63,9 @@ extern QPointer<TSolutionWindow> SolutionWindow;
 void OpenSolutionWindow(QWidget* parent);
 // Closes it, when it exists, as the results are released.
 void CloseSolutionWindow();
-// The solution as HTML, from the engine's explanation.
+// The solution as HTML, from the engine's explanation: the whole page, a page around a body,
+// and the four pages of the window's tabs (the SDNF, the gluing, the chart, the dead-end
+// DNFs with the minimum).
 QString SolutionHtml(const SolutionFacts& f);
+QString Page(const QString& body);
+QStringList SolutionSections(const SolutionFacts& f);

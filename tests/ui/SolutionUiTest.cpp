@@ -5,10 +5,12 @@
 #include "UnitZVL.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QComboBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
@@ -65,7 +67,14 @@ private slots:
         QCOMPARE(SolutionWindow->windowTitle(), QString("Ход решения"));
         QVERIFY(Form1->Enabled());  // not modal
         QVERIFY(SolutionWindow->PlainText().contains("Минимальная ДНФ: ¬x1·¬x3 ∨ ¬x2·x3 ∨ x1·x2\n"));
-        QVERIFY(SolutionWindow->View->toPlainText().contains("Импликантная таблица"));
+        // The tabs are filled as they are first shown.
+        QVERIFY(SolutionWindow->Views[0]->toPlainText().contains("Исходная СДНФ"));
+        QVERIFY(SolutionWindow->Views[2]->toPlainText().isEmpty());
+        SolutionWindow->Tabs->setCurrentIndex(2);
+        QVERIFY(SolutionWindow->Views[2]->toPlainText().contains("Импликантная таблица"));
+        SolutionWindow->Tabs->setCurrentIndex(3);
+        QVERIFY(SolutionWindow->Views[3]->toPlainText().contains("Минимальная ДНФ"));
+        QVERIFY(SolutionWindow->Summary->text().contains("тупиковая ДНФ №1"));
 
         // A size change releases the results: the window closes, the button is disabled.
         Choose(Form1->ComboBoxKolKon, 3);
@@ -95,8 +104,13 @@ private slots:
         QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
         // Ctrl+C with nothing selected copies the whole solution too.
         QGuiApplication::clipboard()->clear();
-        QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(w->Views[0], Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), w->PlainText());
+        // With a selection, Ctrl+C copies the selection.
+        w->Views[0]->selectAll();
+        QTest::keyClick(w->Views[0], Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), w->Views[0]->textCursor().selection().toPlainText());
+        QVERIFY(QGuiApplication::clipboard()->text() != w->PlainText());
 
         QStringList shown;
         w->ShowError = [&](const QString& m) { shown << m; };
