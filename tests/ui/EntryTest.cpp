@@ -2,8 +2,7 @@
 // the shortcuts, and what assistive technology reads.
 #include "FunctionDialog.h"
 #include "GridKeyboard.h"
-#include "UnitInfo.h"
-#include "UnitZVL.h"
+#include "Windows.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -19,18 +18,15 @@
 #include <functional>
 
 using namespace vcl;
+using zvltest::Choose;
 
 class EntryTest : public QObject {
     Q_OBJECT
 
 private:
-    TApplication* app = nullptr;
-    QStringList errors;
+    zvltest::Windows windows;
+    QStringList& errors = windows.errors;
 
-    static void Choose(TComboBox* box, int value)
-    {
-        box->Box()->setCurrentIndex(box->Items().indexOf(QString::number(value)));
-    }
     // The function entered by clicks, as the user would.
     static void Click(int per, const std::vector<uint32_t>& values)
     {
@@ -79,23 +75,12 @@ private:
 private slots:
     void init()
     {
-        errors.clear();
-        app = new TApplication;
-        app->SetTitle("Мак-Класки");
-        app->ExceptionDisplay = [this](const QString& m) { errors << m; };
-        app->CreateForm(Form1);
-        app->CreateForm(FormInfo);
-        Form1->Show();
+        windows.Open();
         QVERIFY(QTest::qWaitForWindowExposed(Form1->Handle()));
     }
     void cleanup()
     {
-        if (Form1)
-            Form1->Close();
-        delete app;
-        Form1 = nullptr;
-        FormInfo = nullptr;
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join("; ")));
+        windows.Close();
     }
 
     void readingTheLine_data()
@@ -316,13 +301,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    InstallFontSubstitutes();
-    TQtApplication qt(argc, argv);
-    InitResources();
-    EntryTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+ZVL_WINDOW_TEST_MAIN(EntryTest)
 
 #include "EntryTest.moc"

@@ -2,8 +2,7 @@
 // error box shows the failure, the window stays consistent and usable, and the next command
 // gives the right results.
 #include "FaultInjection.h"
-#include "UnitInfo.h"
-#include "UnitZVL.h"
+#include "Windows.h"
 
 #include <QComboBox>
 #include <QToolButton>
@@ -13,6 +12,7 @@
 #include <functional>
 
 using namespace vcl;
+using zvltest::Choose;
 
 using zvltest::FaultInjection;
 
@@ -20,13 +20,10 @@ class FaultUiTest : public QObject {
     Q_OBJECT
 
 private:
-    TApplication* app = nullptr;
-    QStringList errors;
+    zvltest::Windows windows;
+    int resizes = 0;
+    QStringList& errors = windows.errors;
 
-    static void Choose(TComboBox* box, int value)
-    {
-        box->Box()->setCurrentIndex(box->Items().indexOf(QString::number(value)));
-    }
     static void Click(TToolButton* b) { QTest::mouseClick(b->Button(), Qt::LeftButton); }
     // A fresh grid of the sizes with the literals toggled through the click handler.
     static void Enter(int per, const std::vector<uint32_t>& values)
@@ -97,7 +94,7 @@ private:
         QVERIFY2(GridConsistent(), at);
         // A real resize and a repaint.
         QWidget* w = Form1->Handle();
-        w->resize(w->width() + (k % 2 ? 17 : -17), w->height());
+        w->resize(w->width() + (++resizes % 2 ? 17 : -17), w->height());  // wider, narrower, …
         QCoreApplication::processEvents();
         QVERIFY2(!w->grab().isNull(), at);
         QVERIFY2(errors.isEmpty(), at + ": " + errors.join("; ").toUtf8());
@@ -194,23 +191,12 @@ private:
 private slots:
     void init()
     {
-        errors.clear();
-        app = new TApplication;
-        app->SetTitle("Мак-Класки");
-        app->ExceptionDisplay = [this](const QString& m) { errors << m; };
-        app->CreateForm(Form1);
-        app->CreateForm(FormInfo);
-        Form1->Show();
+        windows.Open();
     }
     void cleanup()
     {
         FaultInjection::Disarm();
-        if (Form1)
-            Form1->Close();
-        delete app;
-        Form1 = nullptr;
-        FormInfo = nullptr;
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join("; ")));
+        windows.Close();
     }
 
     void minimisationOfCase5() { Minimisation("minimisation, case 5", 3, {0, 1, 2, 5, 6, 7}); }
@@ -255,13 +241,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    InstallFontSubstitutes();
-    TQtApplication qt(argc, argv);
-    InitResources();
-    FaultUiTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+ZVL_WINDOW_TEST_MAIN(FaultUiTest)
 
 #include "FaultUiTest.moc"

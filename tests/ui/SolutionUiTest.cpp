@@ -1,8 +1,7 @@
 // The window "Ход решения" through the main window's controls: the button's state, the
 // window following the results, copy and save.
 #include "SolutionWindow.h"
-#include "UnitInfo.h"
-#include "UnitZVL.h"
+#include "Windows.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -16,40 +15,26 @@
 #include <QtTest>
 
 using namespace vcl;
+using zvltest::Choose;
 
 class SolutionUiTest : public QObject {
     Q_OBJECT
 
 private:
-    TApplication* app = nullptr;
-    QStringList errors;
+    zvltest::Windows windows;
+    QStringList& errors = windows.errors;
 
-    static void Choose(TComboBox* box, int value)
-    {
-        box->Box()->setCurrentIndex(box->Items().indexOf(QString::number(value)));
-    }
     static void Click(TToolButton* b) { QTest::mouseClick(b->Button(), Qt::LeftButton); }
 
 private slots:
     void init()
     {
-        errors.clear();
-        app = new TApplication;
-        app->SetTitle("Мак-Класки");
-        app->ExceptionDisplay = [this](const QString& m) { errors << m; };
-        app->CreateForm(Form1);
-        app->CreateForm(FormInfo);
-        Form1->Show();
+        windows.Open();
     }
     void cleanup()
     {
-        if (Form1)
-            Form1->Close();
-        delete app;
-        Form1 = nullptr;
-        FormInfo = nullptr;
+        windows.Close();
         QVERIFY(!SolutionWindow);  // it went with the main window
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join("; ")));
     }
 
     void buttonAndWindowFollowTheResults()
@@ -135,13 +120,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    InstallFontSubstitutes();
-    TQtApplication qt(argc, argv);
-    InitResources();
-    SolutionUiTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+ZVL_WINDOW_TEST_MAIN(SolutionUiTest)
 
 #include "SolutionUiTest.moc"

@@ -1,6 +1,5 @@
 // The main window and the About dialog through their real handlers, headless.
-#include "UnitInfo.h"
-#include "UnitZVL.h"
+#include "Windows.h"
 
 #include <QComboBox>
 #include <QWindow>
@@ -12,15 +11,15 @@
 #include <random>
 
 using namespace vcl;
+using zvltest::Choose;
 
 class UiTest : public QObject {
     Q_OBJECT
 
 private:
-    TApplication* app = nullptr;
-    QStringList errors;
+    zvltest::Windows windows;
+    QStringList& errors = windows.errors;
 
-    static void Choose(TComboBox* box, int value) { box->Box()->setCurrentIndex(box->Items().indexOf(QString::number(value))); }
     static void SetSizes(int kon, int per)
     {
         Choose(Form1->ComboBoxKolKon, kon);
@@ -64,22 +63,11 @@ private:
 private slots:
     void init()
     {
-        errors.clear();
-        app = new TApplication;
-        app->SetTitle("Мак-Класки");
-        app->ExceptionDisplay = [this](const QString& m) { errors << m; };
-        app->CreateForm(Form1);
-        app->CreateForm(FormInfo);
-        Form1->Show();
+        windows.Open();
     }
     void cleanup()
     {
-        if (Form1)
-            Form1->Close();
-        delete app;
-        Form1 = nullptr;
-        FormInfo = nullptr;
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join("; ")));
+        windows.Close();
     }
 
     void startsIn2x2InputMode()
@@ -622,13 +610,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    InstallFontSubstitutes();
-    TQtApplication qt(argc, argv);
-    InitResources();
-    UiTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+ZVL_WINDOW_TEST_MAIN(UiTest)
 
 #include "UiTest.moc"
