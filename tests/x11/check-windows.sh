@@ -31,6 +31,8 @@ main=$(timeout 20 xdotool search --sync --onlyvisible --name "^Минимиза�
 sleep 0.5
 
 prop() { xprop -id "$1" "$2" | sed 's/^[^=]*= //'; }
+# Polls a condition for up to 5 seconds.
+within() { i=0; while [ $i -lt 50 ]; do eval "$1" && return 0; sleep 0.1; i=$((i + 1)); done; return 1; }
 [ "$(prop "$main" _NET_WM_NAME)" = '"Минимизация логических функций методом Квайна - Мак-Класки"' ] ||
     fail "main window title: $(prop "$main" _NET_WM_NAME)"
 
@@ -67,16 +69,16 @@ top=$(echo "$stack" | tr ',' '\n' | tail -1 | tr -d ' ')
 
 # Minimising it (openbox offers that for every window) does not take it away.
 xdotool windowminimize "$about"
-sleep 1
-xprop -id "$about" WM_STATE | grep -q "window state: Normal" ||
+sleep 0.3
+within 'xprop -id "$about" WM_STATE | grep -q "window state: Normal"' ||
     fail "the About window stayed minimised: $(xprop -id "$about" WM_STATE)"
 xdotool windowactivate --sync "$about" 2>/dev/null
 sleep 0.3
 
 # Return on the focused "ОК" closes it; the main window is enabled again.
 xdotool key Return
-sleep 0.5
-xdotool search --onlyvisible --name "^О программе" >/dev/null && fail "Return on ОК did not close the About window"
+within '! xdotool search --onlyvisible --name "^О программе" >/dev/null' ||
+    fail "Return on ОК did not close the About window"
 
 # Now the close box ends the program with exit status 0.
 wmctrl -i -c "$main"
