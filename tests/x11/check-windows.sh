@@ -77,7 +77,7 @@ sleep 0.3
 
 # Return on the focused "ОК" closes it; the main window is enabled again.
 xdotool key Return
-within '! xdotool search --onlyvisible --name "^О программе" >/dev/null' ||
+within '! xdotool search --onlyvisible --name "^О программе" >/dev/null 2>&1' ||
     fail "Return on ОК did not close the About window"
 
 # Now the close box ends the program with exit status 0.
