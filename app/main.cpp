@@ -1,6 +1,7 @@
 // Start-up: the application titled "Мак-Класки", the main window, the hidden About dialog,
 // the event loop; the exit code is 0, also when SIGTERM or SIGINT ended the program. Other
 // arguments are ignored, except --solve (the solution as text, no window) and --help.
+#include "Alloc.h"
 #include "FunctionInput.h"
 #include "Solution.h"
 #include "UnitInfo.h"
@@ -51,19 +52,12 @@ int Solve(const char* arg)
     KolPer = uint8_t(n);
     KolKon = uint8_t(r.sets.size());
     GroupCount = int8_t(KolPer + 1);
-    SdnfTerms = new TTerm[KolKon];
+    SdnfTerms = NewArray<TTerm>(KolKon);
     for (int i = 0; i < KolKon; ++i) {
         SdnfTerms[i].Mask = (1u << KolPer) - 1;
         SdnfTerms[i].Value = r.sets[i];
     }
-    AllocGluing();
-    GlueAll();
-    CountPrimes();
-    CopyPrimes();
-    FreeGluing();
-    for (int i = 0; i < PrimeCount; ++i)
-        UnmarkRow(uint8_t(i), KolKon, Cover);
-    SearchTups(0);
+    MinimiseAll();  // the command's engine steps, in its order
     std::fputs(SolutionText(ExplainSolution()).c_str(), stdout);
     FreeEngineResults();
     FreeArray(SdnfTerms);

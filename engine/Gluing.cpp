@@ -210,9 +210,7 @@ void GlueAll()
 
 void CountPrimes()
 {
-    int n = 0;
-    for (int g = 0; g <= KolPer; ++g)
-        n += GroupSizes[g];
+    const int n = HeldTerms();
     if (n > UINT8_MAX)
         throw std::length_error("gluing: more than 255 prime implicants");
     PrimeCount = static_cast<uint8_t>(n);

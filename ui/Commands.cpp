@@ -52,7 +52,7 @@ void ChangeSize(uint8_t& count, TComboBox* selector, bool variables)
         BuildSdnfGrid();
         SetInputMode(true);
     } catch (...) {
-        FreeResults();
+        // The results went first; only the new grid can have failed.
         FallBackToFreshGrid();
         SetInputMode(true);
         Screen->SetCursor(crDefault);

@@ -89,10 +89,46 @@ struct Source {
 class CellInterface;
 class RowInterface;
 
+// The interfaces of a parent's children (rows of a grid, cells of a row), made when first
+// asked for, registered with Qt, and removed with their parent. A child reads its place
+// live, so it stays valid while the place exists.
+template <class Child, class Parent>
+class Children {
+public:
+    Children() = default;
+    Children(const Children&) = delete;
+    Children& operator=(const Children&) = delete;
+    ~Children()
+    {
+        for (auto [i, child] : made_)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(child));
+    }
+    Child* At(const Parent* parent, int i) const
+    {
+        auto it = made_.find(i);
+        if (it != made_.end())
+            return it->second;
+        auto* child = new Child(parent, i);
+        QAccessible::registerAccessibleInterface(child);
+        made_[i] = child;
+        return child;
+    }
+    // The index of a child among the first count, or -1.
+    int IndexOf(const QAccessibleInterface* child, int count) const
+    {
+        for (auto [i, made] : made_)
+            if (made == child && i < count)
+                return i;
+        return -1;
+    }
+
+private:
+    mutable std::map<int, Child*> made_;
+};
+
 class GridInterface : public QAccessibleWidget {
 public:
     GridInterface(QWidget* w, TWinControl* c) : QAccessibleWidget(w, QAccessible::Table), source_{c} {}
-    ~GridInterface() override;
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
@@ -108,7 +144,7 @@ public:
 
 private:
     Source source_;
-    mutable std::map<int, RowInterface*> rows_;
+    Children<RowInterface, GridInterface> rows_;
 };
 
 // Rows and cells read the grid as it stands whenever they are asked; they stay valid while
@@ -116,11 +152,6 @@ private:
 class RowInterface : public QAccessibleInterface {
 public:
     RowInterface(const GridInterface* grid, int row) : grid_(grid), row_(row) {}
-    ~RowInterface() override
-    {
-        for (auto [c, cell] : cells_)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
-    }
     bool isValid() const override { return row_ < grid_->Src().RowCount(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return grid_->window(); }
@@ -149,7 +180,7 @@ public:
 private:
     const GridInterface* grid_;
     int row_;
-    mutable std::map<int, QAccessibleInterface*> cells_;
+    Children<CellInterface, RowInterface> cells_;
 };
 
 class CellInterface : public QAccessibleInterface {
@@ -211,22 +242,7 @@ private:
     int col_;
 };
 
-GridInterface::~GridInterface()
-{
-    for (auto [r, row] : rows_)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(row));
-}
-
-RowInterface* GridInterface::Row(int r) const
-{
-    auto it = rows_.find(r);
-    if (it != rows_.end())
-        return it->second;
-    auto* row = new RowInterface(this, r);
-    QAccessible::registerAccessibleInterface(row);
-    rows_[r] = row;
-    return row;
-}
+RowInterface* GridInterface::Row(int r) const { return rows_.At(this, r); }
 
 QAccessibleInterface* GridInterface::child(int index) const
 {
@@ -235,22 +251,10 @@ QAccessibleInterface* GridInterface::child(int index) const
 
 int GridInterface::indexOfChild(const QAccessibleInterface* child) const
 {
-    for (auto [r, row] : rows_)
-        if (row == child && r < childCount())
-            return r;
-    return -1;
+    return rows_.IndexOf(child, childCount());
 }
 
-QAccessibleInterface* RowInterface::Cell(int c) const
-{
-    auto it = cells_.find(c);
-    if (it != cells_.end())
-        return it->second;
-    auto* cell = new CellInterface(this, c);
-    QAccessible::registerAccessibleInterface(cell);
-    cells_[c] = cell;
-    return cell;
-}
+QAccessibleInterface* RowInterface::Cell(int c) const { return cells_.At(this, c); }
 
 QAccessibleInterface* RowInterface::child(int index) const
 {
@@ -259,10 +263,7 @@ QAccessibleInterface* RowInterface::child(int index) const
 
 int RowInterface::indexOfChild(const QAccessibleInterface* child) const
 {
-    for (auto [c, cell] : cells_)
-        if (cell == child && c < childCount())
-            return c;
-    return -1;
+    return cells_.IndexOf(child, childCount());
 }
 
 // The containers whose cells are painted: the input grid, the reduced-DNF box, the boxes

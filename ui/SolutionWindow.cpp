@@ -65,8 +65,9 @@ const char* const Style =
 
 }  // namespace
 
-QString SolutionHtml(const SolutionFacts& f)
+QStringList SolutionSections(const SolutionFacts& f)
 {
+    QStringList sections;
     const int n = f.kolPer;
     QString h;
 
@@ -81,6 +82,9 @@ QString SolutionHtml(const SolutionFacts& f)
                  .arg(f.sdnf[i].Value)
                  .arg(f.repeated[i] ? "повтор" : "");
     h += "</table>";
+
+    sections << h;
+    h.clear();
 
     // 2. The gluing, as it ran.
     h += "<h2>Склеивание</h2>";
@@ -108,6 +112,9 @@ QString SolutionHtml(const SolutionFacts& f)
         if (!notes.isEmpty())
             h += "<p class=\"note\">" + notes.join("; ") + "</p>";
     }
+
+    sections << h;
+    h.clear();
 
     // 3. The implicant chart.
     // The implicant column keeps the width of its longest formula however many columns follow.
@@ -151,6 +158,9 @@ QString SolutionHtml(const SolutionFacts& f)
         all.push_back(int(p));
     h += "<p>Сокращенная ДНФ: " + DnfHtml(f.primes, all, n) + "</p>";
 
+    sections << h;
+    h.clear();
+
     // 4. The dead-end DNFs and the minimum.
     // One line per DNF: a table of 127 rows lays out too slowly.
     h += "<h2>Тупиковые ДНФ</h2>";
@@ -168,7 +178,8 @@ QString SolutionHtml(const SolutionFacts& f)
              .arg(f.minimumLiterals)
              .arg(f.minimumListed >= 0 ? QString("это тупиковая ДНФ №%1").arg(f.minimumListed + 1)
                                        : QString("её нет среди показанных тупиковых ДНФ"));
-    return Page(h);
+    sections << h;
+    return sections;
 }
 
 QString Page(const QString& body)
@@ -176,22 +187,6 @@ QString Page(const QString& body)
     return QString("<html><head><meta charset=\"utf-8\"><title>Ход решения</title><style>%1</style></head><body>%2"
                    "</body></html>")
         .arg(Style, body);
-}
-
-QStringList SolutionSections(const SolutionFacts& f)
-{
-    QString all = SolutionHtml(f);
-    int from = all.indexOf("<body>") + 6, to = all.lastIndexOf("</body>");
-    QStringList parts = all.mid(from, to - from).split("<h2>", Qt::SkipEmptyParts);
-    for (QString& part : parts)
-        part = Page("<h2>" + part);
-    // The minimal DNF goes with the dead-end DNFs.
-    if (parts.size() == 5)
-        parts[3] = Page(parts[3].mid(parts[3].indexOf("<body>") + 6).remove("</body></html>") +
-                        parts[4].mid(parts[4].indexOf("<body>") + 6).remove("</body></html>"));
-    while (parts.size() > 4)
-        parts.removeLast();
-    return parts;
 }
 
 TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -230,9 +225,12 @@ void TSolutionWindow::ShowSolution()
 {
     SolutionFacts f = ExplainSolution();
     plain_ = QString::fromStdString(SolutionText(f));
-    html_ = SolutionHtml(f);
+    const QStringList bodies = SolutionSections(f);
+    html_ = Page(bodies.join(QString()));
     // Each tab is filled (and laid out) when it is first shown.
-    sections_ = SolutionSections(f);
+    sections_.clear();
+    for (const QString& body : bodies)
+        sections_ << Page(body);
     for (int i = 0; i < 4; ++i) {
         Views[i]->clear();
         loaded_[i] = false;

@@ -63,9 +63,8 @@ extern QPointer<TSolutionWindow> SolutionWindow;
 void OpenSolutionWindow(QWidget* parent);
 // Closes it, when it exists, as the results are released.
 void CloseSolutionWindow();
-// The solution as HTML, from the engine's explanation: the whole page, a page around a body,
-// and the four pages of the window's tabs (the SDNF, the gluing, the chart, the dead-end
-// DNFs with the minimum).
-QString SolutionHtml(const SolutionFacts& f);
-QString Page(const QString& body);
+// The solution as HTML, from the engine's explanation: the bodies of the window's four tabs
+// (the SDNF, the gluing, the chart, the dead-end DNFs with the minimum), and a page around a
+// body (a tab's, or all four joined for copy and save).
 QStringList SolutionSections(const SolutionFacts& f);
+QString Page(const QString& body);
