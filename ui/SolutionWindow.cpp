@@ -118,7 +118,7 @@ QStringList SolutionSections(const SolutionFacts& f)
 
     // 3. The implicant chart.
     // The implicant column keeps the width of its longest formula however many columns follow.
-    const int formulaWidth = std::max(16 * n + 8, 90);
+    const int formulaWidth = std::max(16 * n + 8, 110);
     h += QString("<h2>Импликантная таблица</h2><table border=\"1\" cellspacing=\"0\"><tr><th>№</th>"
                  "<th width=\"%1\">Импликанта</th>")
              .arg(formulaWidth);
