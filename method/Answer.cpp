@@ -1,0 +1,844 @@
+#include "Answer.h"
+
+#include "Text.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace method {
+
+namespace {
+
+// ---- Characters ----------------------------------------------------------------------
+
+// Decodes UTF-8 into code points; false at the first malformed sequence (its index in `bad`).
+bool Decode(const std::string& s, std::vector<char32_t>& out, size_t& bad)
+{
+    size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        int len = 0;
+        char32_t cp = 0;
+        if (c < 0x80) { len = 1; cp = c; }
+        else if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
+        else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
+        else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
+        else { bad = out.size(); return false; }
+        if (i + len > s.size()) { bad = out.size(); return false; }
+        for (int k = 1; k < len; ++k) {
+            const unsigned char d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xC0) != 0x80) { bad = out.size(); return false; }
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        static const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < least[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            bad = out.size();
+            return false;
+        }
+        out.push_back(cp);
+        i += len;
+    }
+    return true;
+}
+
+std::string Encode(char32_t c)
+{
+    std::string s;
+    if (c < 0x80) {
+        s += char(c);
+    } else if (c < 0x800) {
+        s += char(0xC0 | (c >> 6));
+        s += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += char(0xE0 | (c >> 12));
+        s += char(0x80 | ((c >> 6) & 0x3F));
+        s += char(0x80 | (c & 0x3F));
+    } else {
+        s += char(0xF0 | (c >> 18));
+        s += char(0x80 | ((c >> 12) & 0x3F));
+        s += char(0x80 | ((c >> 6) & 0x3F));
+        s += char(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+bool IsBlank(char32_t c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 || (c >= 0x2000 && c <= 0x200B) ||
+           c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF;
+}
+bool IsLetterX(char32_t c) { return c == 'x' || c == 'X' || c == 0x445 || c == 0x425; }  // also Cyrillic х, Х
+bool IsOverline(char32_t c) { return c == 0x305 || c == 0x304; }
+bool IsPrefixNot(char32_t c)
+{
+    return c == 0xAC || c == '!' || c == '~' || c == '-' || (c >= 0x2010 && c <= 0x2015) || c == 0x2212;
+}
+bool IsPostfixNot(char32_t c) { return c == '\'' || c == 0x2019 || c == 0x2032; }
+bool IsAnd(char32_t c) { return c == 0xB7 || c == 0x22C5 || c == 0x2219 || c == '*' || c == '&' || c == 0x2227; }
+bool IsOr(char32_t c) { return c == 0x2228 || c == '+' || c == '|'; }
+int DigitOf(char32_t c)
+{
+    if (c >= '0' && c <= '9')
+        return int(c - '0');
+    if (c >= 0x2080 && c <= 0x2089)  // subscript digits
+        return int(c - 0x2080);
+    return -1;
+}
+
+// "переменная", "переменные", "переменных" after a count.
+std::string Variables(int n)
+{
+    if (n % 10 == 1 && n % 100 != 11)
+        return "переменная";
+    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14))
+        return "переменные";
+    return "переменных";
+}
+
+// ---- Tokens ---------------------------------------------------------------------------
+
+enum class Tok { Lit, And, Or, Open, Close, Const, End };
+
+struct Token {
+    Tok kind = Tok::End;
+    size_t begin = 0, end = 0;  // code points
+    int var = 0;                // Lit: 1 … n
+    bool negated = false;       // Lit
+    int value = 0;              // Const
+};
+
+struct Failure {
+    size_t position;  // 0-based
+    std::string text;
+};
+
+class Lexer {
+public:
+    Lexer(const std::vector<char32_t>& s, int vars) : s_(s), vars_(vars) {}
+
+    // Reads every token; false with the failure on an error.
+    bool Run(std::vector<Token>& out, Failure& fail)
+    {
+        size_t i = 0;
+        while (true) {
+            while (i < s_.size() && IsBlank(s_[i]))
+                ++i;
+            Token t;
+            t.begin = i;
+            if (i == s_.size()) {
+                t.kind = Tok::End;
+                t.end = i;
+                out.push_back(t);
+                return true;
+            }
+            const char32_t c = s_[i];
+            if (c == '(') {
+                t.kind = Tok::Open;
+                t.end = ++i;
+            } else if (c == ')') {
+                t.kind = Tok::Close;
+                t.end = ++i;
+            } else if (IsAnd(c)) {
+                t.kind = Tok::And;
+                ++i;
+                if (c == '&' && i < s_.size() && s_[i] == '&')
+                    ++i;
+                t.end = i;
+            } else if (IsOr(c)) {
+                t.kind = Tok::Or;
+                ++i;
+                if (c == '|' && i < s_.size() && s_[i] == '|')
+                    ++i;
+                t.end = i;
+            } else if (c == 'v' || c == 'V') {
+                const bool before = i > 0 && IsBlank(s_[i - 1]);
+                const bool after = i + 1 < s_.size() && IsBlank(s_[i + 1]);
+                if (!before || !after) {
+                    fail = {i, "«v» как знак «или» пишется между пробелами (x1 v x2)"};
+                    return false;
+                }
+                t.kind = Tok::Or;
+                t.end = ++i;
+            } else if (IsPrefixNot(c) || IsLetterX(c)) {
+                if (!Literal(i, t, fail))
+                    return false;
+            } else if (DigitOf(c) >= 0) {
+                const int d = DigitOf(c);
+                if ((d != 0 && d != 1) || (i + 1 < s_.size() && DigitOf(s_[i + 1]) >= 0)) {
+                    fail = {i, "ожидается литерал, например x1; из чисел пишутся только константы 0 и 1"};
+                    return false;
+                }
+                t.kind = Tok::Const;
+                t.value = d;
+                t.end = ++i;
+            } else if (IsPostfixNot(c) || IsOverline(c)) {
+                fail = {i, "отрицание «" + Encode(c) + "» ставится после переменной (x1') или над ней (x̄1)"};
+                return false;
+            } else {
+                fail = {i, "непонятный знак «" + Encode(c) +
+                               "»; ожидается литерал (x1…x" + std::to_string(vars_) +
+                               "), знак операции или скобка"};
+                return false;
+            }
+            out.push_back(t);
+        }
+    }
+
+private:
+    // A literal with its negations: prefixes, the letter with overlines, the index, postfixes.
+    bool Literal(size_t& i, Token& t, Failure& fail)
+    {
+        t.kind = Tok::Lit;
+        int negations = 0;
+        while (i < s_.size() && IsPrefixNot(s_[i])) {
+            ++negations;
+            ++i;
+            while (i < s_.size() && IsBlank(s_[i]))
+                ++i;
+        }
+        if (i == s_.size() || !IsLetterX(s_[i])) {
+            fail = {i, "после знака отрицания ожидается переменная, например x1"};
+            return false;
+        }
+        const size_t letter = i++;
+        bool overline = false;
+        while (i < s_.size() && IsOverline(s_[i])) {
+            overline = true;
+            ++i;
+        }
+        int index = 0, digits = 0;
+        while (i < s_.size() && (DigitOf(s_[i]) >= 0 || (digits > 0 && IsOverline(s_[i])))) {
+            if (IsOverline(s_[i])) {
+                overline = true;
+            } else {
+                index = std::min(index * 10 + DigitOf(s_[i]), 1000);
+                ++digits;
+            }
+            ++i;
+        }
+        if (digits == 0) {
+            fail = {i, "ожидается номер переменной после x (от 1 до " + std::to_string(vars_) + ")"};
+            return false;
+        }
+        if (index < 1 || index > vars_) {
+            fail = {letter, "переменной x" + (index >= 1000 ? std::string("…") : std::to_string(index)) +
+                                " нет: у функции " + std::to_string(vars_) + " " + Variables(vars_) +
+                                ", x1…x" + std::to_string(vars_)};
+            return false;
+        }
+        while (i < s_.size() && IsPostfixNot(s_[i])) {
+            ++negations;
+            ++i;
+        }
+        t.var = index;
+        t.negated = ((negations + (overline ? 1 : 0)) & 1) != 0;
+        t.end = i;
+        return true;
+    }
+
+    const std::vector<char32_t>& s_;
+    int vars_;
+};
+
+// ---- Expression ---------------------------------------------------------------------
+
+struct Node {
+    Tok kind = Tok::Lit;  // Lit, Const, And, Or
+    size_t begin = 0, end = 0;
+    bool paren = false;  // written in parentheses (the outermost pair)
+    int var = 0;
+    bool negated = false;
+    int value = 0;
+    std::vector<std::unique_ptr<Node>> children;
+};
+
+class Parser {
+public:
+    explicit Parser(const std::vector<Token>& t) : t_(t) {}
+
+    std::unique_ptr<Node> Run(Failure& fail)
+    {
+        auto root = Expr(fail, 0);
+        if (!root)
+            return nullptr;
+        if (Peek().kind != Tok::End) {  // only a closing parenthesis stops an expression early
+            fail = {Peek().begin, "лишняя закрывающая скобка «)»"};
+            return nullptr;
+        }
+        return root;
+    }
+
+private:
+    const Token& Peek() const { return t_[pos_]; }
+
+    static std::unique_ptr<Node> Join(Tok kind, std::vector<std::unique_ptr<Node>> items)
+    {
+        if (items.size() == 1)
+            return std::move(items[0]);
+        auto n = std::make_unique<Node>();
+        n->kind = kind;
+        n->begin = items.front()->begin;
+        n->end = items.back()->end;
+        n->children = std::move(items);
+        return n;
+    }
+
+    std::unique_ptr<Node> Expr(Failure& fail, int depth)
+    {
+        std::vector<std::unique_ptr<Node>> items;
+        while (true) {
+            auto term = Term(fail, depth);
+            if (!term)
+                return nullptr;
+            items.push_back(std::move(term));
+            if (Peek().kind != Tok::Or)
+                return Join(Tok::Or, std::move(items));
+            ++pos_;
+        }
+    }
+
+    std::unique_ptr<Node> Term(Failure& fail, int depth)
+    {
+        std::vector<std::unique_ptr<Node>> items;
+        while (true) {
+            auto f = Factor(fail, depth);
+            if (!f)
+                return nullptr;
+            items.push_back(std::move(f));
+            const Tok k = Peek().kind;
+            if (k == Tok::And)
+                ++pos_;
+            else if (k != Tok::Lit && k != Tok::Open && k != Tok::Const)  // juxtaposition goes on
+                return Join(Tok::And, std::move(items));
+        }
+    }
+
+    std::unique_ptr<Node> Factor(Failure& fail, int depth)
+    {
+        const Token& t = Peek();
+        switch (t.kind) {
+        case Tok::Lit:
+        case Tok::Const: {
+            auto n = std::make_unique<Node>();
+            n->kind = t.kind;
+            n->begin = t.begin;
+            n->end = t.end;
+            n->var = t.var;
+            n->negated = t.negated;
+            n->value = t.value;
+            ++pos_;
+            return n;
+        }
+        case Tok::Open: {
+            if (depth >= 50) {
+                fail = {t.begin, "слишком много вложенных скобок"};
+                return nullptr;
+            }
+            const size_t open = t.begin;
+            ++pos_;
+            auto inner = Expr(fail, depth + 1);
+            if (!inner)
+                return nullptr;
+            if (Peek().kind != Tok::Close) {
+                fail = {Peek().begin, "ожидается «)» к скобке в позиции " + std::to_string(open + 1)};
+                return nullptr;
+            }
+            inner->paren = true;
+            inner->begin = open;
+            inner->end = Peek().end;
+            ++pos_;
+            return inner;
+        }
+        case Tok::End:
+            fail = {t.begin, pos_ == 0 ? "пустой ответ; ожидается ДНФ или КНФ, например x1·¬x2 ∨ x3"
+                                                       : "ответ оборвался; ожидается литерал или «(»"};
+            return nullptr;
+        case Tok::Close:
+            fail = {t.begin, "ожидается литерал или «(», а не «)»"};
+            return nullptr;
+        default:
+            fail = {t.begin, "ожидается литерал или «(», а не знак операции"};
+            return nullptr;
+        }
+    }
+
+    const std::vector<Token>& t_;
+    size_t pos_ = 0;
+};
+
+// ---- Forms ------------------------------------------------------------------------------
+
+class Former {
+public:
+    Former(int vars, AnswerReading& r) : vars_(vars), r_(r) {}
+
+    bool Dnf(const Node& root, Failure& fail)
+    {
+        r_.side = Side::Dnf;
+        std::vector<const Node*> terms;
+        CollectOr(root, terms);
+        for (const Node* t : terms) {
+            Term term;
+            if (!Conjunction(*t, term, fail))
+                return false;
+            r_.terms.push_back(term);
+            r_.spans.push_back({t->begin, t->end});
+        }
+        return true;
+    }
+
+    bool Cnf(const Node& root, Failure& fail)
+    {
+        r_.side = Side::Cnf;
+        std::vector<const Node*> clauses;
+        CollectAnd(root, clauses);
+        for (const Node* c : clauses) {
+            Term cube;
+            std::vector<const Node*> literals;
+            CollectOr(*c, literals);
+            for (const Node* l : literals) {
+                if (l->kind != Tok::Lit) {
+                    fail = {l->begin, "в скобках КНФ ожидается дизъюнкция литералов, например (x1 ∨ ¬x2), "
+                                      "а здесь конъюнкция"};
+                    return false;
+                }
+                // The clause is 0 where each of its literals is 0.
+                if (!Add(cube, *l, l->negated, "дизъюнкции", "она всегда равна 1", fail))
+                    return false;
+            }
+            r_.terms.push_back(cube);
+            r_.spans.push_back({c->begin, c->end});
+        }
+        return true;
+    }
+
+    // A product with a disjunction among its factors (written in parentheses): meant as a CNF.
+    static bool LooksCnf(const Node& root)
+    {
+        if (root.kind == Tok::Or)
+            return root.paren;
+        if (root.kind == Tok::Lit)
+            return root.paren;
+        if (root.kind != Tok::And)
+            return false;
+        for (const auto& c : root.children)
+            if (c->kind == Tok::Or || (c->kind == Tok::And && c->paren && LooksCnf(*c)) ||
+                (c->kind == Tok::Lit && c->paren))
+                return true;
+        return false;
+    }
+
+private:
+    static void CollectOr(const Node& n, std::vector<const Node*>& out)
+    {
+        if (n.kind == Tok::Or)
+            for (const auto& c : n.children)
+                CollectOr(*c, out);
+        else
+            out.push_back(&n);
+    }
+    static void CollectAnd(const Node& n, std::vector<const Node*>& out)
+    {
+        if (n.kind == Tok::And)
+            for (const auto& c : n.children)
+                CollectAnd(*c, out);
+        else
+            out.push_back(&n);
+    }
+
+    bool Conjunction(const Node& n, Term& term, Failure& fail)
+    {
+        std::vector<const Node*> literals;
+        CollectAnd(n, literals);
+        for (const Node* l : literals) {
+            if (l->kind != Tok::Lit) {
+                fail = {l->begin, "в конъюнкции ожидаются литералы, а здесь дизъюнкция в скобках; ответ — "
+                                  "либо ДНФ (конъюнкции через ∨), либо КНФ (дизъюнкции в скобках через ·)"};
+                return false;
+            }
+            if (!Add(term, *l, !l->negated, "конъюнкции", "она всегда равна 0", fail))
+                return false;
+        }
+        return true;
+    }
+
+    // Adds the variable of `l` to the cube with the value `one` it takes there.
+    bool Add(Term& t, const Node& l, bool one, const char* where, const char* always, Failure& fail)
+    {
+        const uint32_t bit = 1u << (vars_ - l.var);
+        const std::string name = "x" + std::to_string(l.var);
+        if (t.mask & bit) {
+            if (((t.value & bit) != 0) == one)
+                fail = {l.begin, name + " второй раз в одной " + where};
+            else
+                fail = {l.begin, name + " и ¬" + name + " в одной " + where + ": " + always};
+            return false;
+        }
+        t.mask |= bit;
+        if (one)
+            t.value |= bit;
+        return true;
+    }
+
+    int vars_;
+    AnswerReading& r_;
+};
+
+const Node* FirstConstant(const Node& n)
+{
+    if (n.kind == Tok::Const)
+        return &n;
+    for (const auto& c : n.children)
+        if (const Node* k = FirstConstant(*c))
+            return k;
+    return nullptr;
+}
+
+}  // namespace
+
+AnswerReading ReadAnswer(const std::string& utf8, int vars)
+{
+    AnswerReading r;
+    auto failed = [&](const Failure& f) {
+        r = AnswerReading{};
+        r.errorPosition = f.position + 1;
+        r.message = "позиция " + std::to_string(r.errorPosition) + ": " + f.text;
+        return r;
+    };
+    std::vector<char32_t> s;
+    size_t bad = 0;
+    if (!Decode(utf8, s, bad))
+        return failed({bad, "знак не в кодировке UTF-8"});
+    std::vector<Token> tokens;
+    Failure fail;
+    if (!Lexer(s, vars).Run(tokens, fail))
+        return failed(fail);
+    std::unique_ptr<Node> root = Parser(tokens).Run(fail);
+    if (!root)
+        return failed(fail);
+    if (root->kind == Tok::Const) {
+        r.ok = true;
+        r.constant = true;
+        if (root->value == 1) {
+            r.terms.push_back(Term{});
+            r.spans.push_back({root->begin, root->end});
+        }
+        return r;
+    }
+    if (const Node* k = FirstConstant(*root))
+        return failed({k->begin, "константа 0 или 1 пишется только как весь ответ; ожидается литерал"});
+    Former former(vars, r);
+    if (!(Former::LooksCnf(*root) ? former.Cnf(*root, fail) : former.Dnf(*root, fail)))
+        return failed(fail);
+    r.ok = true;
+    return r;
+}
+
+// ---- The verdict --------------------------------------------------------------------------
+
+namespace {
+
+enum class Mark : uint8_t { Target, Forbidden, Free };
+
+std::string Word(uint32_t set, int vars)
+{
+    std::string w;
+    for (int b = vars - 1; b >= 0; --b)
+        w += (set >> b) & 1 ? '1' : '0';
+    return w;
+}
+std::string SetText(uint32_t set, int vars) { return std::to_string(set) + " (" + Word(set, vars) + ")"; }
+
+std::string Join(const std::vector<std::string>& items, const std::string& sep)
+{
+    std::string s;
+    for (size_t i = 0; i < items.size(); ++i)
+        s += (i ? sep : "") + items[i];
+    return s;
+}
+
+std::string Numbers(const std::vector<uint32_t>& sets)
+{
+    std::vector<std::string> items;
+    for (uint32_t v : sets)
+        items.push_back(std::to_string(v));
+    return Join(items, ", ");
+}
+
+int LiteralsOf(const Term& t)
+{
+    int n = 0;
+    for (uint32_t m = t.mask; m; m &= m - 1)
+        ++n;
+    return n;
+}
+
+// The literal of variable bit `bit` in a term of the side.
+std::string LiteralText(const Term& t, uint32_t bit, int vars, Side side)
+{
+    int index = 1;
+    for (uint32_t b = 1u << (vars - 1); b != bit; b >>= 1)
+        ++index;
+    const bool one = (t.value & bit) != 0;
+    const bool negated = side == Side::Dnf ? !one : one;
+    return std::string(negated ? "¬" : "") + "x" + std::to_string(index);
+}
+
+class Checker {
+public:
+    Checker(const Solution& s, const AnswerReading& a) : s_(s), a_(a), vars_(s.function.vars)
+    {
+        side_ = a.side;
+        const uint32_t sets = 1u << vars_;
+        marks_.assign(sets, side_ == Side::Dnf ? Mark::Forbidden : Mark::Target);
+        for (uint32_t v : s.function.ones)
+            if (v < sets)
+                marks_[v] = side_ == Side::Dnf ? Mark::Target : Mark::Forbidden;
+        for (uint32_t v : s.function.dontCares)
+            if (v < sets)
+                marks_[v] = Mark::Free;
+    }
+
+    Verdict Run()
+    {
+        Verdict v;
+        v.side = side_;
+        if (NotImplicants(v) || Misses(v) || NotPrime(v) || Redundant(v))
+            return v;
+        Dead(v);
+        return v;
+    }
+
+private:
+    const char* TermWord() const { return side_ == Side::Dnf ? "конъюнкция" : "дизъюнкция"; }
+    const char* TermsWord() const { return side_ == Side::Dnf ? "конъюнкциями" : "дизъюнкциями"; }
+    const char* FormWord() const { return side_ == Side::Dnf ? "ДНФ" : "КНФ"; }
+    int TargetValue() const { return side_ == Side::Dnf ? 1 : 0; }
+
+    std::string Label(int i) const
+    {
+        const Term& t = a_.terms[size_t(i)];
+        if (a_.constant)
+            return "константа 1";
+        return std::to_string(i + 1) + "-я " + TermWord() + " " + TermText(t, vars_, side_);
+    }
+
+    // The smallest set a cube covers with the given mark; false when there is none.
+    bool First(const Term& t, Mark m, uint32_t& set) const
+    {
+        for (uint32_t v = 0; v < marks_.size(); ++v)
+            if (marks_[v] == m && t.Covers(v)) {
+                set = v;
+                return true;
+            }
+        return false;
+    }
+
+    bool NotImplicants(Verdict& v) const
+    {
+        std::vector<std::string> parts;
+        for (size_t i = 0; i < a_.terms.size(); ++i) {
+            uint32_t set = 0;
+            if (!First(a_.terms[i], Mark::Forbidden, set))
+                continue;
+            if (v.faulty.empty())
+                v.set = set;
+            v.faulty.push_back(int(i));
+            const int target = TargetValue();
+            parts.push_back(Label(int(i)) + " — не " + (side_ == Side::Dnf ? "импликанта" : "имплицента") +
+                            ": на наборе " + SetText(set, vars_) + " она равна " + std::to_string(target) +
+                            ", а функция равна " + std::to_string(1 - target));
+        }
+        if (v.faulty.empty())
+            return false;
+        v.kind = VerdictKind::NotImplicant;
+        v.evidence = Join(parts, "; ");
+        return true;
+    }
+
+    bool Misses(Verdict& v) const
+    {
+        std::vector<uint32_t> missed;
+        for (uint32_t set = 0; set < marks_.size(); ++set) {
+            if (marks_[set] != Mark::Target)
+                continue;
+            bool covered = false;
+            for (const Term& t : a_.terms)
+                covered = covered || t.Covers(set);
+            if (!covered)
+                missed.push_back(set);
+        }
+        if (missed.empty())
+            return false;
+        v.kind = VerdictKind::NotEqual;
+        v.set = missed.front();
+        const int target = TargetValue();
+        v.evidence = "на наборе " + SetText(missed.front(), vars_) + " функция равна " + std::to_string(target) +
+                     ", а ответ равен " + std::to_string(1 - target);
+        if (missed.size() > 1)
+            v.evidence += " (всего таких наборов " + std::to_string(missed.size()) + ": " + Numbers(missed) + ")";
+        return true;
+    }
+
+    bool NotPrime(Verdict& v) const
+    {
+        std::vector<std::string> parts;
+        for (size_t i = 0; i < a_.terms.size(); ++i) {
+            const Term& t = a_.terms[i];
+            std::vector<std::string> removable;
+            for (uint32_t bit = 1u << (vars_ - 1); bit; bit >>= 1) {
+                if (!(t.mask & bit))
+                    continue;
+                const Term wider{t.mask & ~bit, t.value & ~bit};
+                uint32_t set = 0;
+                if (!First(wider, Mark::Forbidden, set))
+                    removable.push_back(LiteralText(t, bit, vars_, side_));
+            }
+            if (removable.empty())
+                continue;
+            v.faulty.push_back(int(i));
+            parts.push_back(Label(int(i)) + " — не простая " + (side_ == Side::Dnf ? "импликанта" : "имплицента") +
+                            (removable.size() == 1 ? ": можно вычеркнуть литерал " + removable[0]
+                                                   : ": можно вычеркнуть любой из литералов " + Join(removable, ", ")));
+        }
+        if (v.faulty.empty())
+            return false;
+        v.kind = VerdictKind::NotPrime;
+        v.evidence = Join(parts, "; ");
+        return true;
+    }
+
+    bool Redundant(Verdict& v) const
+    {
+        const size_t n = a_.terms.size();
+        std::vector<int> firstCopy(n, -1);
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = 0; j < i && firstCopy[i] < 0; ++j)
+                if (a_.terms[j] == a_.terms[i])
+                    firstCopy[i] = int(j);
+        // How many distinct terms cover each target set.
+        std::vector<int> cover(marks_.size(), 0);
+        for (size_t i = 0; i < n; ++i)
+            if (firstCopy[i] < 0)
+                for (uint32_t set = 0; set < marks_.size(); ++set)
+                    if (marks_[set] == Mark::Target && a_.terms[i].Covers(set))
+                        ++cover[set];
+        std::vector<std::string> parts;
+        for (size_t i = 0; i < n; ++i) {
+            if (firstCopy[i] >= 0) {
+                v.faulty.push_back(int(i));
+                parts.push_back(Label(int(i)) + " — лишняя: она повторяет " + std::to_string(firstCopy[i] + 1) + "-ю");
+                continue;
+            }
+            std::vector<uint32_t> own;
+            bool alone = false;
+            for (uint32_t set = 0; set < marks_.size(); ++set)
+                if (marks_[set] == Mark::Target && a_.terms[i].Covers(set)) {
+                    own.push_back(set);
+                    alone = alone || cover[set] == 1;
+                }
+            if (alone)
+                continue;
+            v.faulty.push_back(int(i));
+            if (own.empty())
+                parts.push_back(Label(int(i)) + " — лишняя: она не покрывает ни одного набора, где функция равна " +
+                                std::to_string(TargetValue()));
+            else
+                parts.push_back(Label(int(i)) + " — лишняя: " + (own.size() == 1 ? "её набор " : "её наборы ") +
+                                Numbers(own) + " покрыты другими " + TermsWord());
+        }
+        if (v.faulty.empty())
+            return false;
+        v.kind = VerdictKind::Redundant;
+        v.evidence = Join(parts, "; ");
+        return true;
+    }
+
+    // A dead-end form: minimal or not, and its number among the dead-end forms.
+    void Dead(Verdict& v) const
+    {
+        const SideSolution& side = side_ == Side::Dnf ? s_.dnf : s_.cnf;
+        v.literals = 0;
+        for (const Term& t : a_.terms)
+            v.literals += LiteralsOf(t);
+        v.minimumLiterals = side.minimumLiterals;
+        bool primes = true;
+        for (const Term& t : a_.terms)
+            primes = primes && std::find(side.primes.begin(), side.primes.end(), t) != side.primes.end();
+        v.deadEnd = primes ? RelateForm(side, a_.terms).deadEnd : -1;
+        const std::string name = side_ == Side::Dnf ? "ТДНФ " : "ТКНФ ";
+        const std::string which = v.deadEnd >= 0 ? name + std::to_string(v.deadEnd + 1) : std::string();
+        if (v.literals > v.minimumLiterals) {
+            v.kind = VerdictKind::NotMinimal;
+            v.evidence = std::string("это тупиковая ") + FormWord() + (which.empty() ? "" : " (" + which + ")") +
+                         ", но не минимальная: литералов " + std::to_string(v.literals) + ", а в минимальной " +
+                         FormWord() + " " + std::to_string(v.minimumLiterals);
+        } else {
+            v.kind = VerdictKind::Correct;
+            v.evidence = std::string("это минимальная ") + FormWord() + " (литералов: " + std::to_string(v.literals) +
+                         ")" + (which.empty() ? "" : " — " + which);
+        }
+    }
+
+    const Solution& s_;
+    const AnswerReading& a_;
+    int vars_;
+    Side side_ = Side::Dnf;
+    std::vector<Mark> marks_;
+};
+
+}  // namespace
+
+Verdict CheckAnswer(const Solution& s, const AnswerReading& answer)
+{
+    if (!answer.ok) {
+        Verdict v;
+        v.kind = VerdictKind::ReadError;
+        v.side = answer.side;
+        v.evidence = answer.message;
+        v.errorPosition = answer.errorPosition;
+        return v;
+    }
+    return Checker(s, answer).Run();
+}
+
+Verdict CheckAnswer(const Solution& s, const std::string& utf8)
+{
+    return CheckAnswer(s, ReadAnswer(utf8, s.function.vars));
+}
+
+std::string VerdictWord(VerdictKind kind, Side side)
+{
+    switch (kind) {
+    case VerdictKind::ReadError: return "ОШИБКА ЗАПИСИ";
+    case VerdictKind::NotImplicant: return side == Side::Dnf ? "НЕ ИМПЛИКАНТА" : "НЕ ИМПЛИЦЕНТА";
+    case VerdictKind::NotEqual: return "НЕ РАВНА";
+    case VerdictKind::NotPrime: return "НЕ ПРОСТАЯ";
+    case VerdictKind::Redundant: return "ЛИШНЯЯ";
+    case VerdictKind::NotMinimal: return "НЕ МИНИМАЛЬНАЯ";
+    case VerdictKind::Correct: return "ВЕРНО";
+    }
+    return {};
+}
+
+std::string VerdictLine(const Verdict& v)
+{
+    return VerdictWord(v.kind, v.side) + ": " + v.evidence;
+}
+
+std::string VerdictTitle(const Verdict& v)
+{
+    const bool dnf = v.side == Side::Dnf;
+    switch (v.kind) {
+    case VerdictKind::ReadError: return "Ошибка записи";
+    case VerdictKind::NotImplicant: return dnf ? "Не импликанта" : "Не имплицента";
+    case VerdictKind::NotEqual: return "Ответ не равен функции";
+    case VerdictKind::NotPrime: return dnf ? "Не простая импликанта" : "Не простая имплицента";
+    case VerdictKind::Redundant: return dnf ? "Лишняя конъюнкция" : "Лишняя дизъюнкция";
+    case VerdictKind::NotMinimal: return dnf ? "Тупиковая, но не минимальная ДНФ" : "Тупиковая, но не минимальная КНФ";
+    case VerdictKind::Correct: return "Ответ верный";
+    }
+    return {};
+}
+
+}  // namespace method

@@ -1,0 +1,92 @@
+// A learner's answer to "find the minimal DNF (CNF)": read from the usual notations and
+// checked against the function, with the first thing that is wrong, its evidence in Russian
+// and the terms at fault. Plain C++, no Qt.
+#pragma once
+
+#include "Method.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace method {
+
+// Notations read:
+//   literals   x1 … x8, X1, Cyrillic х1; the index also as a subscript digit (x₁);
+//   negation   ¬x1, !x1, ~x1, -x1 (any dash), x1', x1’, x1′, and an overline over the letter or
+//              over the index (x̄1, x1̄: U+0305, also the macron U+0304);
+//   and        juxtaposition (x1x2, x1 x2), ·, ⋅, ∙, *, &, &&, ∧;
+//   or         ∨, +, |, ||, and v or V between blanks;
+//   a CNF      a product of parenthesised disjunctions, (x1 ∨ ¬x2)(x3 ∨ x4), · between
+//              allowed; a single literal among the factors is a clause of its own;
+//   constants  0 and 1, as the whole answer.
+// A product of parenthesised disjunctions is a CNF; anything else a DNF (parentheses around a
+// conjunction of a DNF are allowed). A literal twice in one term, or with its negation, is an
+// error of writing: the term then is not a term of the method.
+struct AnswerReading {
+    bool ok = false;
+    Side side = Side::Dnf;
+    // Dnf: the conjunctions (mask 0 is the constant 1; no terms is the constant 0).
+    // Cnf: for each disjunction the cube of sets where it is 0 (the clause (x1 ∨ ¬x2) is the
+    // cube ¬x1·x2).
+    std::vector<Term> terms;
+    // Where each term is written: [begin, end) in characters (code points) from 0.
+    std::vector<std::pair<size_t, size_t>> spans;
+    bool constant = false;  // the answer is 0 or 1
+
+    // On an error: the 1-based character position and a sentence in Russian that says it and
+    // what was expected ("позиция 4: ожидается литерал, например x1").
+    size_t errorPosition = 0;
+    std::string message;
+};
+
+AnswerReading ReadAnswer(const std::string& utf8, int vars);
+
+enum class VerdictKind {
+    ReadError,     // ОШИБКА ЗАПИСИ
+    NotImplicant,  // НЕ ИМПЛИКАНТА / НЕ ИМПЛИЦЕНТА: a term is 1 (a clause 0) on a set outside the function's
+    NotEqual,      // НЕ РАВНА: a set of the function the answer misses
+    NotPrime,      // НЕ ПРОСТАЯ: a literal can be removed from a term
+    Redundant,     // ЛИШНЯЯ: a term can be dropped
+    NotMinimal,    // НЕ МИНИМАЛЬНАЯ: a dead-end form with more literals than the minimum
+    Correct,       // ВЕРНО
+};
+
+struct Verdict {
+    VerdictKind kind = VerdictKind::ReadError;
+    Side side = Side::Dnf;
+    // The evidence, in plain Russian, without the word.
+    std::string evidence;
+    // The answer's terms at fault (indices into AnswerReading::terms, ascending): the terms
+    // that are not implicants, not prime, or redundant; none for the other kinds.
+    std::vector<int> faulty;
+    // Only ReadError: the reading's position.
+    size_t errorPosition = 0;
+
+    // Correct and NotMinimal: the answer's literals; the index in the dead-end list (0-based,
+    // -2 past the listed ones) and the exact minimum.
+    int literals = 0;
+    int deadEnd = -1;
+    int minimumLiterals = 0;
+    // NotImplicant and NotEqual: the set that shows it (the first faulty term's smallest).
+    uint32_t set = 0;
+};
+
+// Checks in this order and reports the first that applies: a term that is not an implicant
+// (a clause that is not an implicate), a target set the answer misses, a term that is not
+// prime, a redundant term (a repeated one is redundant), a dead-end form with more literals
+// than the minimum; else the answer is minimal. Don't-care sets never count against an
+// answer. The checks run over all 2^n sets; the solution gives the minimum and the dead-end
+// form's number.
+Verdict CheckAnswer(const Solution& s, const AnswerReading& answer);
+Verdict CheckAnswer(const Solution& s, const std::string& utf8);
+
+// The fixed word of a verdict: НЕ ИМПЛИКАНТА (НЕ ИМПЛИЦЕНТА for a CNF), НЕ РАВНА, НЕ ПРОСТАЯ,
+// ЛИШНЯЯ, НЕ МИНИМАЛЬНАЯ, ВЕРНО, ОШИБКА ЗАПИСИ.
+std::string VerdictWord(VerdictKind kind, Side side);
+// "<word>: <evidence>", one line.
+std::string VerdictLine(const Verdict& v);
+// A heading for a reader: "Ответ верный", "Лишняя конъюнкция", …
+std::string VerdictTitle(const Verdict& v);
+
+}  // namespace method

@@ -1,0 +1,524 @@
+// A learner's answer: the notations read (a table), the errors of writing with their place,
+// each verdict on a small function (don't-cares, a CNF, the constants), and the verdicts on
+// seeded mutations of minimal forms against a check of its own (terms as literal lists, the
+// minimum by a cover search over subsets of the ones).
+#include "Answer.h"
+#include "FunctionText.h"
+#include "Text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+
+using namespace method;
+
+namespace {
+
+Function Fn(const std::string& text)
+{
+    FunctionReading r = ReadFunctionText(text);
+    EXPECT_TRUE(r.ok) << text << ": " << r.message;
+    return r.function;
+}
+
+std::string Show(const AnswerReading& r, int vars)
+{
+    return (r.side == Side::Dnf ? "ДНФ " : "КНФ ") + FormText(r.terms, vars, r.side);
+}
+
+struct Notation {
+    const char* text;
+    const char* read;  // side and the form as the program writes it
+};
+
+TEST(Answer, ReadsTheUsualNotations)
+{
+    const Notation table[] = {
+        // conjunction
+        {"x1x2", "ДНФ x1·x2"},
+        {"x1 x2", "ДНФ x1·x2"},
+        {"x1·x2", "ДНФ x1·x2"},
+        {"x1⋅x2", "ДНФ x1·x2"},
+        {"x1*x2", "ДНФ x1·x2"},
+        {"x1 & x2", "ДНФ x1·x2"},
+        {"x1&&x2", "ДНФ x1·x2"},
+        {"x1∧x2", "ДНФ x1·x2"},
+        {"X2X1", "ДНФ x1·x2"},
+        {"х1х2", "ДНФ x1·x2"},  // Cyrillic х
+        {"x₁x₂", "ДНФ x1·x2"},
+        // negation and disjunction
+        {"¬x1 ∨ x2", "ДНФ ¬x1 ∨ x2"},
+        {"!x1 + x2", "ДНФ ¬x1 ∨ x2"},
+        {"~x1 | x2", "ДНФ ¬x1 ∨ x2"},
+        {"-x1 v x2", "ДНФ ¬x1 ∨ x2"},
+        {"−x1 V x2", "ДНФ ¬x1 ∨ x2"},
+        {"x1' || x2", "ДНФ ¬x1 ∨ x2"},
+        {"x1’ ∨ x2", "ДНФ ¬x1 ∨ x2"},
+        {"x̄1 ∨ x2", "ДНФ ¬x1 ∨ x2"},
+        {"x1̄ ∨ x2", "ДНФ ¬x1 ∨ x2"},
+        {"x̄₁ ∨ x₂", "ДНФ ¬x1 ∨ x2"},
+        {"x̄1̄ ∨ x2", "ДНФ ¬x1 ∨ x2"},  // one bar over the letter and the index
+        {"¬¬x1 ∨ x2", "ДНФ x1 ∨ x2"},
+        {"¬ x1 ∨ x2", "ДНФ ¬x1 ∨ x2"},
+        {"x1x̄2x3' ∨ ¬x4x1", "ДНФ x1·¬x2·¬x3 ∨ x1·¬x4"},
+        {"\u00a0x1\u00a0x2\u00a0∨\u00a0x3 ", "ДНФ x1·x2 ∨ x3"},
+        // parentheses around conjunctions keep a DNF
+        {"(x1x2) ∨ (x3)", "ДНФ x1·x2 ∨ x3"},
+        {"(x1 x2)", "ДНФ x1·x2"},
+        {"x1 ∨ (x2 ∨ x3x4)", "ДНФ x1 ∨ x2 ∨ x3·x4"},
+        // a product of parenthesised disjunctions is a CNF
+        {"(x1 ∨ ¬x2)(x3 ∨ x4)", "КНФ (x1 ∨ ¬x2)·(x3 ∨ x4)"},
+        {"(x1 + x2')·(x3 + x4)", "КНФ (x1 ∨ ¬x2)·(x3 ∨ x4)"},
+        {"(x1 | !x2) & (x3 | x4)", "КНФ (x1 ∨ ¬x2)·(x3 ∨ x4)"},
+        {"( x1 v ¬x2 ) ( x3 v x4 )", "КНФ (x1 ∨ ¬x2)·(x3 ∨ x4)"},
+        {"(x1 ∨ x2)", "КНФ (x1 ∨ x2)"},
+        {"(x1)(x2 ∨ x3)", "КНФ (x1)·(x2 ∨ x3)"},
+        {"x1(x2 ∨ x3)", "КНФ (x1)·(x2 ∨ x3)"},
+        {"(x1 ∨ (x2 ∨ x3))·(¬x4)", "КНФ (x1 ∨ x2 ∨ x3)·(¬x4)"},
+        // constants
+        {"1", "ДНФ 1"},
+        {" 0 ", "ДНФ 0"},
+        {"(1)", "ДНФ 1"},
+    };
+    for (const Notation& n : table) {
+        const AnswerReading r = ReadAnswer(n.text, 4);
+        ASSERT_TRUE(r.ok) << n.text << ": " << r.message;
+        EXPECT_EQ(Show(r, 4), n.read) << n.text;
+        EXPECT_EQ(r.spans.size(), r.terms.size()) << n.text;
+        EXPECT_EQ(r.constant, Show(r, 4) == "ДНФ 1" || Show(r, 4) == "ДНФ 0") << n.text;
+    }
+    // Where each term is written, in characters: what the window highlights.
+    const AnswerReading r = ReadAnswer("x̄1x2 ∨ ¬x3", 3);
+    ASSERT_EQ(r.spans.size(), 2u);
+    EXPECT_EQ(r.spans[0], (std::pair<size_t, size_t>{0, 5}));
+    EXPECT_EQ(r.spans[1], (std::pair<size_t, size_t>{8, 11}));
+    const AnswerReading c = ReadAnswer("(x1 ∨ x2)·(¬x3)", 3);
+    ASSERT_EQ(c.spans.size(), 2u);
+    EXPECT_EQ(c.spans[1], (std::pair<size_t, size_t>{10, 15}));
+    // A clause stands for the cube where it is 0: (x1 ∨ ¬x2) is ¬x1·x2.
+    EXPECT_EQ(c.terms[0], (Term{0b110, 0b000}));
+    EXPECT_EQ(ReadAnswer("(x1 ∨ ¬x2)", 3).terms[0], (Term{0b110, 0b010}));
+}
+
+struct Bad {
+    const char* text;
+    size_t position;   // 1-based, in characters
+    const char* says;  // a part of the message
+};
+
+TEST(Answer, ErrorsOfWritingSayWhereAndWhat)
+{
+    const Bad table[] = {
+        {"", 1, "пустой ответ"},
+        {"   ", 4, "пустой ответ"},
+        {"x1 ∨", 5, "ожидается литерал"},
+        {"x1 ∨ ∨ x2", 6, "а не знак операции"},
+        {"∨ x1", 1, "а не знак операции"},
+        {"x1 ∨ x5", 6, "переменной x5 нет: у функции 4 переменные, x1…x4"},
+        {"x0", 1, "переменной x0 нет"},
+        {"¬x1 ∨ ¬x9", 8, "переменной x9 нет"},  // characters, not bytes
+        {"x12", 1, "переменной x12 нет"},
+        {"x", 2, "ожидается номер переменной"},
+        {"x'1", 2, "ожидается номер переменной"},
+        {"x1 ∨ y2", 6, "непонятный знак «y»"},
+        {"x1 ∨ 2", 6, "ожидается литерал"},
+        {"x1 ∨ 10", 6, "ожидается литерал"},
+        {"(x1 ∨ x2", 9, "ожидается «)» к скобке в позиции 1"},
+        {"(x1 ∨ x2) ∨ (x3", 16, "ожидается «)» к скобке в позиции 13"},
+        {"x1)", 3, "лишняя закрывающая скобка"},
+        {"()", 2, "а не «)»"},
+        {"x1vx2", 3, "между пробелами"},
+        {"x1 vx2", 4, "между пробелами"},
+        {"¬ ∨ x1", 3, "после знака отрицания ожидается переменная"},
+        {"'x1", 1, "ставится после переменной"},
+        {"x1x1", 3, "x1 второй раз в одной конъюнкции"},
+        {"x1¬x1x2", 3, "x1 и ¬x1 в одной конъюнкции: она всегда равна 0"},
+        {"(x1 ∨ ¬x1)", 7, "x1 и ¬x1 в одной дизъюнкции: она всегда равна 1"},
+        {"(x2 ∨ x2)", 7, "x2 второй раз в одной дизъюнкции"},
+        {"x1 ∨ 1", 6, "константа 0 или 1 пишется только как весь ответ"},
+        {"0x1", 1, "константа"},
+        {"x1(x2 ∨ x3) ∨ x4", 3, "дизъюнкция в скобках"},
+        {"(x1x2 ∨ x3)(x4)", 2, "а здесь конъюнкция"},
+        {"\xff", 1, "UTF-8"},
+        {"x1 ∨ \xe2\x88", 6, "UTF-8"},
+    };
+    for (const Bad& b : table) {
+        const AnswerReading r = ReadAnswer(b.text, 4);
+        EXPECT_FALSE(r.ok) << b.text;
+        EXPECT_EQ(r.errorPosition, b.position) << b.text << ": " << r.message;
+        EXPECT_EQ(r.message.rfind("позиция " + std::to_string(b.position) + ": ", 0), 0u) << r.message;
+        EXPECT_NE(r.message.find(b.says), std::string::npos) << b.text << ": " << r.message;
+        EXPECT_TRUE(r.terms.empty());
+    }
+    const AnswerReading deep = ReadAnswer(std::string(60, '(') + "x1" + std::string(60, ')'), 4);
+    EXPECT_EQ(deep.message, "позиция 51: слишком много вложенных скобок");
+    // The variable count is the function's: x3 is fine for 3 variables and not for 2.
+    EXPECT_TRUE(ReadAnswer("x3", 3).ok);
+    EXPECT_EQ(ReadAnswer("x3", 2).message, "позиция 1: переменной x3 нет: у функции 2 переменные, x1…x2");
+    EXPECT_NE(ReadAnswer("x6", 5).message.find("у функции 5 переменных"), std::string::npos);
+}
+
+struct Case {
+    const char* function;
+    const char* answer;
+    VerdictKind kind;
+    std::vector<int> faulty;
+    const char* says;
+};
+
+TEST(Answer, EachVerdictWithItsEvidence)
+{
+    using K = VerdictKind;
+    // "3: 0, 1, 2, 5-7": primes ¬x1¬x2, ¬x1¬x3, ¬x2x3, x2¬x3, x1x3, x1x2; two minimal DNFs of 6
+    // literals and the dead-end DNF ¬x1¬x3 ∨ ¬x2x3 ∨ x2¬x3 ∨ x1x3 of 8. Zeros 3 and 4.
+    const char* f = "3: 0, 1, 2, 5-7";
+    const Case table[] = {
+        {f, "¬x1 ∨ x1x2", K::NotImplicant, {0},
+         "1-я конъюнкция ¬x1 — не импликанта: на наборе 3 (011) она равна 1, а функция равна 0"},
+        {f, "x2 ∨ ¬x1¬x3 ∨ x1", K::NotImplicant, {0, 2}, "3-я конъюнкция x1 — не импликанта: на наборе 4 (100)"},
+        {f, "¬x1¬x3 ∨ ¬x2x3", K::NotEqual, {},
+         "на наборе 6 (110) функция равна 1, а ответ равен 0 (всего таких наборов 2: 6, 7)"},
+        {f, "¬x1¬x2¬x3 ∨ ¬x1¬x3 ∨ ¬x2x3 ∨ x1x2", K::NotPrime, {0},
+         "1-я конъюнкция ¬x1·¬x2·¬x3 — не простая импликанта: можно вычеркнуть любой из литералов ¬x2, ¬x3"},
+        {f, "¬x1¬x3 ∨ ¬x2x3 ∨ x1x2x3 ∨ x1x2", K::NotPrime, {2}, "можно вычеркнуть любой из литералов x2, x3"},
+        {f, "¬x1¬x3 ∨ ¬x2x3 ∨ x1x2 ∨ x1x3", K::Redundant, {3},
+         "4-я конъюнкция x1·x3 — лишняя: её наборы 5, 7 покрыты другими конъюнкциями"},
+        {f, "x1x2 ∨ ¬x1¬x3 ∨ ¬x2x3 ∨ x1x2", K::Redundant, {3}, "4-я конъюнкция x1·x2 — лишняя: она повторяет 1-ю"},
+        {f, "¬x1¬x3 ∨ ¬x2x3 ∨ x2¬x3 ∨ x1x3", K::NotMinimal, {},
+         ", но не минимальная: литералов 8, а в минимальной ДНФ 6"},
+        {f, "x1·x2 ∨ ¬x1·¬x3 ∨ ¬x2·x3", K::Correct, {}, "это минимальная ДНФ (литералов: 6) — ТДНФ "},
+        {f, "1", K::NotImplicant, {0}, "константа 1 — не импликанта: на наборе 3 (011)"},
+        {f, "0", K::NotEqual, {}, "на наборе 0 (000) функция равна 1, а ответ равен 0 (всего таких наборов 6"},
+        {f, "x1 ∨", K::ReadError, {}, "позиция 5: "},
+        // The CNF of the same function: clauses (x1 ∨ ¬x2 ∨ ¬x3) and (¬x1 ∨ x2 ∨ x3), both core.
+        {f, "(x1 ∨ ¬x2)(¬x1 ∨ x2 ∨ x3)", K::NotImplicant, {0},
+         "1-я дизъюнкция (x1 ∨ ¬x2) — не имплицента: на наборе 2 (010) она равна 0, а функция равна 1"},
+        {f, "(x1 ∨ ¬x2 ∨ ¬x3)", K::NotEqual, {}, "на наборе 4 (100) функция равна 0, а ответ равен 1"},
+        {f, "(¬x1 ∨ x2 ∨ x3)·(x1 ∨ ¬x2 ∨ ¬x3)", K::Correct, {}, "это минимальная КНФ (литералов: 6) — ТКНФ 1"},
+        // Zeros 6 and 7: the minimal CNF is (¬x1 ∨ ¬x2).
+        {"3: 0-5", "(¬x1 ∨ ¬x2 ∨ x3)(¬x1 ∨ ¬x2 ∨ ¬x3)", K::NotPrime, {0, 1},
+         "2-я дизъюнкция (¬x1 ∨ ¬x2 ∨ ¬x3) — не простая имплицента: можно вычеркнуть литерал ¬x3"},
+        {"3: 0-5", "(¬x1 ∨ ¬x2)(¬x1 ∨ ¬x2)", K::Redundant, {1}, "2-я дизъюнкция (¬x1 ∨ ¬x2) — лишняя: она повторяет 1-ю"},
+        {"3: 0-5", "(¬x1 ∨ ¬x2)", K::Correct, {}, "минимальная КНФ (литералов: 2)"},
+        // The dual of the first function: a dead-end CNF of 8 literals, the minimum 6.
+        {"3: 3, 4", "(x1 ∨ x3)(x2 ∨ ¬x3)(¬x2 ∨ x3)(¬x1 ∨ ¬x3)", K::NotMinimal, {},
+         "это тупиковая КНФ (ТКНФ "},
+        {"3: 3, 4", "(x1 ∨ x3)(x2 ∨ ¬x3)(¬x2 ∨ x3)(¬x1 ∨ ¬x2)(¬x1 ∨ ¬x3)", K::Redundant, {2, 3, 4},
+         "4-я дизъюнкция (¬x1 ∨ ¬x2) — лишняя: её наборы 6, 7 покрыты другими дизъюнкциями"},
+        // Don't-cares never count against an answer: ones 1, 3, don't-cares 5, 7.
+        {"3: 1, 3; d: 5, 7", "x3", K::Correct, {}, "минимальная ДНФ (литералов: 1)"},
+        {"3: 1, 3; d: 5, 7", "¬x1x3", K::NotPrime, {0}, "можно вычеркнуть литерал ¬x1"},
+        {"3: 1, 3; d: 5, 7", "¬x1¬x2x3 ∨ ¬x1x2x3", K::NotPrime, {0, 1}, "можно вычеркнуть любой из литералов ¬x1, ¬x2"},
+        {"3: 1, 3; d: 5, 7", "x1x3", K::NotEqual, {}, "на наборе 1 (001)"},
+        // One 0 and don't-cares 6, 7: the prime x1·x2 covers don't-cares only.
+        {"3: 0; d: 6, 7", "¬x1¬x2¬x3 ∨ x1x2", K::Redundant, {1},
+         "2-я конъюнкция x1·x2 — лишняя: она не покрывает ни одного набора, где функция равна 1"},
+        {"3: 0; d: 6, 7", "¬x1¬x2¬x3", K::Correct, {}, "литералов: 3"},
+        // The constants.
+        {"2: 0-3", "1", K::Correct, {}, "это минимальная ДНФ (литералов: 0)"},
+        {"2: 0-3", "x1 ∨ ¬x1", K::NotPrime, {0, 1}, "1-я конъюнкция x1 — не простая импликанта: можно вычеркнуть литерал x1"},
+        {"2: 0-3", "0", K::NotEqual, {}, "всего таких наборов 4"},
+        {"2: 0, 1; d: 2, 3", "1", K::Correct, {}, "литералов: 0"},
+        {"2:", "0", K::Correct, {}, "это минимальная ДНФ (литералов: 0)"},
+        {"2:", "1", K::NotImplicant, {0}, "константа 1 — не импликанта: на наборе 0 (00)"},
+        {"2:", "x1¬x2", K::NotImplicant, {0}, "на наборе 2 (10)"},
+    };
+    for (const Case& c : table) {
+        const Solution s = Solve(Fn(c.function));
+        const Verdict v = CheckAnswer(s, std::string(c.answer));
+        const std::string line = VerdictLine(v);
+        EXPECT_EQ(v.kind, c.kind) << c.function << " | " << c.answer << " → " << line;
+        EXPECT_EQ(v.faulty, c.faulty) << c.answer << " → " << line;
+        EXPECT_NE(line.find(c.says), std::string::npos) << c.answer << " → " << line;
+        EXPECT_EQ(line.rfind(VerdictWord(v.kind, v.side) + ": ", 0), 0u) << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    }
+    // The number named is the dead-end form's own.
+    const Solution s = Solve(Fn(f));
+    const AnswerReading a = ReadAnswer("¬x1¬x3 ∨ ¬x2x3 ∨ x2¬x3 ∨ x1x3", 3);
+    const Verdict v = CheckAnswer(s, a);
+    ASSERT_GE(v.deadEnd, 0);
+    std::vector<int> which;
+    for (const Term& t : a.terms)
+        which.push_back(int(std::find(s.dnf.primes.begin(), s.dnf.primes.end(), t) - s.dnf.primes.begin()));
+    std::sort(which.begin(), which.end());
+    EXPECT_EQ(s.dnf.deadEnds[size_t(v.deadEnd)], which);
+    EXPECT_NE(VerdictLine(v).find("(ТДНФ " + std::to_string(v.deadEnd + 1) + ")"), std::string::npos);
+    EXPECT_EQ(v.literals, 8);
+    EXPECT_EQ(v.minimumLiterals, 6);
+    EXPECT_EQ(VerdictWord(VerdictKind::NotImplicant, Side::Cnf), "НЕ ИМПЛИЦЕНТА");
+}
+
+// ---- The verdicts against a check of the test's own ----------------------------------------
+
+// A term as a list of literals: variable 1 … n and whether it is negated; for a CNF, the
+// clause's literals.
+using Literals = std::vector<std::pair<int, bool>>;
+
+struct Own {
+    int vars;
+    Side side;
+    std::set<uint32_t> targets, forbidden;  // ones and zeros (Dnf), zeros and ones (Cnf)
+
+    bool Bit(uint32_t set, int var) const { return (set >> (vars - var)) & 1; }
+    // Whether the term (Dnf) is 1, or the clause (Cnf) is 0, on the set.
+    bool Hits(const Literals& t, uint32_t set) const
+    {
+        for (auto [var, neg] : t) {
+            const bool literal = Bit(set, var) != neg;
+            if (side == Side::Dnf ? !literal : literal)
+                return false;
+        }
+        return true;
+    }
+    bool Implicant(const Literals& t) const
+    {
+        for (uint32_t set : forbidden)
+            if (Hits(t, set))
+                return false;
+        return true;
+    }
+    bool Prime(const Literals& t) const
+    {
+        for (size_t i = 0; i < t.size(); ++i) {
+            Literals shorter = t;
+            shorter.erase(shorter.begin() + long(i));
+            if (Implicant(shorter))
+                return false;
+        }
+        return true;
+    }
+    // The least literal count of a cover of the targets by implicants: a shortest-path search
+    // over the sets of targets covered, each implicant of 3^n tried.
+    int Minimum() const
+    {
+        std::vector<uint32_t> list(targets.begin(), targets.end());
+        std::vector<std::pair<uint32_t, int>> moves;  // covered targets, literals
+        const int terms = [&] { int p = 1; for (int i = 0; i < vars; ++i) p *= 3; return p; }();
+        for (int code = 0; code < terms; ++code) {
+            Literals t;
+            for (int v = 1, c = code; v <= vars; ++v, c /= 3)
+                if (c % 3)
+                    t.push_back({v, c % 3 == 2});
+            if (!Implicant(t))
+                continue;
+            uint32_t covered = 0;
+            for (size_t i = 0; i < list.size(); ++i)
+                if (Hits(t, list[i]))
+                    covered |= 1u << i;
+            if (covered)
+                moves.push_back({covered, int(t.size())});
+        }
+        const uint32_t all = uint32_t((1ull << list.size()) - 1);
+        std::vector<int> best(size_t(all) + 1, 1 << 20);
+        best[0] = 0;
+        for (uint32_t m = 0; m < all; ++m)  // every move only adds targets: ascending order works
+            if (best[m] < (1 << 20))
+                for (auto [covered, cost] : moves)
+                    best[m | covered] = std::min(best[m | covered], best[m] + cost);
+        return best[all];
+    }
+};
+
+Literals ToLiterals(const Term& t, int vars, Side side)
+{
+    Literals out;
+    for (int v = 1; v <= vars; ++v) {
+        const uint32_t bit = 1u << (vars - v);
+        if (t.mask & bit) {
+            const bool one = (t.value & bit) != 0;
+            out.push_back({v, side == Side::Dnf ? !one : one});
+        }
+    }
+    return out;
+}
+
+VerdictKind Expected(const Own& own, const std::vector<Literals>& terms, std::vector<int>& faulty)
+{
+    faulty.clear();
+    for (size_t i = 0; i < terms.size(); ++i)
+        if (!own.Implicant(terms[i]))
+            faulty.push_back(int(i));
+    if (!faulty.empty())
+        return VerdictKind::NotImplicant;
+    for (uint32_t set : own.targets) {
+        bool hit = false;
+        for (const Literals& t : terms)
+            hit = hit || own.Hits(t, set);
+        if (!hit)
+            return VerdictKind::NotEqual;
+    }
+    for (size_t i = 0; i < terms.size(); ++i)
+        if (!own.Prime(terms[i]))
+            faulty.push_back(int(i));
+    if (!faulty.empty())
+        return VerdictKind::NotPrime;
+    for (size_t i = 0; i < terms.size(); ++i) {
+        auto sorted = [](Literals l) { std::sort(l.begin(), l.end()); return l; };
+        bool repeat = false;
+        for (size_t j = 0; j < i; ++j)
+            repeat = repeat || sorted(terms[j]) == sorted(terms[i]);
+        bool needed = false;
+        for (uint32_t set : own.targets) {
+            if (!own.Hits(terms[i], set))
+                continue;
+            bool other = false;
+            for (size_t j = 0; j < terms.size(); ++j)
+                other = other || (j != i && sorted(terms[j]) != sorted(terms[i]) && own.Hits(terms[j], set));
+            needed = needed || !other;
+        }
+        if (repeat || !needed)
+            faulty.push_back(int(i));
+    }
+    if (!faulty.empty())
+        return VerdictKind::Redundant;
+    size_t literals = 0;
+    for (const Literals& t : terms)
+        literals += t.size();
+    return int(literals) > own.Minimum() ? VerdictKind::NotMinimal : VerdictKind::Correct;
+}
+
+// Writes a form in a notation drawn at random, as a learner might.
+std::string Write(const std::vector<Literals>& terms, Side side, std::mt19937& rng)
+{
+    static const char* const ands[] = {"", "·", " ", "*", "&", "∧"};
+    static const char* const ors[] = {" ∨ ", "+", " | ", " v "};
+    const char* const andSign = ands[rng() % 6];
+    const char* const orSign = ors[rng() % 4];
+    const int negation = int(rng() % 5);
+    auto literal = [&](int var, bool neg) {
+        const std::string x = "x" + std::to_string(var);
+        if (!neg)
+            return x;
+        switch (negation) {
+        case 0: return "¬" + x;
+        case 1: return "!" + x;
+        case 2: return x + "'";
+        case 3: return "x\u0305" + std::to_string(var);
+        default: return "-" + x;
+        }
+    };
+    std::string out;
+    for (size_t i = 0; i < terms.size(); ++i) {
+        if (side == Side::Dnf) {
+            out += i ? orSign : "";
+            for (size_t k = 0; k < terms[i].size(); ++k)
+                out += (k ? andSign : "") + literal(terms[i][k].first, terms[i][k].second);
+        } else {
+            out += i && andSign[0] ? andSign : "";
+            out += "(";
+            for (size_t k = 0; k < terms[i].size(); ++k)
+                out += (k ? orSign : "") + literal(terms[i][k].first, terms[i][k].second);
+            out += ")";
+        }
+    }
+    return out;
+}
+
+TEST(Answer, VerdictsOnMutatedMinimalFormsAgreeWithAnOwnCheck)
+{
+    std::mt19937 rng(20240617);
+    std::map<VerdictKind, int> seen;
+    int checked = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const int vars = 3 + int(rng() % 2);
+        Function f;
+        f.vars = vars;
+        for (uint32_t set = 0; set < f.Sets(); ++set) {
+            const uint32_t r = rng() % 10;
+            if (r < 4)
+                f.ones.push_back(set);
+            else if (r == 4)
+                f.dontCares.push_back(set);
+        }
+        if (f.ones.empty() || f.ones.size() + f.dontCares.size() == f.Sets())
+            continue;
+        const Solution s = Solve(f);
+        const Side side = rng() % 3 == 0 ? Side::Cnf : Side::Dnf;
+        const SideSolution& ss = side == Side::Dnf ? s.dnf : s.cnf;
+        std::vector<Literals> form;
+        for (int p : ss.minimum)
+            form.push_back(ToLiterals(ss.primes[size_t(p)], vars, side));
+        // The mutation: 0 none, 1 drop a literal, 2 add one, 3 drop a term, 4 add a redundant
+        // term (another prime, or a repeat), 5 swap a negation, 6 another dead-end form.
+        const int mutation = int(rng() % 7);
+        Literals& t = form[rng() % form.size()];
+        if (mutation == 1) {
+            if (t.size() < 2)
+                continue;
+            t.erase(t.begin() + long(rng() % t.size()));
+        } else if (mutation == 2) {
+            std::vector<int> free;
+            for (int v = 1; v <= vars; ++v)
+                if (std::none_of(t.begin(), t.end(), [v](auto l) { return l.first == v; }))
+                    free.push_back(v);
+            if (free.empty())
+                continue;
+            t.push_back({free[rng() % free.size()], rng() % 2 == 0});
+        } else if (mutation == 3) {
+            if (form.size() < 2)
+                continue;
+            form.erase(form.begin() + long(rng() % form.size()));
+        } else if (mutation == 4) {
+            const Term extra = ss.primes[rng() % ss.primes.size()];
+            form.insert(form.begin() + long(rng() % (form.size() + 1)), ToLiterals(extra, vars, side));
+        } else if (mutation == 5) {
+            auto& l = t[rng() % t.size()];
+            l.second = !l.second;
+        } else if (mutation == 6) {
+            const auto& de = ss.deadEnds[rng() % ss.deadEnds.size()];
+            form.clear();
+            for (int p : de)
+                form.push_back(ToLiterals(ss.primes[size_t(p)], vars, side));
+        }
+        if (form.empty() || std::any_of(form.begin(), form.end(), [](const Literals& l) { return l.empty(); }))
+            continue;  // the constants are in the fixture above
+        std::shuffle(form.begin(), form.end(), rng);
+        for (Literals& l : form)
+            std::shuffle(l.begin(), l.end(), rng);
+
+        const std::string text = Write(form, side, rng);
+        const AnswerReading a = ReadAnswer(text, vars);
+        ASSERT_TRUE(a.ok) << text << ": " << a.message;
+        ASSERT_EQ(a.side, side) << text;
+        ASSERT_EQ(a.terms.size(), form.size()) << text;
+        for (size_t i = 0; i < form.size(); ++i) {
+            Literals sorted = form[i];
+            std::sort(sorted.begin(), sorted.end());
+            ASSERT_EQ(ToLiterals(a.terms[i], vars, side), sorted) << text;
+        }
+
+        Own own{vars, side, {}, {}};
+        for (uint32_t set = 0; set < f.Sets(); ++set) {
+            const Value v = f.At(set);
+            if (v == Value::DontCare)
+                continue;
+            ((v == Value::One) == (side == Side::Dnf) ? own.targets : own.forbidden).insert(set);
+        }
+        std::vector<int> faulty;
+        const VerdictKind expected = Expected(own, form, faulty);
+        const Verdict v = CheckAnswer(s, a);
+        ASSERT_EQ(v.kind, expected) << FunctionText(f) << " | " << text << " → " << VerdictLine(v);
+        ASSERT_EQ(v.faulty, faulty) << FunctionText(f) << " | " << text << " → " << VerdictLine(v);
+        if (expected == VerdictKind::Correct || expected == VerdictKind::NotMinimal) {
+            // A dead-end form: its number names the same primes.
+            ASSERT_GE(v.deadEnd, 0) << text;
+            std::vector<int> which;
+            for (const Term& term : a.terms)
+                which.push_back(int(std::find(ss.primes.begin(), ss.primes.end(), term) - ss.primes.begin()));
+            std::sort(which.begin(), which.end());
+            ASSERT_EQ(ss.deadEnds[size_t(v.deadEnd)], which) << text;
+        }
+        ++seen[expected];
+        ++checked;
+    }
+    EXPECT_GT(checked, 2000);
+    for (VerdictKind k : {VerdictKind::NotImplicant, VerdictKind::NotEqual, VerdictKind::NotPrime,
+                          VerdictKind::Redundant, VerdictKind::NotMinimal, VerdictKind::Correct})
+        EXPECT_GT(seen[k], 20) << VerdictWord(k, Side::Dnf);
+}
+
+}  // namespace
