@@ -1,0 +1,132 @@
+// The Karnaugh map as a picture: what is drawn (the scene), where (the geometry, in map
+// units), and the drawing itself, done once for two targets: a QPainter (the widget, PDF) and
+// SVG text (HTML). The map is drawn in map units and scaled to its place as vectors.
+#pragma once
+
+#include "Karnaugh.h"
+
+#include <QColor>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+struct KarnaughSceneGroup {
+    method::KarnaughGroup group;
+    QString text;                // the term, as the legend writes it
+    std::vector<uint32_t> sets;  // its cells, ascending
+    int style = 0;               // colour and dash: KarnaughGroupColour/Dash
+    int level = 0;               // outlines of overlapping groups run at different depths
+};
+
+struct KarnaughScene {
+    method::KarnaughLayout layout;  // vars = 0: nothing to draw
+    method::Side side = method::Side::Dnf;
+    std::vector<method::Value> values;  // by set
+    std::vector<KarnaughSceneGroup> groups;
+    int levels = 1;  // depths used by the outlines
+    bool showZeros = true;
+
+    bool Drawn() const { return layout.vars != 0; }
+    // The groups (indices) that hold a set.
+    std::vector<int> GroupsOf(uint32_t set) const;
+};
+
+// The scene of a function with the terms of a form of `side` (cubes of ones for a DNF, of
+// zeros for a CNF); not drawn for more than 6 variables.
+KarnaughScene MakeKarnaughScene(const method::Function& f, method::Side side, const std::vector<method::Term>& terms);
+
+// The look of group i: ten colours told apart also with the common colour vision
+// deficiencies, then the same colours dashed.
+QColor KarnaughGroupColour(int style);
+Qt::PenStyle KarnaughGroupDash(int style);
+QString KarnaughGroupColourName(int style);
+
+// Where things are, in map units (a cell is 44 × 44).
+struct KarnaughGeometry {
+    static constexpr double Cell = 44, Margin = 12, RowHead = 48, ColHead = 32, Gap = 30, Overhang = 6;
+    double title = 0;  // above each sub-map, for 5 and 6 variables
+    QSizeF size;
+
+    explicit KarnaughGeometry(const method::KarnaughLayout& l);
+    QRectF Block(int sub) const;  // a sub-map with its title and headings
+    QRectF Grid(int sub) const;   // its cells
+    QRectF CellRect(int sub, int row, int col) const;
+    // The cell at a point, or false.
+    bool CellAt(QPointF p, method::KarnaughCell& cell) const;
+    // The outline of a piece of a group (open where it goes on across an edge), and the area
+    // it encloses inside the map.
+    QPainterPath Outline(const method::KarnaughPiece& piece, int level, int levels) const;
+    QPainterPath Area(const method::KarnaughPiece& piece, int level, int levels) const;
+
+private:
+    method::KarnaughLayout layout_;
+};
+
+// Marks that only the widget draws.
+struct KarnaughMarks {
+    int hoverGroup = -1;
+    int hoverSet = -1;
+    int cursorSet = -1;  // the keyboard's cell, marked
+};
+
+// Where the drawing goes.
+class KarnaughCanvas {
+public:
+    struct Pen {
+        QColor colour;
+        double width = 1;
+        Qt::PenStyle style = Qt::SolidLine;
+    };
+    enum Anchor { TopLeft, Centre, BottomLeft, TopRight };
+    virtual ~KarnaughCanvas() = default;
+    virtual void Fill(const QRectF& r, const QColor& c) = 0;
+    virtual void Line(QPointF a, QPointF b, const Pen& pen) = 0;
+    virtual void Stroke(const QPainterPath& path, const Pen& pen) = 0;
+    virtual void FillPath(const QPainterPath& path, const QColor& c) = 0;
+    // Text of `size` map units (the font's pixel size), placed by its box at `at`; with a
+    // halo, a white rim keeps it legible over lines.
+    virtual void Text(QPointF at, Anchor anchor, const QString& text, int size, const QColor& c, bool bold,
+                      bool halo = false) = 0;
+};
+
+class KarnaughPainterCanvas : public KarnaughCanvas {
+public:
+    explicit KarnaughPainterCanvas(QPainter& p) : p_(p) {}
+    void Fill(const QRectF& r, const QColor& c) override;
+    void Line(QPointF a, QPointF b, const Pen& pen) override;
+    void Stroke(const QPainterPath& path, const Pen& pen) override;
+    void FillPath(const QPainterPath& path, const QColor& c) override;
+    void Text(QPointF at, Anchor anchor, const QString& text, int size, const QColor& c, bool bold,
+              bool halo = false) override;
+
+private:
+    QPainter& p_;
+};
+
+class KarnaughSvgCanvas : public KarnaughCanvas {
+public:
+    void Fill(const QRectF& r, const QColor& c) override;
+    void Line(QPointF a, QPointF b, const Pen& pen) override;
+    void Stroke(const QPainterPath& path, const Pen& pen) override;
+    void FillPath(const QPainterPath& path, const QColor& c) override;
+    void Text(QPointF at, Anchor anchor, const QString& text, int size, const QColor& c, bool bold,
+              bool halo = false) override;
+    const QString& Body() const { return body_; }
+
+private:
+    QString body_;
+};
+
+// Draws the scene in map units (0, 0) – geometry.size.
+void PaintKarnaugh(KarnaughCanvas& canvas, const KarnaughScene& scene, const KarnaughMarks& marks = {});
+// The whole picture as an SVG element `width` × `height` points, with a title for readers.
+QString KarnaughSvg(const KarnaughScene& scene, QSizeF points, const QString& title);
+
+// The words a learner reads about a cell: "Набор 5, x1x2x3x4 = 0101: 1; в группах: x2·x4".
+QString KarnaughCellText(const KarnaughScene& scene, uint32_t set);
+// Variable names with subscript digits, as the map heads them ("x₁x₂").
+QString KarnaughSubscripts(const std::string& names);

@@ -1,0 +1,296 @@
+#include "KarnaughTab.h"
+
+#include "KarnaughView.h"
+#include "Text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QIconEngine>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace method;
+
+namespace {
+
+const QString Hint = "Наведите указатель на клетку или выберите её стрелками";
+// Pictures in documents: a cell of 33 points.
+constexpr double DocumentScale = 0.75;
+
+// A legend's swatch: a short outline in the group's colour and dash, drawn as vectors at any
+// size and pixel ratio.
+class SwatchEngine : public QIconEngine {
+public:
+    explicit SwatchEngine(int style) : style_(style) {}
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(KarnaughGroupColour(style_), 2.5, KarnaughGroupDash(style_), Qt::RoundCap, Qt::RoundJoin));
+        p->setBrush(Qt::NoBrush);
+        p->drawRoundedRect(QRectF(rect).adjusted(2.5, 3, -2.5, -3), 5, 5);
+        p->restore();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pm(size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        paint(&p, QRect(QPoint(), size), mode, state);
+        return pm;
+    }
+    QIconEngine* clone() const override { return new SwatchEngine(style_); }
+
+private:
+    int style_;
+};
+
+std::vector<Term> TermsOf(const SideSolution& s, const std::vector<int>& which)
+{
+    std::vector<Term> terms;
+    for (int i : which)
+        terms.push_back(s.primes.at(i));
+    return terms;
+}
+
+QString NoGroups(Side side)
+{
+    return side == Side::Dnf ? "Групп нет: ДНФ — константа 0" : "Групп нет: КНФ — константа 1";
+}
+
+QString FormName(Side side) { return side == Side::Dnf ? "ДНФ" : "КНФ"; }
+
+QString SetListText(const std::vector<uint32_t>& sets) { return QString::fromStdString(SetList(sets)); }
+
+}  // namespace
+
+TKarnaughTab::TKarnaughTab(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("KarnaughTab");
+    pages_ = new QStackedWidget(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(pages_);
+
+    auto* page = new QWidget(pages_);
+    auto* column = new QVBoxLayout(page);
+    auto* top = new QHBoxLayout;
+    auto* formLabel = new QLabel("Группы формы:", page);
+    FormBox = new QComboBox(page);
+    FormBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    FormBox->setAccessibleName("Группы формы");
+    formLabel->setBuddy(FormBox);
+    ZerosBox = new QCheckBox("Показывать нули", page);
+    ZerosBox->setChecked(true);
+    ZerosBox->setToolTip("Нули ДНФ светлые или не показаны");
+    top->addWidget(formLabel);
+    top->addWidget(FormBox);
+    top->addStretch(1);
+    top->addWidget(ZerosBox);
+    column->addLayout(top);
+
+    auto* middle = new QHBoxLayout;
+    View = new TKarnaughView(page);
+    Legend = new QListWidget(page);
+    Legend->setObjectName("KarnaughLegend");
+    Legend->setAccessibleName("Легенда: цвета групп");
+    Legend->setMouseTracking(true);
+    Legend->setIconSize(QSize(30, 18));
+    Legend->setSelectionMode(QAbstractItemView::SingleSelection);
+    Legend->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    Legend->viewport()->installEventFilter(this);
+    middle->addWidget(View, 1);
+    middle->addWidget(Legend);
+    column->addLayout(middle, 1);
+
+    Status = new QLabel(Hint, page);
+    Status->setObjectName("KarnaughStatus");
+    Status->setTextFormat(Qt::PlainText);
+    Status->setWordWrap(true);
+    Status->setMinimumHeight(2 * Status->fontMetrics().lineSpacing());
+    Status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    column->addWidget(Status);
+    pages_->addWidget(page);
+
+    NotDrawn = new QLabel("Карта Карно строится для функций от 2 до 6 переменных", pages_);
+    NotDrawn->setAlignment(Qt::AlignCenter);
+    NotDrawn->setWordWrap(true);
+    pages_->addWidget(NotDrawn);
+
+    connect(FormBox, &QComboBox::currentIndexChanged, this, &TKarnaughTab::ShowChoice);
+    connect(ZerosBox, &QCheckBox::toggled, View, &TKarnaughView::SetShowZeros);
+    connect(View, &TKarnaughView::CellShown, this, &TKarnaughTab::ShowStatus);
+    // A group under the pointer on the map marks its legend entry; the legend's entry under
+    // the pointer, or the chosen one, marks its group on the map.
+    connect(View, &TKarnaughView::GroupHovered, this, [this](int g) {
+        QSignalBlocker block(Legend);
+        int row = g >= 0 ? g : legendRow_;
+        if (row >= 0 && row < Legend->count())
+            Legend->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        else
+            Legend->clearSelection();
+    });
+    connect(Legend, &QListWidget::currentRowChanged, this, [this](int row) {
+        legendRow_ = row;
+        View->SetLegendGroup(row);
+    });
+    connect(Legend, &QListWidget::itemEntered, this,
+            [this](QListWidgetItem* item) { View->SetLegendGroup(Legend->row(item)); });
+    ShowSolution(nullptr);
+}
+
+bool TKarnaughTab::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == Legend->viewport() && e->type() == QEvent::Leave)
+        View->SetLegendGroup(legendRow_);
+    return QWidget::eventFilter(watched, e);
+}
+
+void TKarnaughTab::ShowSolution(const Solution* s)
+{
+    solution_ = s;
+    choices_.clear();
+    {
+        QSignalBlocker block(FormBox);
+        FormBox->clear();
+    }
+    if (!s || !KarnaughDrawn(s->function.vars)) {
+        pages_->setCurrentWidget(s ? static_cast<QWidget*>(NotDrawn) : pages_->widget(0));
+        View->SetScene({});
+        Legend->clear();
+        ShowStatus({});
+        return;
+    }
+    pages_->setCurrentIndex(0);
+    QSignalBlocker block(FormBox);
+    auto add = [this](Side side, std::vector<Term> terms, const QString& title) {
+        FormBox->addItem(title, static_cast<int>(choices_.size()));
+        choices_.push_back({side, std::move(terms), false});
+    };
+    for (Side side : {Side::Dnf, Side::Cnf}) {
+        const SideSolution& ss = side == Side::Dnf ? s->dnf : s->cnf;
+        const QString name = FormName(side);
+        if (side == Side::Cnf)
+            FormBox->insertSeparator(FormBox->count());
+        add(side, TermsOf(ss, ss.minimum), "Минимальная " + name);
+        add(side, ss.primes, "Сокращенная " + name);
+        for (size_t j = 0; j < ss.deadEnds.size(); ++j)
+            add(side, TermsOf(ss, ss.deadEnds[j]), QString("Т%1 %2").arg(name).arg(j + 1));
+    }
+    FormBox->setCurrentIndex(0);
+    ShowChoice(0);
+}
+
+void TKarnaughTab::ShowAnswer(Side side, const std::vector<Term>& terms, const QString& title)
+{
+    if (!solution_ || !KarnaughDrawn(solution_->function.vars))
+        return;
+    // One answer at a time: the newest replaces the one shown before.
+    if (!choices_.empty() && choices_.back().answer) {
+        QSignalBlocker block(FormBox);
+        FormBox->removeItem(FormBox->count() - 1);
+        FormBox->removeItem(FormBox->count() - 1);  // its separator
+        choices_.pop_back();
+    }
+    QSignalBlocker block(FormBox);
+    FormBox->insertSeparator(FormBox->count());
+    FormBox->addItem(title, static_cast<int>(choices_.size()));
+    choices_.push_back({side, terms, true});
+    FormBox->setCurrentIndex(FormBox->count() - 1);
+    ShowChoice(FormBox->count() - 1);
+}
+
+void TKarnaughTab::ShowChoice(int index)
+{
+    if (!solution_ || index < 0 || index >= FormBox->count())
+        return;
+    bool ok = false;
+    int which = FormBox->itemData(index).toInt(&ok);
+    if (!ok || which < 0 || which >= static_cast<int>(choices_.size()))
+        return;
+    const Choice& c = choices_[which];
+    KarnaughScene scene = MakeKarnaughScene(solution_->function, c.side, c.terms);
+    scene.showZeros = ZerosBox->isChecked();
+    View->SetScene(std::move(scene));
+    ZerosBox->setEnabled(c.side == Side::Dnf);
+    FillLegend();
+    ShowStatus({});
+}
+
+void TKarnaughTab::FillLegend()
+{
+    QSignalBlocker block(Legend);
+    Legend->clear();
+    legendRow_ = -1;
+    const KarnaughScene& scene = View->Scene();
+    int widest = 0;
+    for (const KarnaughSceneGroup& g : scene.groups) {
+        auto* item = new QListWidgetItem(QIcon(new SwatchEngine(g.style)), g.text, Legend);
+        QString cells = "клетки " + SetListText(g.sets);
+        item->setToolTip(QString("%1: %2 (%3)").arg(g.text, cells, KarnaughGroupColourName(g.style)));
+        item->setData(Qt::AccessibleTextRole, QString("%1: %2").arg(g.text, cells));
+        item->setData(Qt::AccessibleDescriptionRole, KarnaughGroupColourName(g.style));
+        widest = std::max(widest, Legend->fontMetrics().horizontalAdvance(g.text));
+    }
+    if (scene.groups.empty()) {
+        auto* item = new QListWidgetItem(NoGroups(scene.side), Legend);
+        item->setFlags(Qt::ItemIsEnabled);
+        widest = Legend->fontMetrics().horizontalAdvance(item->text());
+    }
+    Legend->setFixedWidth(std::clamp(widest + Legend->iconSize().width() + 40, 150, 360));
+}
+
+void TKarnaughTab::ShowStatus(const QString& text) { Status->setText(text.isEmpty() ? Hint : text); }
+
+DocumentPicture KarnaughPicture(const Solution& s, Side side, const QString& id)
+{
+    if (!KarnaughDrawn(s.function.vars))
+        return {};
+    const SideSolution& ss = side == Side::Dnf ? s.dnf : s.cnf;
+    KarnaughScene scene = MakeKarnaughScene(s.function, side, TermsOf(ss, ss.minimum));
+    QSizeF size = KarnaughGeometry(scene.layout).size;
+    DocumentPicture picture;
+    picture.id = id;
+    picture.size = size * DocumentScale;
+    picture.svg = KarnaughSvg(scene, picture.size, "Карта Карно: минимальная " + FormName(side));
+    picture.paint = [scene, size](QPainter& p, const QRectF& r) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(r.topLeft());
+        p.scale(r.width() / size.width(), r.height() / size.height());
+        KarnaughPainterCanvas canvas(p);
+        PaintKarnaugh(canvas, scene);
+        p.restore();
+    };
+    return picture;
+}
+
+QString KarnaughLegendHtml(const Solution& s, Side side)
+{
+    if (!KarnaughDrawn(s.function.vars))
+        return {};
+    const SideSolution& ss = side == Side::Dnf ? s.dnf : s.cnf;
+    KarnaughScene scene = MakeKarnaughScene(s.function, side, TermsOf(ss, ss.minimum));
+    if (scene.groups.empty())
+        return "<p class=\"karnaugh-legend\">" + NoGroups(side).toHtmlEscaped() + "</p>";
+    // The swatch: the group's colour, and its dash where the colours repeat.
+    const char* const swatches[] = {"━━━", "━ ━ ━", "• • • •", "━ • ━"};
+    QString html = "<table class=\"karnaugh-legend\" cellspacing=\"0\" cellpadding=\"3\">";
+    for (const KarnaughSceneGroup& g : scene.groups) {
+        const char* swatch = swatches[KarnaughGroupDash(g.style) == Qt::DashLine       ? 1
+                                      : KarnaughGroupDash(g.style) == Qt::DotLine      ? 2
+                                      : KarnaughGroupDash(g.style) == Qt::DashDotLine ? 3
+                                                                                        : 0];
+        html += QString("<tr><td style=\"color:%1; font-weight:bold; white-space:nowrap\" title=\"%2\">%3</td>"
+                        "<td style=\"white-space:nowrap\">%4</td><td>клетки %5</td></tr>")
+                    .arg(KarnaughGroupColour(g.style).name(), KarnaughGroupColourName(g.style), swatch,
+                         g.text.toHtmlEscaped(), SetListText(g.sets));
+    }
+    return html + "</table>";
+}

@@ -1,0 +1,61 @@
+// The tab «Карта Карно» of "Ход решения": the function on a Karnaugh map (2 to 6 variables)
+// with the groups of a chosen form, a legend, and the map for documents.
+#pragma once
+
+#include "Document.h"
+#include "Method.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QStackedWidget;
+class TKarnaughView;
+
+class TKarnaughTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit TKarnaughTab(QWidget* parent);
+    // Shows the function of `s` with its minimal DNF; nullptr clears the tab. `s` outlives
+    // the next call.
+    void ShowSolution(const method::Solution* s);
+    // Shows a form of its own (a learner's answer) among the choices, and selects it.
+    void ShowAnswer(method::Side side, const std::vector<method::Term>& terms, const QString& title);
+
+    // The form shown: «Минимальная ДНФ», «Сокращенная ДНФ», «ТДНФ j», the same for the CNF,
+    // and an answer.
+    QComboBox* FormBox;
+    QCheckBox* ZerosBox;  // «Показывать нули»
+    TKarnaughView* View;
+    QListWidget* Legend;  // each group's colour with its term
+    QLabel* Status;       // the cell under the pointer or at the keyboard's cell
+    QLabel* NotDrawn;     // for more than 6 variables
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    struct Choice {
+        method::Side side;
+        std::vector<method::Term> terms;
+        bool answer = false;
+    };
+    void ShowChoice(int index);
+    void FillLegend();
+    void ShowStatus(const QString& text);
+
+    const method::Solution* solution_ = nullptr;
+    std::vector<Choice> choices_;
+    int legendRow_ = -1;  // the legend entry chosen by a click or the keyboard
+    QStackedWidget* pages_;
+};
+
+// The map of `s` with the minimal form of `side`, for documents (empty id when the map is not
+// drawn: more than 6 variables) and its legend as HTML.
+DocumentPicture KarnaughPicture(const method::Solution& s, method::Side side, const QString& id);
+QString KarnaughLegendHtml(const method::Solution& s, method::Side side);
