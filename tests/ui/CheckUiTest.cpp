@@ -1,0 +1,127 @@
+// The tab «Проверка»: an answer typed and checked with Enter or the button, through real key
+// and mouse events; the verdict, the terms at fault on a red ground, the answer handed on.
+#include "CheckTab.h"
+
+#include "FunctionText.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtTest>
+
+using namespace method;
+
+class CheckUiTest : public QObject {
+    Q_OBJECT
+
+    Solution solution = Solve(ReadFunctionText("3: 0, 1, 2, 5-7").function);
+
+    static void Type(TCheckTab& tab, const QString& answer)
+    {
+        tab.Line->clear();
+        for (QChar c : answer)  // key events that carry the character, ¬ and ∨ too
+            QTest::sendKeyEvent(QTest::Click, tab.Line, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(tab.Line->text(), answer);
+    }
+
+    // Whether the characters of `what` (its last occurrence) in the verdict's answer paragraph
+    // lie on a red ground.
+    static bool Red(const TCheckTab& tab, const QString& what)
+    {
+        QTextDocument* doc = tab.Verdict->document();
+        const QTextBlock answer = doc->begin().next();  // the verdict line, then the answer
+        const int at = answer.text().lastIndexOf(what);
+        if (at < 0)
+            return false;
+        QTextCursor c(doc);
+        bool red = true;
+        for (int i = 0; i < what.size(); ++i) {
+            c.setPosition(answer.position() + at + i + 1);
+            red = red && c.charFormat().background().color() == QColor("#ffc8c8");
+        }
+        return red;
+    }
+
+private slots:
+    void enterChecksAndHandsTheAnswerOn()
+    {
+        TCheckTab tab(nullptr);
+        tab.resize(600, 400);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QVERIFY(!tab.Line->isEnabled());
+        QVERIFY(!tab.Button->isEnabled());
+        tab.ShowSolution(&solution);
+        QVERIFY(tab.Line->isEnabled());
+        QVERIFY(tab.Note->text().contains("(x1 ∨ ¬x2)(x3 ∨ x4)"));
+
+        std::vector<std::tuple<Side, std::vector<Term>, QString>> read;
+        connect(&tab, &TCheckTab::AnswerRead, this,
+                [&](Side side, const std::vector<Term>& terms, const QString& text) { read.push_back({side, terms, text}); });
+
+        tab.Line->setFocus();
+        Type(tab, "x1x2 ∨ ¬x1¬x3 ∨ ¬x2x3");
+        QTest::keyClick(tab.Line, Qt::Key_Return);
+        QVERIFY2(tab.Verdict->toPlainText().startsWith("Ответ верный: это минимальная ДНФ (литералов: 6) — ТДНФ "),
+                 qPrintable(tab.Verdict->toPlainText()));
+        QVERIFY(!Red(tab, "x1x2"));
+        QCOMPARE(read.size(), size_t(1));
+        QCOMPARE(std::get<0>(read[0]), Side::Dnf);
+        QCOMPARE(std::get<1>(read[0]).size(), size_t(3));
+        QCOMPARE(std::get<1>(read[0])[0], (Term{0b110, 0b110}));
+        QCOMPARE(std::get<2>(read[0]), QString("x1x2 ∨ ¬x1¬x3 ∨ ¬x2x3"));
+
+        // A redundant term: named, and on a red ground in the answer; the others are not.
+        Type(tab, "¬x1¬x3 ∨ ¬x2x3 ∨ x1x2 ∨ x1x3");
+        QTest::keyClick(tab.Line, Qt::Key_Enter);  // the keypad's Enter too
+        QVERIFY2(tab.Verdict->toPlainText().startsWith("Лишняя конъюнкция: 4-я конъюнкция x1·x3 — лишняя"),
+                 qPrintable(tab.Verdict->toPlainText()));
+        QVERIFY(Red(tab, "x1x3"));
+        QVERIFY(!Red(tab, "x1x2"));
+        QVERIFY(!Red(tab, "¬x1¬x3"));
+        QCOMPARE(read.size(), size_t(2));
+
+        // A CNF with a clause that is not an implicate, by the button.
+        Type(tab, "(x1 ∨ ¬x2)(¬x1 ∨ x2 ∨ x3)");
+        QTest::mouseClick(tab.Button, Qt::LeftButton);
+        QVERIFY2(tab.Verdict->toPlainText().startsWith("Не имплицента: 1-я дизъюнкция (x1 ∨ ¬x2)"),
+                 qPrintable(tab.Verdict->toPlainText()));
+        QVERIFY(Red(tab, "(x1 ∨ ¬x2)"));
+        QVERIFY(!Red(tab, "(¬x1 ∨ x2 ∨ x3)"));
+        QCOMPARE(read.size(), size_t(3));
+        QCOMPARE(std::get<0>(read[2]), Side::Cnf);
+    }
+
+    void anErrorOfWritingIsPointedAt()
+    {
+        TCheckTab tab(nullptr);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        tab.ShowSolution(&solution);
+        int read = 0;
+        connect(&tab, &TCheckTab::AnswerRead, this, [&] { ++read; });
+        tab.Line->setFocus();
+        Type(tab, "x1x2 ∨ x4");
+        QTest::keyClick(tab.Line, Qt::Key_Return);
+        QVERIFY2(tab.Verdict->toPlainText().startsWith("Ошибка записи: позиция 8: переменной x4 нет"),
+                 qPrintable(tab.Verdict->toPlainText()));
+        QVERIFY(Red(tab, "x"));  // the x of x4
+        QVERIFY(!Red(tab, "x4"));
+        QVERIFY(!Red(tab, "x1"));
+        QCOMPARE(read, 0);
+        // Another function clears the verdict; none clears and disables the tab.
+        tab.ShowSolution(nullptr);
+        QVERIFY(tab.Verdict->toPlainText().isEmpty());
+        QVERIFY(!tab.Button->isEnabled());
+        QTest::keyClick(tab.Line, Qt::Key_Return);
+        QVERIFY(tab.Verdict->toPlainText().isEmpty());
+    }
+};
+
+QTEST_MAIN(CheckUiTest)
+
+#include "CheckUiTest.moc"
