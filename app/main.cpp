@@ -1,9 +1,8 @@
 // Start-up: the application titled "Мак-Класки", the main window, the hidden About dialog,
 // the event loop; the exit code is 0, also when SIGTERM or SIGINT ended the program. Other
-// arguments are ignored, except --solve (the solution as text, no window) and --help.
-#include "Alloc.h"
-#include "FunctionInput.h"
-#include "Solution.h"
+// arguments are ignored, except the commands without a window (Cli.h), --help, and an
+// unknown option, which is an error.
+#include "Cli.h"
 #include "UnitInfo.h"
 #include "UnitZVL.h"
 #include "Version.h"
@@ -23,46 +22,24 @@ using namespace vcl;
 namespace {
 
 const char* const Usage =
-    "Usage: zvl                      the window\n"
-    "       zvl --solve \"N: SETS\"     the solution as text, without a window\n"
+    "Использование:\n"
+    "  zvl                                   окно программы\n"
+    "  zvl --solve \"ФУНКЦИЯ\" [--output ФАЙЛ]\n"
+    "                                        ход решения (ДНФ и КНФ) текстом, без окна;\n"
+    "                                        с --output — документ .html или .pdf\n"
+    "  zvl --check \"ФУНКЦИЯ\" \"ОТВЕТ\"        проверка ответа: ДНФ или КНФ этой функции\n"
+    "  zvl --check-file \"ФУНКЦИЯ\" ФАЙЛ      проверка ответов из файла (строка: имя, табуляция, ответ)\n"
+    "  zvl --exercises N --vars n [--ones k] [--dont-cares k] [--seed s] --output ФАЙЛ\n"
+    "                                        N упражнений с ответами: .pdf, .html или .txt\n"
+    "  zvl --help                            эта справка\n"
     "\n"
-    "N is the number of variables (2 to 8), SETS the set numbers of the perfect DNF in\n"
-    "the order of entry: decimal numbers and ranges such as 5-7, separated by commas,\n"
-    "blanks or semicolons, 2 to 20 sets; x1 is the highest bit; a set given twice is\n"
-    "entered twice. Example: zvl --solve \"3: 0, 1, 2, 5-7\"\n"
-    "Exit status: 0, or 2 when the function cannot be read.\n";
-
-// zvl --solve "N: SETS": the same engine calls as the window's minimisation, the solution
-// printed as text.
-int Solve(const char* arg)
-{
-    const QString text = QString::fromLocal8Bit(arg);
-    const int colon = text.indexOf(':');
-    bool ok = false;
-    const int n = colon < 0 ? 0 : text.left(colon).trimmed().toInt(&ok);
-    if (colon < 0 || !ok) {
-        std::fprintf(stderr, "zvl: ожидается «число переменных: номера наборов», например \"3: 0, 1, 2, 5-7\"\n");
-        return 2;
-    }
-    FunctionReading r = ReadFunction(n, FunctionForm::SetNumbers, text.mid(colon + 1));
-    if (!r.ok) {
-        std::fprintf(stderr, "zvl: %s\n", r.message.toUtf8().constData());
-        return 2;
-    }
-    KolPer = uint8_t(n);
-    KolKon = uint8_t(r.sets.size());
-    GroupCount = int8_t(KolPer + 1);
-    SdnfTerms = NewArray<TTerm>(KolKon);
-    for (int i = 0; i < KolKon; ++i) {
-        SdnfTerms[i].Mask = (1u << KolPer) - 1;
-        SdnfTerms[i].Value = r.sets[i];
-    }
-    MinimiseAll();  // the command's engine steps, in its order
-    std::fputs(SolutionText(ExplainSolution()).c_str(), stdout);
-    FreeEngineResults();
-    FreeArray(SdnfTerms);
-    return 0;
-}
+    "ФУНКЦИЯ — число переменных (от 2 до 8), двоеточие и номера наборов, на которых функция\n"
+    "равна 1: числа и диапазоны вроде 5-7 через запятую или пробел; после «; d:» — безразличные\n"
+    "наборы. Или число переменных, двоеточие и столбец таблицы истинности из 0, 1 и - (не\n"
+    "определена). x1 — старший разряд. Примеры: \"3: 0, 1, 2, 5-7\", \"4: 1, 3, 5; d: 2, 7\",\n"
+    "\"3: 1110-111\".\n"
+    "Коды выхода: 0 — готово; 1 — файл или вывод не записан (для --check: ответ неверен);\n"
+    "2 — неверные параметры, функция или запись ответа.\n";
 
 // SIGTERM and SIGINT (the session ending, Ctrl+C in a terminal) close the main window as its
 // close box does, so the program releases everything and returns 0. The handler only writes
@@ -102,16 +79,25 @@ void CloseOnSignals()
 int main(int argc, char** argv)
 {
     if (argc > 1 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
-        std::fputs(Usage, stdout);
-        return 0;
+        return std::fputs(Usage, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
     }
-    if (argc > 1 && !std::strcmp(argv[1], "--solve")) {
-        if (argc != 3) {
-            std::fputs(Usage, stderr);
+    if (argc > 1) {
+        const Args rest(argv + 2, argv + argc);
+        const std::string option = argv[1];
+        if (option == "--solve")
+            return SolveCommand(rest);
+        if (option == "--check")
+            return CheckCommand(rest);
+        if (option == "--check-file")
+            return CheckFileCommand(rest);
+        if (option == "--exercises")
+            return ExercisesCommand(rest);
+    }
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] == '-') {
+            CliError(std::string("неизвестный параметр «") + argv[i] + "»; см. zvl --help");
             return 2;
         }
-        return Solve(argv[2]);
-    }
     InstallFontSubstitutes();
     int qtArgc = 1;  // the window takes no arguments
     TQtApplication qt(qtArgc, argv);

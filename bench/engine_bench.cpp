@@ -2,8 +2,9 @@
 // selection, SearchTups(0), release of the results.
 #include "EngineRun.h"
 #include "Oracle.h"
-#include "Solution.h"
+#include "Method.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -64,23 +65,23 @@ void Plain(benchmark::State& state, const Input& in)
     }
 }
 
-// The exact minimum alone (the chart and the search over covers), on the primes the engine
-// found.
-void Minimum(benchmark::State& state, const Input& in)
+// The whole textbook solution (both sides, the dead-end forms, the exact minima) of the
+// method module, on the function the input enters.
+void Method(benchmark::State& state, const Input& in)
 {
-    Load(in);
-    MinimiseAll();
-    std::vector<TTerm> primes(Primes, Primes + PrimeCount);
-    std::vector<TTerm> conj(SdnfTerms, SdnfTerms + KolKon);
-    Release();
-    int literals = 0;
+    method::Function f;
+    f.vars = in.kolPer;
+    std::vector<uint32_t> entered(in.values.begin(), in.values.end());
+    f.ones = entered;
+    std::sort(f.ones.begin(), f.ones.end());
+    f.ones.erase(std::unique(f.ones.begin(), f.ones.end()), f.ones.end());
+    size_t deadEnds = 0;
     for (auto _ : state) {
-        std::vector<int> selection;
-        literals = MinimumCover(primes, conj, selection);
-        benchmark::DoNotOptimize(selection);
+        method::Solution s = method::Solve(f, {}, &entered);
+        deadEnds = s.dnf.deadEnds.size();
+        benchmark::DoNotOptimize(s);
     }
-    state.counters["literals"] = literals;
-    state.counters["primes"] = double(primes.size());
+    state.counters["dead_end_dnfs"] = double(deadEnds);
 }
 
 std::vector<Input> RandomInputs()
@@ -137,13 +138,13 @@ BENCHMARK_CAPTURE(Sequence, hunt_6b, kHunt6b)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Sequence, hunt_7b, kHunt7b)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Sequence, hunt_8b, kHunt8b)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Random1000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Minimum, dense_group, kDense)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Minimum, chain_18, kChain18)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Minimum, chain_20, kChain20)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Minimum, layers, kLayers)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Minimum, hard_30, kHard30)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Minimum, hard_24, kHard24)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Minimum, hunt_8, kHunt8)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Method, dense_group, kDense)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Method, chain_18, kChain18)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Method, chain_20, kChain20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Method, layers, kLayers)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Method, hard_30, kHard30)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Method, hard_24, kHard24)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Method, hunt_8, kHunt8)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Plain, chain_18, kChain18)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Plain, dense_group, kDense)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,5 @@
 // Prime implicants by repeated gluing of terms that differ in one variable.
 #include "EngineHooks.h"
-#include "Solution.h"
 
 #include <algorithm>
 #include <cstring>
@@ -60,27 +59,7 @@ int HeldTerms()
     return n;
 }
 
-// Records the level in Groups as the pass over it left it: the terms with `literals`
-// literals (those formed at this level) with their glued flags.
-void TraceLevelNow(int literals, int duplicates)
-{
-    TraceLevel level;
-    level.groups.resize(GroupCount);
-    level.duplicatesRemoved = duplicates;
-    for (int g = 0; g < GroupCount; ++g)
-        for (int s = 0; s < GroupSizes[g]; ++s) {
-            const TTerm& t = Groups[g][s];
-            if (LiteralCount(t) == literals)
-                level.groups[g].push_back({t, Merged[g][s] == 1});
-            else
-                ++level.carried;
-        }
-    GlueTrace.push_back(std::move(level));
-}
-
 }  // namespace
-
-std::vector<TraceLevel> GlueTrace;
 
 size_t GroupRowCapacity(uint8_t g)
 {
@@ -168,11 +147,8 @@ void TryGlue(uint8_t i, uint8_t j, uint8_t k)
 void GlueAll()
 {
     GluePasses = 0;
-    GlueTrace.clear();
     SortIntoGroups();
-    int before = HeldTerms();
     RemoveDuplicates();
-    int duplicates = before - HeldTerms();
     bool glued;
     do {
         glued = false;
@@ -191,7 +167,6 @@ void GlueAll()
             NextGroups[KolPer][0] = Groups[KolPer][0];
             NextGroupSizes[KolPer] = 1;
         }
-        TraceLevelNow(KolPer - GluePasses, duplicates);
         ClearMerged();
         std::swap(Groups, NextGroups);
         std::swap(GroupSizes, NextGroupSizes);
@@ -202,9 +177,7 @@ void GlueAll()
         ++GluePasses;
         if (GluePassHook)
             GluePassHook(GluePasses);
-        before = HeldTerms();
         RemoveDuplicates();
-        duplicates = before - HeldTerms();
     } while (glued);
 }
 

@@ -1,6 +1,5 @@
 // Terms, problem dimensions and state, bit operations.
 #include "EngineHooks.h"
-#include "Solution.h"
 
 void (*AllocFaultHook)() = nullptr;
 
@@ -77,7 +76,6 @@ void FreeEngineResults()
     PrimeCount = 0;
     TupCount = 0;
     TupStopped = 0;
-    GlueTrace.clear();
 }
 
 void FindPrimes()

@@ -80,8 +80,8 @@ public:
                                  bool& Handled);
     void PanelSDNFMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
 
-    // Beyond the designed layout: entering a function as set numbers or a truth column,
-    // shortcuts, the keyboard on the input grid, accessibility.
+    // Beyond the designed layout, each in a folder of its own: «Ход решения» (ui/solution/),
+    // entering a function (ui/entry/), shortcuts, the keyboard and accessibility (ui/keyboard/).
     vcl::TToolButton* ToolButtonSolution = nullptr;
     void ToolButtonSolutionClick(vcl::TObject* Sender);
     vcl::TToolButton* ToolButtonEnter = nullptr;
@@ -93,7 +93,10 @@ public:
 
 private:
     void CreateLayout();
-    void CreateExtras();
+    // The additions, made after the designed layout in this order.
+    void CreateSolutionButton();
+    void CreateEntryButton();
+    void CreateKeyboardAccess();
 };
 
 extern TForm1* Form1;

@@ -12,7 +12,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
 {
     Form1 = this;
     CreateLayout();
-    CreateExtras();
+    CreateSolutionButton();
+    CreateEntryButton();
+    CreateKeyboardAccess();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     OnResize = [this](TObject* s) { FormResize(s); };

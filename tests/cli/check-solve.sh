@@ -1,27 +1,82 @@
 #!/bin/sh
-# zvl --solve: the solution as text on standard output, exit 0; bad input: one line on
-# standard error, exit 2; --help.
+# zvl --solve: the solution as text on standard output, exit 0; --output writes the document;
+# bad input: one line on standard error, exit 2; an output that cannot be written: exit 1.
 set -u
 zvl=$1
 status=0
 fail() { echo "FAIL: $*"; status=1; }
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
 
+# The case-5 function: every line form of the DNF part.
 out=$("$zvl" --solve "3: 0, 1, 2, 5-7") || fail "case 5: exit $?"
 for line in "Сокращенная ДНФ: ¬x1·¬x2 ∨ ¬x1·¬x3 ∨ ¬x2·x3 ∨ x2·¬x3 ∨ x1·x3 ∨ x1·x2" \
-            "Тупиковая ДНФ №1: ¬x1·¬x3 ∨ ¬x2·x3 ∨ x1·x2 — минимальная" \
-            "Минимальная ДНФ: ¬x1·¬x3 ∨ ¬x2·x3 ∨ x1·x2"; do
-    printf '%s\n' "$out" | grep -qxF "$line" || fail "missing line: $line"
+            "ТДНФ 1: ¬x1·¬x2 ∨ x2·¬x3 ∨ x1·x3 — конъюнкций: 3, литералов: 6 — минимальная — в главном окне №2" \
+            "ТДНФ 2: ¬x1·¬x3 ∨ ¬x2·x3 ∨ x1·x2 — конъюнкций: 3, литералов: 6 — минимальная — в главном окне №1" \
+            "ТДНФ 5: ¬x1·¬x3 ∨ ¬x2·x3 ∨ x2·¬x3 ∨ x1·x3 — конъюнкций: 4, литералов: 8" \
+            "Тупиковых ДНФ: 5" \
+            "В главном окне №1: ¬x1·¬x3 ∨ ¬x2·x3 ∨ x1·x2 — ТДНФ 2" \
+            "Минимальная ДНФ: ¬x1·¬x2 ∨ x2·¬x3 ∨ x1·x3" \
+            "    группа 0: 00– (0, 1) *" \
+            "Сокращенная КНФ: (¬x1 ∨ x2 ∨ x3)·(x1 ∨ ¬x2 ∨ ¬x3)" \
+            "ТКНФ 1: (¬x1 ∨ x2 ∨ x3)·(x1 ∨ ¬x2 ∨ ¬x3) — дизъюнкций: 2, литералов: 6 — минимальная" \
+            "Тупиковых КНФ: 1" \
+            "Минимальная КНФ: (¬x1 ∨ x2 ∨ x3)·(x1 ∨ ¬x2 ∨ ¬x3)"; do
+    printf '%s\n' "$out" | grep -qxF "$line" || fail "case 5: missing line: $line"
 done
-out=$("$zvl" --solve "2: 3 3 0") || fail "repeat: exit $?"
-printf '%s\n' "$out" | grep -q "повтор" || fail "a repeated set is not marked"
+printf '%s\n' "$out" | grep -q "^Тупиковая ДНФ №" && fail "case 5: the old dead-end lines are still there"
 
-for bad in "3: 0, 8" "3: 5" "3: 0-20" "9: 0, 1" "x: 0, 1" "0, 1, 2" "3: 1, zz"; do
+# The 4-variable function whose box №2 holds a redundant conjunction.
+out=$("$zvl" --solve "4: 0, 1, 6, 9, 11, 12, 13, 14, 1") || fail "4 variables: exit $?"
+printf '%s\n' "$out" | grep -q "^В главном окне №2: .* — не тупиковая: лишняя ¬x2·¬x3·x4$" ||
+    fail "box 2 is not named as holding ¬x2·¬x3·x4 in vain"
+printf '%s\n' "$out" | grep -qF ": ¬x1·¬x2·¬x3 ∨ x2·x3·¬x4 ∨ x1·¬x2·x4 ∨ x1·¬x3·x4 ∨ x1·x2·¬x4 — конъюнкций: 5" ||
+    fail "the dead-end DNF the boxes miss is not listed"
+
+# The constant 1, don't-cares, more than 20 ones.
+out=$("$zvl" --solve "2: 0-3") || fail "constant 1: exit $?"
+for line in "Сокращенная ДНФ: 1" "Минимальная ДНФ: 1" "Минимальная КНФ: 1"; do
+    printf '%s\n' "$out" | grep -qxF "$line" || fail "constant 1: missing line: $line"
+done
+out=$("$zvl" --solve "4: 1, 3, 5; d: 7, 9") || fail "don't-cares: exit $?"
+printf '%s\n' "$out" | grep -qxF "Безразличные наборы: 7, 9" || fail "don't-cares not said"
+printf '%s\n' "$out" | grep -q "^В главном окне" && fail "boxes shown for a function the grid cannot take"
+"$zvl" --solve "6: 0-29" >/dev/null || fail "30 ones: exit $?"
+
+# Errors: one line, exit 2.
+for bad in "3: 0, 8" "3: 0-20" "9: 0, 1" "x: 0, 1" "0, 1, 2" "3: 1, zz" "3: 1; d: 1"; do
     err=$("$zvl" --solve "$bad" 2>&1 >/dev/null)
     code=$?
     [ $code -eq 2 ] || fail "'$bad': exit $code"
     [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] && [ -n "$err" ] || fail "'$bad': not one line: $err"
 done
-"$zvl" --solve 2>/dev/null; [ $? -eq 2 ] || fail "--solve without its argument"
+for args in "" "3:0,1 3:0,1" "3:0,1 --output"; do
+    # shellcheck disable=SC2086
+    err=$("$zvl" --solve $args 2>&1 >/dev/null)
+    code=$?
+    [ $code -eq 2 ] || fail "--solve $args: exit $code"
+    [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "--solve $args: not one line: $err"
+    printf '%s\n' "$err" | grep -q -- "--help" || fail "--solve $args: does not point to --help"
+done
+err=$("$zvl" --bogus 2>&1 >/dev/null); code=$?
+[ $code -eq 2 ] && [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "unknown option: exit $code: $err"
+
+# Standard output that cannot be written.
+if [ -w /dev/full ]; then
+    "$zvl" --solve "3: 0, 1" >/dev/full 2>/dev/null; code=$?
+    [ $code -eq 1 ] || fail "/dev/full: exit $code"
+fi
+
+# --output: the document, HTML and PDF; an unwritable file: exit 1, one line.
+"$zvl" --solve "3: 0, 1, 2, 5-7" --output "$tmp/a.html" || fail "--output html: exit $?"
+head -c 15 "$tmp/a.html" | grep -q "<!DOCTYPE html>" || fail "--output html: no doctype"
+grep -q 'lang="ru"' "$tmp/a.html" || fail "--output html: no lang"
+grep -q "Метод Петрика" "$tmp/a.html" || fail "--output html: no Petrick"
+"$zvl" --solve "3: 0, 1, 2, 5-7" --output "$tmp/a.pdf" || fail "--output pdf: exit $?"
+head -c 5 "$tmp/a.pdf" | grep -q "%PDF-" || fail "--output pdf: not a PDF"
+err=$("$zvl" --solve "3: 0, 1" --output "$tmp/missing/a.html" 2>&1 >/dev/null); code=$?
+[ $code -eq 1 ] && [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "unwritable --output: exit $code: $err"
+
 "$zvl" --help | grep -q -- "--solve" || fail "--help does not say how to use --solve"
 [ $status -eq 0 ] && echo "solve: ok"
 exit $status

@@ -1,0 +1,957 @@
+#include "Method.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <climits>
+#include <functional>
+#include <queue>
+#include <stdexcept>
+
+namespace method {
+
+int SideSolution::Literals(const std::vector<int>& which) const
+{
+    int n = 0;
+    for (int p : which)
+        n += primes[p].Literals();
+    return n;
+}
+
+namespace {
+
+// Bits of a word, without relying on a population-count instruction.
+inline int Popcount(uint64_t x)
+{
+    x = x - ((x >> 1) & 0x5555555555555555u);
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return int((x * 0x0101010101010101u) >> 56);
+}
+
+// A set of chart columns (at most 256: every set of 8 variables).
+struct Cols {
+    std::array<uint64_t, 4> w{};
+    void Set(int i) { w[i >> 6] |= uint64_t(1) << (i & 63); }
+    bool Test(int i) const { return (w[i >> 6] >> (i & 63)) & 1; }
+    bool Empty() const { return !(w[0] | w[1] | w[2] | w[3]); }
+    bool Meets(const Cols& o) const
+    {
+        return (w[0] & o.w[0]) | (w[1] & o.w[1]) | (w[2] & o.w[2]) | (w[3] & o.w[3]);
+    }
+    bool Within(const Cols& o) const  // every column of this is in o
+    {
+        return !((w[0] & ~o.w[0]) | (w[1] & ~o.w[1]) | (w[2] & ~o.w[2]) | (w[3] & ~o.w[3]));
+    }
+    void Remove(const Cols& o)
+    {
+        for (int k = 0; k < 4; ++k)
+            w[k] &= ~o.w[k];
+    }
+    int First() const
+    {
+        for (int k = 0; k < 4; ++k)
+            if (w[k])
+                return k * 64 + std::countr_zero(w[k]);
+        return -1;
+    }
+};
+
+// ---- gluing ------------------------------------------------------------------------------
+
+int Key(const Term& t) { return int(t.mask << 8 | t.value); }
+
+// The textbook levels: level k holds the terms of vars - k literals formed by gluing two
+// terms of level k - 1 that differ in one variable.
+void Glue(SideSolution& s, const std::vector<uint32_t>& all, const std::vector<char>& isTarget)
+{
+    const int n = s.vars;
+    const uint32_t full = (1u << n) - 1;
+    std::vector<int> at(1 << 16, -1);  // a term's position in the current level
+    std::vector<Term> level;
+    for (uint32_t v : all)
+        level.push_back({full, v});
+    auto coversTarget = [&](const Term& t) {
+        for (uint32_t x : CoveredSets(t, n))
+            if (isTarget[x])
+                return true;
+        return false;
+    };
+    std::vector<char> seen(1 << 16, 0);  // a term formed at the next level
+    int duplicates = 0;
+    for (int literals = n; !level.empty(); --literals) {
+        GlueLevel out;
+        out.literals = literals;
+        out.groups.resize(n + 1);
+        out.duplicatesRemoved = duplicates;
+        for (size_t i = 0; i < level.size(); ++i)
+            at[Key(level[i])] = int(i);
+        std::vector<char> glued(level.size(), 0);
+        std::vector<Term> next;
+        std::vector<int> nextAt;
+        duplicates = 0;
+        // In group order: a term with the bit clear glues with the same term with it set.
+        std::vector<int> order(level.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = int(i);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return Popcount(level[a].value) < Popcount(level[b].value);
+        });
+        for (int i : order) {
+            const Term& a = level[i];
+            for (int b = 0; b < n; ++b) {  // the partners in ascending order
+                const uint32_t bit = 1u << b;
+                if (!(a.mask & bit) || (a.value & bit))
+                    continue;
+                const int j = at[Key({a.mask, a.value | bit})];
+                if (j < 0)
+                    continue;
+                glued[i] = glued[j] = 1;
+                const Term r{a.mask & ~bit, a.value};
+                if (seen[Key(r)]) {
+                    ++duplicates;
+                    continue;
+                }
+                seen[Key(r)] = 1;
+                next.push_back(r);
+            }
+        }
+        for (int i : order) {
+            GlueTerm g;
+            g.term = level[i];
+            g.sets = CoveredSets(level[i], n);
+            g.glued = glued[i];
+            g.dontCareOnly = !coversTarget(level[i]);
+            out.groups[Popcount(level[i].value)].push_back(std::move(g));
+        }
+        for (const Term& t : level)
+            at[Key(t)] = -1;
+        for (const Term& t : next)
+            seen[Key(t)] = 0;
+        s.levels.push_back(std::move(out));
+        level = std::move(next);
+    }
+}
+
+// The order the main window's gluing leaves its primes in: the sets sorted into groups by
+// their number of ones, then pass after pass every pair of neighbouring groups glued, the
+// terms that glued with nothing carried over, duplicates dropped (the first kept).
+std::vector<Term> EngineOrder(int n, const std::vector<uint32_t>& input)
+{
+    const uint32_t full = (1u << n) - 1;
+    std::vector<std::vector<Term>> groups(n + 1);
+    std::vector<char> seen(1 << 16, 0);
+    auto dedupe = [&seen](std::vector<Term>& row) {
+        std::vector<Term> kept;
+        for (const Term& t : row)
+            if (!seen[Key(t)]) {
+                seen[Key(t)] = 1;
+                kept.push_back(t);
+            }
+        for (const Term& t : kept)
+            seen[Key(t)] = 0;
+        row = std::move(kept);
+    };
+    for (uint32_t v : input)
+        groups[Popcount(v)].push_back({full, v});
+    for (auto& g : groups)
+        dedupe(g);
+    bool glued;
+    do {
+        glued = false;
+        std::vector<std::vector<Term>> next(n + 1);
+        std::vector<std::vector<char>> merged(n + 1);
+        for (int g = 0; g <= n; ++g)
+            merged[g].assign(groups[g].size(), 0);
+        for (int i = 0; i < n; ++i) {
+            for (size_t j = 0; j < groups[i].size(); ++j) {
+                const Term& a = groups[i][j];
+                for (size_t k = 0; k < groups[i + 1].size(); ++k) {
+                    const Term& b = groups[i + 1][k];
+                    const uint32_t diff = (a.value ^ b.value) | (a.mask ^ b.mask);
+                    if (Popcount(diff) != 1)
+                        continue;
+                    const Term r{a.mask & b.mask & ~diff, a.value & b.value & ~diff};
+                    next[Popcount(r.value)].push_back(r);
+                    merged[i][j] = merged[i + 1][k] = 1;
+                }
+                if (merged[i][j])
+                    glued = true;
+                else
+                    next[i].push_back(a);
+            }
+        }
+        if (groups[n].size() == 1 && !merged[n][0])
+            next[n] = {groups[n][0]};
+        groups = std::move(next);
+        for (auto& g : groups)
+            dedupe(g);
+    } while (glued);
+    std::vector<Term> primes;
+    for (auto& g : groups)
+        for (const Term& t : g)
+            primes.push_back(t);
+    return primes;
+}
+
+// ---- covers ------------------------------------------------------------------------------
+
+// The chart left after the core, as a set system: which columns each candidate prime covers
+// and which candidates cover each column. Every search below runs over it.
+struct Reduced {
+    std::vector<int> primes;          // candidate primes (indices into SideSolution::primes)
+    std::vector<int> cost;            // literals of each candidate
+    std::vector<Cols> cols;           // columns of each candidate
+    std::vector<std::vector<int>> by; // candidates of each column, cheapest first
+    Cols all;                         // the columns to cover
+};
+
+struct DeadEnd {
+    int literals = 0;
+    std::vector<int> primes;  // ascending, core included
+};
+
+bool Before(const DeadEnd& a, const DeadEnd& b)
+{
+    if (a.literals != b.literals)
+        return a.literals < b.literals;
+    if (a.primes.size() != b.primes.size())
+        return a.primes.size() < b.primes.size();
+    return a.primes < b.primes;
+}
+
+// Depth-first search over the irredundant covers of the reduced chart: a column not yet
+// covered is picked (the one with the fewest candidates left), and each of its candidates
+// tried in turn, the ones tried before it left out of the later branches, so every cover is
+// reached once. A branch ends as soon as a chosen prime has no column of its own left.
+class CoverSearch {
+public:
+    CoverSearch(const Reduced& r) : r_(r), count_(256, 0), sum_(256, 0), own_(r.primes.size(), 0),
+                                    excluded_(r.primes.size(), 0)
+    {
+    }
+
+    // What to do with a complete cover; returns false to stop the search.
+    std::function<bool(const std::vector<int>& chosen, int cost)> onCover;
+    // Prunes a branch whose cost plus a lower bound of what is left exceeds this.
+    int costLimit = INT_MAX;
+    bool strict = false;  // prune at cost == costLimit too
+    bool useBound = false;
+    uint64_t budget = UINT64_MAX;  // nodes
+    bool exhausted = false;
+    bool stopped = false;
+
+    void Run()
+    {
+        Cols uncovered = r_.all;
+        Visit(uncovered, 0);
+    }
+
+private:
+    const Reduced& r_;
+    std::vector<int> chosen_;
+    std::vector<int> count_, sum_;  // per column: chosen primes covering it, the sum of their numbers
+    std::vector<int> own_;          // per candidate: columns only it covers among the chosen
+    std::vector<char> excluded_;
+    uint64_t nodes_ = 0;
+
+    int Bound(Cols uncovered) const
+    {
+        // Columns no two of which share a candidate: each needs a prime of its own.
+        int bound = 0;
+        while (!uncovered.Empty()) {
+            const int c = uncovered.First();
+            int cheapest = INT_MAX;
+            for (int p : r_.by[c])
+                if (!excluded_[p]) {
+                    cheapest = std::min(cheapest, r_.cost[p]);
+                    uncovered.Remove(r_.cols[p]);
+                }
+            if (cheapest == INT_MAX)
+                return INT_MAX / 2;
+            bound += cheapest;
+        }
+        return bound;
+    }
+
+    // Adds candidate p; false when some chosen prime lost its last column of its own.
+    bool Add(int p)
+    {
+        bool ok = true;
+        own_[p] = 0;
+        const Cols& c = r_.cols[p];
+        for (int k = 0; k < 4; ++k)
+            for (uint64_t w = c.w[k]; w; w &= w - 1) {
+                const int col = k * 64 + std::countr_zero(w);
+                if (count_[col] == 0) {
+                    ++own_[p];
+                } else if (count_[col] == 1) {
+                    const int q = sum_[col];
+                    if (--own_[q] == 0)
+                        ok = false;
+                }
+                ++count_[col];
+                sum_[col] += p;
+            }
+        chosen_.push_back(p);
+        return ok;
+    }
+
+    void Remove(int p)
+    {
+        const Cols& c = r_.cols[p];
+        for (int k = 0; k < 4; ++k)
+            for (uint64_t w = c.w[k]; w; w &= w - 1) {
+                const int col = k * 64 + std::countr_zero(w);
+                --count_[col];
+                sum_[col] -= p;
+                if (count_[col] == 1)
+                    ++own_[sum_[col]];
+            }
+        chosen_.pop_back();
+    }
+
+    void Visit(const Cols& uncovered, int spent)
+    {
+        if (stopped)
+            return;
+        if (++nodes_ > budget) {
+            exhausted = stopped = true;
+            return;
+        }
+        if (uncovered.Empty()) {
+            if (!onCover(chosen_, spent))
+                stopped = true;
+            return;
+        }
+        if (useBound && costLimit != INT_MAX) {
+            const int b = spent + Bound(uncovered);
+            if (b > costLimit || (strict && b == costLimit))
+                return;
+        }
+        int pick = -1, fewest = INT_MAX;
+        for (int k = 0; k < 4; ++k)
+            for (uint64_t w = uncovered.w[k]; w; w &= w - 1) {
+                const int col = k * 64 + std::countr_zero(w);
+                int n = 0;
+                for (int p : r_.by[col])
+                    n += !excluded_[p];
+                if (n < fewest) {
+                    fewest = n;
+                    pick = col;
+                }
+            }
+        if (fewest == 0)
+            return;
+        std::vector<int> tried;
+        for (int p : r_.by[pick]) {
+            if (excluded_[p])
+                continue;
+            if (Add(p)) {
+                Cols rest = uncovered;
+                rest.Remove(r_.cols[p]);
+                Visit(rest, spent + r_.cost[p]);
+            }
+            Remove(p);
+            if (stopped)
+                break;
+            excluded_[p] = 1;
+            tried.push_back(p);
+        }
+        for (int p : tried)
+            excluded_[p] = 0;
+    }
+};
+
+// The least cost of a cover of the reduced chart, exactly: at every node the chart is reduced
+// (a column with one prime left takes it; a column whose primes include all of another
+// column's goes; a prime whose columns another no dearer prime has goes), a bound from
+// columns that share no prime prunes, and the column with the fewest primes is branched on,
+// each prime tried being left out of the later branches.
+class MinimumSearch {
+public:
+    explicit MinimumSearch(const Reduced& r) : r_(r), R_(int(r.primes.size())), W_((R_ + 63) / 64)
+    {
+        rowsOf_.assign(256, std::vector<uint64_t>(W_, 0));
+        for (int p = 0; p < R_; ++p)
+            for (int k = 0; k < 4; ++k)
+                for (uint64_t w = r.cols[p].w[k]; w; w &= w - 1)
+                    rowsOf_[k * 64 + std::countr_zero(w)][p >> 6] |= uint64_t(1) << (p & 63);
+    }
+
+    int best = INT_MAX;
+    std::vector<int> bestChosen;
+
+    void Run()
+    {
+        std::vector<uint64_t> rows(W_, 0);
+        for (int p = 0; p < R_; ++p)
+            rows[p >> 6] |= uint64_t(1) << (p & 63);
+        std::vector<int> chosen;
+        Visit(rows, r_.all, 0, chosen);
+    }
+
+private:
+    const Reduced& r_;
+    int R_, W_;
+    std::vector<std::vector<uint64_t>> rowsOf_;  // the primes of each column
+
+    static bool TestRow(const std::vector<uint64_t>& rows, int p) { return (rows[p >> 6] >> (p & 63)) & 1; }
+    static void ClearRow(std::vector<uint64_t>& rows, int p) { rows[p >> 6] &= ~(uint64_t(1) << (p & 63)); }
+
+    int Count(const std::vector<uint64_t>& rows, int col) const
+    {
+        int n = 0;
+        for (int k = 0; k < W_; ++k)
+            n += Popcount(rows[k] & rowsOf_[col][k]);
+        return n;
+    }
+    bool RowsWithin(const std::vector<uint64_t>& rows, int a, int b) const  // rows of a ⊆ rows of b
+    {
+        for (int k = 0; k < W_; ++k)
+            if (rows[k] & rowsOf_[a][k] & ~rowsOf_[b][k])
+                return false;
+        return true;
+    }
+    static Cols And(const Cols& a, const Cols& b)
+    {
+        Cols c;
+        for (int k = 0; k < 4; ++k)
+            c.w[k] = a.w[k] & b.w[k];
+        return c;
+    }
+    template <class F>
+    static void ForEach(const Cols& c, F f)
+    {
+        for (int k = 0; k < 4; ++k)
+            for (uint64_t w = c.w[k]; w; w &= w - 1)
+                f(k * 64 + std::countr_zero(w));
+    }
+    template <class F>
+    void ForEachRow(const std::vector<uint64_t>& rows, int col, F f) const
+    {
+        for (int k = 0; k < W_; ++k)
+            for (uint64_t w = rows[k] & rowsOf_[col][k]; w; w &= w - 1)
+                f(k * 64 + std::countr_zero(w));
+    }
+
+    // Reduces in place; false when some column can no longer be covered.
+    bool Reduce(std::vector<uint64_t>& rows, Cols& cols, int& cost, std::vector<int>& chosen) const
+    {
+        for (bool changed = true; changed;) {
+            changed = false;
+            bool dead = false;
+            ForEach(cols, [&](int c) {
+                if (dead || !cols.Test(c))
+                    return;
+                const int n = Count(rows, c);
+                if (n == 0) {
+                    dead = true;
+                } else if (n == 1) {
+                    ForEachRow(rows, c, [&](int p) {
+                        chosen.push_back(p);
+                        cost += r_.cost[p];
+                        cols.Remove(r_.cols[p]);
+                        ClearRow(rows, p);
+                    });
+                    changed = true;
+                }
+            });
+            if (dead)
+                return false;
+            if (changed)
+                continue;
+            // Column dominance.
+            std::vector<int> list;
+            ForEach(cols, [&](int c) { list.push_back(c); });
+            for (size_t i = 0; i < list.size(); ++i)
+                for (size_t j = 0; j < list.size(); ++j) {
+                    if (i == j || !cols.Test(int(list[i])) || !cols.Test(int(list[j])))
+                        continue;
+                    // Covering list[j] covers list[i] when list[j]'s primes all cover list[i].
+                    if (RowsWithin(rows, list[j], list[i]) && (!RowsWithin(rows, list[i], list[j]) || j < i)) {
+                        Cols drop;
+                        drop.Set(list[i]);
+                        cols.Remove(drop);
+                        changed = true;
+                    }
+                }
+            // Row dominance.
+            std::vector<int> live;
+            for (int p = 0; p < R_; ++p)
+                if (TestRow(rows, p))
+                    live.push_back(p);
+            std::vector<Cols> own(live.size());
+            for (size_t i = 0; i < live.size(); ++i)
+                own[i] = And(r_.cols[live[i]], cols);
+            for (size_t i = 0; i < live.size(); ++i) {
+                if (own[i].Empty()) {
+                    ClearRow(rows, live[i]);
+                    changed = true;
+                    continue;
+                }
+                for (size_t j = 0; j < live.size(); ++j) {
+                    if (i == j || !TestRow(rows, live[j]) || r_.cost[live[j]] > r_.cost[live[i]])
+                        continue;
+                    if (own[i].Within(own[j]) &&
+                        (!own[j].Within(own[i]) || r_.cost[live[j]] < r_.cost[live[i]] || j < i)) {
+                        ClearRow(rows, live[i]);
+                        changed = true;
+                        break;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    int Bound(const std::vector<uint64_t>& rows, Cols cols) const
+    {
+        int bound = 0;
+        while (!cols.Empty()) {
+            int pick = -1, fewest = INT_MAX;
+            ForEach(cols, [&](int c) {
+                const int n = Count(rows, c);
+                if (n < fewest) {
+                    fewest = n;
+                    pick = c;
+                }
+            });
+            int cheapest = INT_MAX;
+            ForEachRow(rows, pick, [&](int p) {
+                cheapest = std::min(cheapest, r_.cost[p]);
+                cols.Remove(r_.cols[p]);
+            });
+            bound += cheapest;
+        }
+        return bound;
+    }
+
+    void Visit(std::vector<uint64_t> rows, Cols cols, int cost, std::vector<int> chosen)
+    {
+        if (!Reduce(rows, cols, cost, chosen) || cost >= best)
+            return;
+        if (cols.Empty()) {
+            best = cost;
+            bestChosen = chosen;
+            return;
+        }
+        if (cost + Bound(rows, cols) >= best)
+            return;
+        int pick = -1, fewest = INT_MAX;
+        ForEach(cols, [&](int c) {
+            const int n = Count(rows, c);
+            if (n < fewest) {
+                fewest = n;
+                pick = c;
+            }
+        });
+        std::vector<int> options;
+        ForEachRow(rows, pick, [&](int p) { options.push_back(p); });
+        std::stable_sort(options.begin(), options.end(), [&](int a, int b) { return r_.cost[a] < r_.cost[b]; });
+        for (int p : options) {
+            std::vector<uint64_t> with = rows;
+            ClearRow(with, p);
+            Cols rest = cols;
+            rest.Remove(r_.cols[p]);
+            chosen.push_back(p);
+            Visit(with, rest, cost + r_.cost[p], chosen);
+            chosen.pop_back();
+            ClearRow(rows, p);  // later branches go without p
+        }
+    }
+};
+
+std::vector<int> Merge(const std::vector<int>& core, const Reduced& r, const std::vector<int>& chosen)
+{
+    std::vector<int> all = core;
+    for (int c : chosen)
+        all.push_back(r.primes[c]);
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+// ---- Petrick's method ------------------------------------------------------------------
+
+using Product = std::vector<int>;  // ascending prime indices
+
+bool Includes(const Product& big, const Product& small)
+{
+    return std::includes(big.begin(), big.end(), small.begin(), small.end());
+}
+
+void Petrick(SideSolution& s, const Limits& limits)
+{
+    for (int c : s.petrickColumns) {
+        std::vector<int> sum;
+        for (size_t p = 0; p < s.primes.size(); ++p)
+            if (s.chart[p][c])
+                sum.push_back(int(p));
+        s.petrickSums.push_back(sum);
+    }
+    if (s.petrickSums.empty())
+        return;
+    // Absorption among the sums: a repeated sum, or one containing another, goes.
+    for (size_t i = 0; i < s.petrickSums.size(); ++i) {
+        bool absorbed = false;
+        for (size_t j = 0; j < s.petrickSums.size() && !absorbed; ++j) {
+            const auto& a = s.petrickSums[i];
+            const auto& b = s.petrickSums[j];
+            absorbed = j != i && Includes(a, b) && (a.size() > b.size() || j < i);
+        }
+        if (!absorbed)
+            s.petrickKept.push_back(int(i));
+    }
+    // Products as bit sets of primes while multiplying out.
+    const size_t W = (s.primes.size() + 63) / 64;
+    using Bits = std::vector<uint64_t>;
+    auto set = [](Bits& b, int p) { b[p >> 6] |= uint64_t(1) << (p & 63); };
+    std::vector<Bits> products;
+    for (int p : s.petrickSums[s.petrickKept[0]]) {
+        products.emplace_back(W, 0);
+        set(products.back(), p);
+    }
+    for (size_t k = 0;; ++k) {
+        if (k > 0) {
+            Bits sum(W, 0);
+            for (int p : s.petrickSums[s.petrickKept[k]])
+                set(sum, p);
+            std::vector<Bits> next;
+            for (const Bits& f : products) {
+                bool hits = false;
+                for (size_t i = 0; i < W; ++i)
+                    hits = hits || (f[i] & sum[i]);
+                if (hits) {
+                    next.push_back(f);  // f·(… ∨ p ∨ …) absorbs into f
+                    continue;
+                }
+                for (int p : s.petrickSums[s.petrickKept[k]]) {
+                    next.push_back(f);
+                    set(next.back(), p);
+                }
+                if (next.size() > 3 * limits.petrickExpandMax)
+                    break;
+            }
+            if (next.size() > 3 * limits.petrickExpandMax) {
+                s.petrickExpanded = false;
+                return;
+            }
+            // Absorption: a product containing another goes, and so does a repeated one.
+            std::vector<int> size(next.size());
+            for (size_t i = 0; i < next.size(); ++i)
+                for (uint64_t w : next[i])
+                    size[i] += Popcount(w);
+            std::vector<size_t> idx(next.size());
+            for (size_t i = 0; i < idx.size(); ++i)
+                idx[i] = i;
+            std::sort(idx.begin(), idx.end(), [&](size_t x, size_t y) {
+                return size[x] != size[y] ? size[x] < size[y] : next[x] < next[y];
+            });
+            std::vector<Bits> kept;
+            for (size_t i : idx) {
+                bool absorbed = false;
+                for (const Bits& g : kept) {
+                    bool within = true;
+                    for (size_t j = 0; j < W && within; ++j)
+                        within = !(g[j] & ~next[i][j]);
+                    if (within) {
+                        absorbed = true;
+                        break;
+                    }
+                }
+                if (!absorbed)
+                    kept.push_back(std::move(next[i]));
+            }
+            products = std::move(kept);
+        }
+        if (products.size() > limits.petrickExpandMax) {
+            s.petrickExpanded = false;
+            return;
+        }
+        PetrickStep step;
+        step.sums = k + 1;
+        step.count = products.size();
+        std::vector<Product> shown;
+        for (const Bits& b : products) {
+            Product p;
+            for (size_t i = 0; i < W; ++i)
+                for (uint64_t w = b[i]; w; w &= w - 1)
+                    p.push_back(int(i * 64) + std::countr_zero(w));
+            shown.push_back(std::move(p));
+        }
+        std::vector<std::pair<int, size_t>> cost;
+        for (size_t i = 0; i < shown.size(); ++i)
+            cost.push_back({s.Literals(shown[i]), i});
+        std::sort(cost.begin(), cost.end(), [&](const auto& a, const auto& b) {
+            if (a.first != b.first)
+                return a.first < b.first;
+            const Product &x = shown[a.second], &y = shown[b.second];
+            return x.size() != y.size() ? x.size() < y.size() : x < y;
+        });
+        std::vector<Product> sorted;
+        for (size_t i = 0; i < cost.size() && i < limits.petrickShown; ++i)
+            sorted.push_back(std::move(shown[cost[i].second]));
+        shown = std::move(sorted);
+        if (shown.size() > limits.petrickShown)
+            shown.resize(limits.petrickShown);
+        step.products = std::move(shown);
+        s.petrickSteps.push_back(std::move(step));
+        if (k + 1 == s.petrickKept.size())
+            break;
+    }
+}
+
+}  // namespace
+
+SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const std::vector<uint32_t>* entered)
+{
+    if (f.vars < MinVars || f.vars > MaxVars)
+        throw std::invalid_argument("method: 2 to 8 variables");
+    SideSolution s;
+    s.side = side;
+    s.vars = f.vars;
+    s.targets = side == Side::Dnf ? f.ones : f.Zeros();
+    s.dontCares = f.dontCares;
+    const int n = f.vars;
+
+    std::vector<char> isTarget(f.Sets(), 0);
+    for (uint32_t t : s.targets)
+        isTarget[t] = 1;
+    std::vector<uint32_t> all = s.targets;
+    all.insert(all.end(), s.dontCares.begin(), s.dontCares.end());
+    std::sort(all.begin(), all.end());
+
+    // 1. Gluing, and the primes in the main window's order.
+    Glue(s, all, isTarget);
+    std::vector<Term> textbook;
+    for (const GlueLevel& level : s.levels)
+        for (const auto& group : level.groups)
+            for (const GlueTerm& t : group)
+                if (!t.glued)
+                    textbook.push_back(t.term);
+    std::vector<uint32_t> input = all;
+    if (entered && side == Side::Dnf && s.dontCares.empty())
+        input = *entered;
+    for (const Term& t : EngineOrder(n, input))
+        if (std::find(textbook.begin(), textbook.end(), t) != textbook.end() &&
+            std::find(s.primes.begin(), s.primes.end(), t) == s.primes.end())
+            s.primes.push_back(t);
+    for (const Term& t : textbook)
+        if (std::find(s.primes.begin(), s.primes.end(), t) == s.primes.end())
+            s.primes.push_back(t);
+
+    // 2. The chart and its core.
+    const int P = int(s.primes.size()), C = int(s.targets.size());
+    s.chart.assign(P, std::vector<bool>(C, false));
+    std::vector<Cols> cols(P);
+    for (int p = 0; p < P; ++p) {
+        for (int c = 0; c < C; ++c)
+            if (s.primes[p].Covers(s.targets[c])) {
+                s.chart[p][c] = true;
+                cols[p].Set(c);
+            }
+        if (cols[p].Empty())
+            s.uselessPrimes.push_back(p);
+    }
+    s.essentialColumn.assign(C, false);
+    std::vector<char> inCore(P, 0);
+    for (int c = 0; c < C; ++c) {
+        int k = 0, only = -1;
+        for (int p = 0; p < P; ++p)
+            if (s.chart[p][c]) {
+                ++k;
+                only = p;
+            }
+        if (k == 1) {
+            s.essentialColumn[c] = true;
+            inCore[only] = 1;
+        }
+    }
+    Cols coveredByCore;
+    for (int p = 0; p < P; ++p)
+        if (inCore[p]) {
+            s.core.push_back(p);
+            for (int k = 0; k < 4; ++k)
+                coveredByCore.w[k] |= cols[p].w[k];
+        }
+    for (int c = 0; c < C; ++c)
+        if (!coveredByCore.Test(c))
+            s.petrickColumns.push_back(c);
+
+    // 3. Petrick's method, as written by hand.
+    Petrick(s, limits);
+
+    // 4. The reduced chart: the columns the core leaves, renumbered, and the primes that can
+    // still cover them.
+    Reduced r;
+    for (int p = 0; p < P; ++p) {
+        if (inCore[p])
+            continue;
+        Cols c;
+        for (size_t i = 0; i < s.petrickColumns.size(); ++i)
+            if (cols[p].Test(s.petrickColumns[i]))
+                c.Set(int(i));
+        if (c.Empty())
+            continue;
+        r.primes.push_back(p);
+        r.cost.push_back(s.primes[p].Literals());
+        r.cols.push_back(c);
+    }
+    r.by.assign(s.petrickColumns.size(), {});
+    for (size_t i = 0; i < s.petrickColumns.size(); ++i) {
+        r.all.Set(int(i));
+        for (size_t q = 0; q < r.primes.size(); ++q)
+            if (r.cols[q].Test(int(i)))
+                r.by[i].push_back(int(q));
+        std::stable_sort(r.by[i].begin(), r.by[i].end(), [&](int a, int b) { return r.cost[a] < r.cost[b]; });
+    }
+    int coreLiterals = 0;
+    for (int p : s.core)
+        coreLiterals += s.primes[p].Literals();
+
+    // 5. The exact minimum: reductions and branch and bound.
+    std::vector<int> minimumCover;
+    {
+        MinimumSearch search(r);
+        search.Run();
+        if (search.best == INT_MAX)
+            throw std::logic_error("method: the primes do not cover the function");
+        s.minimumLiterals = coreLiterals + search.best;
+        minimumCover = Merge(s.core, r, search.bestChosen);
+    }
+
+    // 6. Every dead-end form, the first of the order kept.
+    const size_t keep = std::max<size_t>(limits.deadEndsShown, 1);
+    auto worse = [](const DeadEnd& a, const DeadEnd& b) { return Before(a, b); };
+    std::priority_queue<DeadEnd, std::vector<DeadEnd>, decltype(worse)> heap(worse);  // top: the last kept
+    uint64_t found = 0;
+    bool dropped = false;
+    {
+        CoverSearch search(r);
+        search.useBound = true;
+        search.budget = limits.countBudget;
+        search.onCover = [&](const std::vector<int>& chosen, int cost) {
+            ++found;
+            DeadEnd d{coreLiterals + cost, Merge(s.core, r, chosen)};
+            if (heap.size() < keep) {
+                heap.push(std::move(d));
+            } else if (Before(d, heap.top())) {
+                heap.pop();
+                heap.push(std::move(d));
+                dropped = true;
+            } else {
+                dropped = true;
+            }
+            if (heap.size() == keep)
+                search.costLimit = heap.top().literals - coreLiterals;
+            return true;
+        };
+        search.Run();
+        if (search.exhausted) {
+            // The forms found so far, with the minimum among them.
+            s.deadEndsInOrder = false;
+            s.deadEndCount = found;
+            s.deadEndCountExact = false;
+        } else if (!dropped) {
+            s.deadEndCount = found;
+        } else {
+            // Count them all without the bound, within the budget.
+            CoverSearch counter(r);
+            counter.budget = limits.countBudget;
+            uint64_t total = 0;
+            counter.onCover = [&](const std::vector<int>&, int) {
+                ++total;
+                return true;
+            };
+            counter.Run();
+            s.deadEndCount = total;
+            s.deadEndCountExact = !counter.exhausted;
+        }
+    }
+    s.deadEnds.resize(heap.size());
+    for (size_t i = heap.size(); i-- > 0;) {
+        s.deadEnds[i] = heap.top().primes;
+        heap.pop();
+    }
+    if (!s.deadEndsInOrder && (s.deadEnds.empty() || s.Literals(s.deadEnds[0]) > s.minimumLiterals)) {
+        s.deadEnds.insert(s.deadEnds.begin(), minimumCover);
+        if (s.deadEnds.size() > keep)
+            s.deadEnds.pop_back();
+    }
+    s.minimumIndex = 0;
+    s.minimum = s.deadEnds[0];
+    if (s.Literals(s.minimum) != s.minimumLiterals)
+        throw std::logic_error("method: the minimum and the first dead-end form differ");
+
+    // 7. Primes in no dead-end form: p is in one exactly when some column c of p can be its
+    // own, that is every column p does not cover has a cover that leaves c alone.
+    std::vector<char> inSome(P, 0);
+    for (int p = 0; p < P; ++p) {
+        if (cols[p].Empty())
+            continue;
+        for (int c = 0; c < C && !inSome[p]; ++c) {
+            if (!cols[p].Test(c))
+                continue;
+            Cols reach = cols[p];
+            for (int q = 0; q < P; ++q)
+                if (q != p && !cols[q].Test(c))
+                    for (int k = 0; k < 4; ++k)
+                        reach.w[k] |= cols[q].w[k];
+            bool all = true;
+            for (int d = 0; d < C && all; ++d)
+                all = reach.Test(d);
+            inSome[p] = all;
+        }
+        if (!inSome[p])
+            s.primesInNoDeadEnd.push_back(p);
+    }
+    return s;
+}
+
+Solution Solve(const Function& f, const Limits& limits, const std::vector<uint32_t>* entered)
+{
+    Solution s;
+    s.function = f;
+    s.dnf = SolveSide(f, Side::Dnf, limits, entered);
+    s.cnf = SolveSide(f, Side::Cnf, limits, nullptr);
+    return s;
+}
+
+FormRelation RelateForm(const SideSolution& s, const std::vector<Term>& form)
+{
+    FormRelation rel;
+    const int C = int(s.targets.size());
+    std::vector<int> count(C, 0);
+    for (const Term& t : form)
+        for (int c = 0; c < C; ++c)
+            count[c] += t.Covers(s.targets[c]);
+    bool covers = true;
+    for (int c = 0; c < C; ++c)
+        covers = covers && count[c] > 0;
+    for (size_t i = 0; i < form.size(); ++i) {
+        bool own = false;
+        for (int c = 0; c < C && !own; ++c)
+            own = form[i].Covers(s.targets[c]) && count[c] == 1;
+        if (!own)
+            rel.redundant.push_back(int(i));
+    }
+    if (!covers || !rel.redundant.empty())
+        return rel;
+    std::vector<int> which;
+    for (const Term& t : form) {
+        auto it = std::find(s.primes.begin(), s.primes.end(), t);
+        if (it == s.primes.end())
+            return rel;
+        which.push_back(int(it - s.primes.begin()));
+    }
+    std::sort(which.begin(), which.end());
+    for (size_t d = 0; d < s.deadEnds.size(); ++d)
+        if (s.deadEnds[d] == which) {
+            rel.deadEnd = int(d);
+            return rel;
+        }
+    rel.deadEnd = -2;
+    return rel;
+}
+
+}  // namespace method

@@ -1,0 +1,33 @@
+// The method's results as plain text (UTF-8): formulas and the whole solution.
+#pragma once
+
+#include "Method.h"
+
+#include <string>
+#include <vector>
+
+namespace method {
+
+// x1·¬x2 for a conjunction; "1" for the constant 1.
+std::string ConjunctionText(const Term& t, int vars);
+// (x1 ∨ ¬x2) for the disjunction that is 0 on the cube t; "0" for the empty cube's clause.
+std::string DisjunctionText(const Term& cube, int vars);
+// A term of a side: a conjunction (Dnf) or a disjunction (Cnf).
+std::string TermText(const Term& t, int vars, Side side);
+// A DNF: conjunctions joined by " ∨ ", "0" when there are none. A CNF: disjunctions, each in
+// parentheses, joined by "·", "1" when there are none.
+std::string FormText(const std::vector<Term>& terms, int vars, Side side);
+std::string FormText(const SideSolution& s, const std::vector<int>& which);
+// The term in {0, 1, –} notation, x1 first.
+std::string DashText(const Term& t, int vars);
+// Set numbers, ascending, ", " between them.
+std::string SetList(const std::vector<uint32_t>& sets);
+
+// The main window's boxes, for the lines that relate them to the dead-end DNFs: each box's
+// conjunctions, in the box's order.
+using Boxes = std::vector<std::vector<Term>>;
+
+// The whole solution as plain text; `boxes` only when the function is the main window's.
+std::string SolutionText(const Solution& s, const Boxes* boxes = nullptr);
+
+}  // namespace method

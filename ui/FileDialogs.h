@@ -1,0 +1,16 @@
+// File dialogs that stay responsive in any folder, /proc and /sys included. Qt's own dialog
+// (not the platform's) shows each entry's icon and type from its name and kind alone: the
+// usual provider reads a file's first bytes to guess its type, and a read of /proc/kmsg,
+// for one, never returns.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Asks for a file name to save to, as QFileDialog::getSaveFileName does (an existing file
+// is confirmed before it is replaced); an empty string when the user cancels. dir may end
+// in a file name, which is then proposed. selectedFilter, when given, picks the filter
+// shown first and receives the one chosen.
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                        QString* selectedFilter);

@@ -1,0 +1,7 @@
+#include "ResultsSignal.h"
+
+TResultsSignal& ResultsSignal()
+{
+    static TResultsSignal signal;
+    return signal;
+}

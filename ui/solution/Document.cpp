@@ -1,0 +1,200 @@
+#include "Document.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFormat>
+#include <QTextObjectInterface>
+#include <QTextFrame>
+
+#include <map>
+
+namespace {
+
+// The print styles: headings stay with what follows them, a table's header repeats on every
+// page it runs over, a conjunction never breaks.
+const char* const Style =
+    "body { font-family: 'DejaVu Sans', sans-serif; font-size: 10pt; color: #000; }"
+    "h1 { font-size: 14pt; margin: 0 0 8px 0; }"
+    "h2 { font-size: 12pt; margin-top: 14px; margin-bottom: 4px; color: #1c3f70; page-break-after: avoid;"
+    " break-after: avoid; }"
+    "h3 { font-size: 10.5pt; margin-top: 10px; margin-bottom: 3px; page-break-after: avoid; break-after: avoid; }"
+    "table { border-collapse: collapse; margin-bottom: 6px; }"
+    "thead { display: table-header-group; }"
+    "tr { page-break-inside: avoid; break-inside: avoid; }"
+    "th { background: #e4e9f0; font-weight: bold; }"
+    "td, th { padding: 2px 6px; }"
+    ".mono { font-family: 'DejaVu Sans Mono', monospace; }"
+    ".core { background: #ffe9a8; }"
+    ".min { color: #1d6e31; font-weight: bold; }"
+    ".bad { background: #ffd5d5; }"
+    ".note { color: #505050; }"
+    ".f { white-space: nowrap; }"
+    ".w { font-family: 'DejaVu Sans Mono', monospace; font-size: 7pt; font-weight: normal; white-space: nowrap; }"
+    ".key { page-break-before: always; break-before: page; }"
+    "@media print { body { font-size: 10pt; } a { color: #000; text-decoration: none; } }";
+
+// A picture of the document, drawn by its paint function wherever the layout puts it.
+class PictureObject : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    static constexpr int Type = QTextFormat::UserObject + 1;
+    static constexpr int IdProperty = QTextFormat::UserProperty + 1;
+    const std::vector<DocumentPicture>* pictures = nullptr;
+
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override
+    {
+        const DocumentPicture* p = Find(format);
+        return p ? p->size : QSizeF(1, 1);
+    }
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override
+    {
+        if (const DocumentPicture* p = Find(format); p && p->paint) {
+            painter->save();
+            p->paint(*painter, rect);
+            painter->restore();
+        }
+    }
+
+private:
+    const DocumentPicture* Find(const QTextFormat& format) const
+    {
+        const QString id = format.property(IdProperty).toString();
+        for (const DocumentPicture& p : *pictures)
+            if (p.id == id)
+                return &p;
+        return nullptr;
+    }
+};
+
+// Replaces every <img src="picture:id"> of the laid-out document by the picture object.
+void PlacePictures(QTextDocument& doc, PictureObject& handler)
+{
+    std::vector<std::pair<int, QString>> found;  // position, id
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat cf = f.charFormat();
+            if (cf.isImageFormat() && cf.toImageFormat().name().startsWith("picture:"))
+                found.push_back({f.position(), cf.toImageFormat().name().mid(8)});
+        }
+    if (found.empty())
+        return;
+    doc.documentLayout()->registerHandler(PictureObject::Type, &handler);
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        QTextCursor c(&doc);
+        c.setPosition(it->first);
+        c.setPosition(it->first + 1, QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        f.setObjectType(PictureObject::Type);
+        f.setProperty(PictureObject::IdProperty, it->second);
+        c.insertText(QString(QChar::ObjectReplacementCharacter), f);
+    }
+}
+
+// A4 at the layout's 96 dots per inch, margins of 15 mm.
+const QSizeF PageSize(793.7, 1122.5);
+constexpr double PageMargin = 56.7;
+
+// A heading the page would end right after starts the next page instead.
+void KeepHeadingsWithText(QTextDocument& doc)
+{
+    for (int round = 0; round < 50; ++round) {
+        bool moved = false;
+        QAbstractTextDocumentLayout* layout = doc.documentLayout();
+        const double h = doc.pageSize().height();
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            if (b.blockFormat().headingLevel() == 0 || b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                continue;
+            const QTextBlock next = b.next();
+            if (!next.isValid())
+                break;
+            const QRectF r = layout->blockBoundingRect(b), nr = layout->blockBoundingRect(next);
+            if (int(r.top() / h) != int((nr.bottom() - 1) / h)) {
+                QTextCursor c(b);
+                QTextBlockFormat f = b.blockFormat();
+                f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                c.setBlockFormat(f);
+                moved = true;
+                break;  // the layout below changed
+            }
+        }
+        if (!moved)
+            return;
+    }
+}
+
+}  // namespace
+
+DocumentType TypeOfPath(const QString& path)
+{
+    return QFileInfo(path).fileName().endsWith(".pdf", Qt::CaseInsensitive) ? DocumentType::Pdf : DocumentType::Html;
+}
+
+QString WithSuffix(const QString& path, DocumentType type)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + (type == DocumentType::Pdf ? ".pdf" : ".html");
+}
+
+QString DocumentPage(const QString& title, const QString& body)
+{
+    return QString("<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\"><title>%1</title>"
+                   "<style>%2</style></head><body>\n%3\n</body></html>\n")
+        .arg(title.toHtmlEscaped(), Style, body);
+}
+
+bool WriteDocument(const QString& path, DocumentType type, const QString& page,
+                   const std::vector<DocumentPicture>& pictures, QString& error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    if (type == DocumentType::Html) {
+        QString html = page;
+        for (const DocumentPicture& p : pictures) {
+            html.replace(QString("<img src=\"picture:%1\">").arg(p.id), p.svg);
+        }
+        const QByteArray bytes = html.toUtf8();
+        if (file.write(bytes) != bytes.size()) {
+            error = file.errorString();
+            file.cancelWriting();
+            return false;
+        }
+    } else {
+        QPdfWriter pdf(&file);
+        pdf.setTitle("Мак-Класки");
+        pdf.setCreator("Мак-Класки");
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));  // the document keeps its own margins
+        pdf.setResolution(300);
+        QTextDocument doc;
+        doc.setDefaultStyleSheet(Style);
+        doc.setHtml(page);
+        PictureObject handler;
+        handler.pictures = &pictures;
+        PlacePictures(doc, handler);
+        doc.setPageSize(PageSize);
+        QTextFrameFormat root = doc.rootFrame()->frameFormat();
+        root.setMargin(PageMargin);
+        doc.rootFrame()->setFrameFormat(root);
+        KeepHeadingsWithText(doc);
+        doc.print(&pdf);
+    }
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+#include "Document.moc"

@@ -1,0 +1,35 @@
+// Writing a document of the program (the solution, an exercise sheet) as HTML or PDF, with
+// pictures drawn by code placed in it: in HTML as inline SVG, in PDF as vectors through the
+// same painting code. Works without a display (offscreen platform).
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QPainter;
+class QRectF;
+
+struct DocumentPicture {
+    QString id;     // referenced in the HTML as <img src="picture:<id>">
+    QSizeF size;    // in points (1/72 in)
+    QString svg;    // the picture as an SVG element, for HTML
+    std::function<void(QPainter&, const QRectF&)> paint;  // the same picture, for PDF
+};
+
+enum class DocumentType { Html, Pdf };
+
+// The type a file name asks for: .pdf → Pdf, anything else → Html (judged on the name).
+DocumentType TypeOfPath(const QString& path);
+// The name with the suffix of `type` added when the file name (not the folder) has none.
+QString WithSuffix(const QString& path, DocumentType type);
+
+// A complete HTML page (doctype, lang="ru", UTF-8, screen and print styles) around a body.
+QString DocumentPage(const QString& title, const QString& body);
+
+// Writes `page` (a complete page from DocumentPage) to `path`, atomically: a failed write
+// leaves an existing file as it was. false, with the reason in `error`, on failure.
+bool WriteDocument(const QString& path, DocumentType type, const QString& page,
+                   const std::vector<DocumentPicture>& pictures, QString& error);

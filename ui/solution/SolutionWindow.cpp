@@ -1,0 +1,293 @@
+#include "SolutionWindow.h"
+
+#include "CheckTab.h"
+#include "Engine.h"
+#include "EngineBoxes.h"
+#include "FileDialogs.h"
+#include "KarnaughTab.h"
+#include "ResultsSignal.h"
+#include "SolutionDocument.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+QPointer<TSolutionWindow> SolutionWindow;
+
+using method::Side;
+
+namespace {
+
+// Ctrl+C in a text view without a selection copies the whole solution, as from anywhere else.
+class CopyFilter : public QObject {
+public:
+    CopyFilter(QObject* parent, std::function<void()> copyAll) : QObject(parent), copyAll_(std::move(copyAll)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy)) {
+            auto* view = qobject_cast<QTextBrowser*>(watched);
+            if (view && !view->textCursor().hasSelection()) {
+                copyAll_();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> copyAll_;
+};
+
+}  // namespace
+
+TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle("Ход решения");
+    setObjectName("SolutionWindow");
+    note_ = new QLabel(this);
+    note_->setObjectName("Note");
+    note_->setWordWrap(true);
+    note_->setStyleSheet("color: #7a4a00;");
+    summary_ = new QLabel(this);
+    summary_->setObjectName("Summary");
+    summary_->setTextFormat(Qt::RichText);
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* dnf = new QRadioButton("&ДНФ", this);
+    auto* cnf = new QRadioButton("&КНФ", this);
+    dnf->setObjectName("DnfButton");
+    cnf->setObjectName("CnfButton");
+    dnf->setChecked(true);
+    sides_ = new QButtonGroup(this);
+    sides_->addButton(dnf, 0);
+    sides_->addButton(cnf, 1);
+    connect(sides_, &QButtonGroup::idClicked, this, [this](int id) { ShowSide(id == 0 ? Side::Dnf : Side::Cnf); });
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("Tabs");
+    auto* filter = new CopyFilter(this, [this] { Copy(); });
+    for (int i = 0; i < PartCount; ++i) {
+        views_[i] = new QTextBrowser(this);
+        views_[i]->setObjectName(QString("View%1").arg(i));
+        views_[i]->setOpenLinks(false);
+        // Lines break at word boundaries only: a term never splits (it has no break inside).
+        views_[i]->setWordWrapMode(QTextOption::WordWrap);
+        views_[i]->installEventFilter(filter);
+        tabs_->addTab(views_[i], PartTitle(SolutionPart(i), Side::Dnf));
+    }
+    karnaugh_ = new TKarnaughTab(this);
+    karnaugh_->setObjectName("KarnaughTab");
+    tabs_->addTab(karnaugh_, "Карта Карно");
+    check_ = new TCheckTab(this);
+    check_->setObjectName("CheckTab");
+    tabs_->addTab(check_, "Проверка");
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) { Load(i); });
+    connect(check_, &TCheckTab::AnswerRead, this,
+            [this](Side side, const std::vector<method::Term>& terms, const QString& text) {
+                karnaugh_->ShowAnswer(side, terms, text);
+            });
+
+    auto* copy = new QPushButton("Копировать", this);
+    auto* save = new QPushButton("Сохранить…", this);
+    copy->setObjectName("CopyButton");
+    save->setObjectName("SaveButton");
+    connect(copy, &QPushButton::clicked, this, [this] { Copy(); });
+    connect(save, &QPushButton::clicked, this, [this] { Save(); });
+
+    // Ctrl+C from anywhere in the window: the selection of the current view, or the whole solution.
+    auto* shortcut = new QShortcut(QKeySequence::Copy, this, nullptr, nullptr, Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this] { CopyFromAnywhere(); });
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(summary_, 1);
+    top->addWidget(dnf);
+    top->addWidget(cnf);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(copy);
+    buttons->addWidget(save);
+    auto* all = new QVBoxLayout(this);
+    all->addWidget(note_);
+    all->addLayout(top);
+    all->addWidget(tabs_, 1);
+    all->addLayout(buttons);
+    note_->hide();
+    resize(760, 560);
+
+    connect(&ResultsSignal(), &TResultsSignal::Released, this, [this] {
+        if (boxes_)  // it shows the main window's function
+            Release();
+    });
+}
+
+TSolutionWindow::~TSolutionWindow() = default;
+
+void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<uint32_t>* entered,
+                                   const method::Boxes* boxes)
+{
+    auto solution = std::make_unique<method::Solution>(method::Solve(f, {}, entered));
+    boxes_ = boxes ? std::make_unique<method::Boxes>(*boxes) : nullptr;
+    solution_ = std::move(solution);
+    plain_ = QString::fromStdString(method::SolutionText(*solution_, boxes_.get()));
+    if (boxes_) {
+        note_->hide();
+    } else {
+        note_->setText("Эта функция не из главного окна: главное окно показывает свою. "
+                       "Кнопка «Ход решения» там снова покажет решение функции главного окна.");
+        note_->show();
+    }
+    summary_->setText(SummaryHtml(*solution_));
+    karnaugh_->ShowSolution(solution_.get());
+    check_->ShowSolution(solution_.get());
+    sides_->button(0)->setChecked(true);
+    ShowSide(Side::Dnf);
+    tabs_->setCurrentIndex(0);
+    if (!placed_) {
+        FitToContent();
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TSolutionWindow::ShowSide(Side side)
+{
+    side_ = side;
+    for (int i = 0; i < PartCount; ++i) {
+        tabs_->setTabText(i, PartTitle(SolutionPart(i), side));
+        views_[i]->clear();
+        loaded_[i] = false;
+    }
+    Load(tabs_->currentIndex());
+}
+
+void TSolutionWindow::Load(int tab)
+{
+    if (tab < 0 || tab >= PartCount || loaded_[tab] || !solution_)
+        return;
+    views_[tab]->document()->setDefaultStyleSheet(QString());
+    views_[tab]->setHtml(DocumentPage("Ход решения", PartHtml(*solution_, side_, SolutionPart(tab), boxes_.get())));
+    loaded_[tab] = true;
+}
+
+void TSolutionWindow::FitToContent()
+{
+    // Wide enough for the chart (the widest part) and the formulas, within the screen.
+    QTextDocument probe;
+    probe.setDefaultFont(views_[0]->font());
+    probe.setHtml(DocumentPage("", PartHtml(*solution_, Side::Dnf, PartChart, nullptr)));
+    const int content = int(probe.idealWidth()) + 60;
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const int w = std::clamp(content, 640, area.width() - 40);
+    const int h = std::clamp(int(area.height() * 0.8), 420, area.height() - 60);
+    resize(w, h);
+    move(area.center() - QPoint(w / 2, h / 2));
+}
+
+void TSolutionWindow::Release()
+{
+    hide();
+    for (QTextBrowser* v : views_)
+        v->clear();
+    karnaugh_->ShowSolution(nullptr);
+    check_->ShowSolution(nullptr);
+    summary_->clear();
+    plain_.clear();
+    solution_.reset();
+    boxes_.reset();
+}
+
+void TSolutionWindow::Copy()
+{
+    if (!solution_)
+        return;
+    auto* data = new QMimeData;
+    data->setText(plain_);
+    data->setHtml(SolutionPage(*solution_, boxes_.get(), boxes_ != nullptr));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void TSolutionWindow::CopyFromAnywhere()
+{
+    const int tab = tabs_->currentIndex();
+    if (tab >= 0 && tab < PartCount && views_[tab]->textCursor().hasSelection()) {
+        views_[tab]->copy();
+        return;
+    }
+    Copy();
+}
+
+bool TSolutionWindow::SaveTo(const QString& path, QString& error)
+{
+    if (!solution_) {
+        error = "решения нет";
+        return false;
+    }
+    return WriteSolutionDocument(path, *solution_, boxes_.get(), error);
+}
+
+void TSolutionWindow::Save()
+{
+    QString filter;
+    QString path = GetSaveFileName(this, "Сохранить ход решения", "ход-решения.html", "HTML (*.html *.htm);;PDF (*.pdf)",
+                                   &filter);
+    if (path.isEmpty())
+        return;
+    path = WithSuffix(path, filter.startsWith("PDF") ? DocumentType::Pdf : DocumentType::Html);
+    QString error;
+    if (!SaveTo(path, error))
+        QMessageBox::warning(this, "Ход решения", QString("Не удалось записать файл «%1»: %2").arg(path, error));
+}
+
+void OpenSolutionWindow(QWidget* parent)
+{
+    if (PrimeCount == 0 || !SdnfTerms)
+        return;
+    if (!SolutionWindow)
+        SolutionWindow = new TSolutionWindow(parent);
+    method::Function f;
+    f.vars = KolPer;
+    std::vector<uint32_t> entered;
+    for (int i = 0; i < KolKon; ++i)
+        entered.push_back(SdnfTerms[i].Value & ((1u << KolPer) - 1));
+    f.ones = entered;
+    std::sort(f.ones.begin(), f.ones.end());
+    f.ones.erase(std::unique(f.ones.begin(), f.ones.end()), f.ones.end());
+    const method::Boxes boxes = BoxesFromEngine();
+    SolutionWindow->ShowSolution(f, &entered, &boxes);
+}
+
+void OpenSolutionWindowFor(QWidget* parent, const method::Function& f)
+{
+    if (!SolutionWindow)
+        SolutionWindow = new TSolutionWindow(parent);
+    SolutionWindow->ShowSolution(f, nullptr, nullptr);
+}
+
+void CloseSolutionWindow()
+{
+    if (SolutionWindow)
+        SolutionWindow->Release();
+}

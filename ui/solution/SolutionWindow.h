@@ -1,0 +1,70 @@
+// The window "Ход решения": the whole solution of a function as a course teaches it — the
+// function, the gluing with set numbers, the chart and its core, Petrick's method, every
+// dead-end form and the minimum, for the DNF and for the CNF — with a Karnaugh map and a
+// check of a learner's answer; to read, copy or save.
+#pragma once
+
+#include "Text.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QButtonGroup;
+class QLabel;
+class QTabWidget;
+class QTextBrowser;
+class TCheckTab;
+class TKarnaughTab;
+
+class TSolutionWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSolutionWindow(QWidget* parent);
+    ~TSolutionWindow() override;
+
+    // Shows the solution of `f`. `entered` and `boxes`: the main window's grid order and
+    // boxes when `f` is the main window's function, else nullptr.
+    void ShowSolution(const method::Function& f, const std::vector<uint32_t>* entered, const method::Boxes* boxes);
+    // The results went away: the window closes and forgets them.
+    void Release();
+    // Puts the whole solution on the clipboard, as plain text and as HTML.
+    void Copy();
+    // Writes HTML, or PDF for a name ending in .pdf; false with the reason on failure.
+    bool SaveTo(const QString& path, QString& error);
+
+    const QString& PlainText() const { return plain_; }
+
+private:
+    void ShowSide(method::Side side);
+    void Load(int tab);
+    void CopyFromAnywhere();
+    void Save();
+    void FitToContent();
+
+    QLabel* summary_;
+    QLabel* note_;
+    QButtonGroup* sides_;
+    QTabWidget* tabs_;
+    QTextBrowser* views_[5];
+    TKarnaughTab* karnaugh_;
+    TCheckTab* check_;
+
+    std::unique_ptr<method::Solution> solution_;
+    std::unique_ptr<method::Boxes> boxes_;
+    method::Side side_ = method::Side::Dnf;
+    QString plain_;
+    bool loaded_[5] = {};
+    bool placed_ = false;
+};
+
+// The one solution window, made on first use (it goes with the main window).
+extern QPointer<TSolutionWindow> SolutionWindow;
+// Opens the window for the main window's current results.
+void OpenSolutionWindow(QWidget* parent);
+// Opens the window for a function the main window does not show; the main window keeps its own.
+void OpenSolutionWindowFor(QWidget* parent, const method::Function& f);
+// Closes it, when it exists, as the main window's results are released.
+void CloseSolutionWindow();
