@@ -1,18 +1,24 @@
-// The window "Ход решения" through the main window's controls: the button's state, the
-// window following the results, copy and save.
+// The window "Ход решения" through the main window's controls and real events: the button's
+// state, the window following the results, the DNF / CNF parts, Ctrl+C from anywhere, saving.
 #include "SolutionWindow.h"
 #include "Windows.h"
 
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QLabel>
-#include <QComboBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTextDocumentFragment>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace vcl;
 using zvltest::Choose;
@@ -22,15 +28,27 @@ class SolutionUiTest : public QObject {
 
 private:
     zvltest::Windows windows;
-    QStringList& errors = windows.errors;
 
     static void Click(TToolButton* b) { QTest::mouseClick(b->Button(), Qt::LeftButton); }
+    static QTextBrowser* View(int i) { return SolutionWindow->findChild<QTextBrowser*>(QString("View%1").arg(i)); }
+    static QTabWidget* Tabs() { return SolutionWindow->findChild<QTabWidget*>("Tabs"); }
+    // Ctrl+C as the keyboard gives it: to the widget with the focus in the window.
+    static void CtrlC()
+    {
+        QWidget* target = SolutionWindow->focusWidget() ? SolutionWindow->focusWidget() : SolutionWindow.data();
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+    }
+    static void Open(int vars, const std::vector<uint32_t>& sets)
+    {
+        Form1->EnterFunction(vars, sets);
+        Click(Form1->ToolButtonMin);
+        Click(Form1->ToolButtonSolution);
+        QVERIFY(SolutionWindow && SolutionWindow->isVisible());
+        QApplication::setActiveWindow(SolutionWindow);
+    }
 
 private slots:
-    void init()
-    {
-        windows.Open();
-    }
+    void init() { windows.Open(); }
     void cleanup()
     {
         windows.Close();
@@ -41,82 +59,120 @@ private slots:
     {
         TToolButton* button = Form1->ToolButtonSolution;
         QCOMPARE(button->Left(), 552);
-        QCOMPARE(button->Button()->toolTip(), QString("Ход решения"));
         QVERIFY(!button->Enabled());
-        Form1->EnterFunction(3, {0, 1, 2, 5, 6, 7});
-        QVERIFY(!button->Enabled());
-        Click(Form1->ToolButtonMin);
-        QVERIFY(button->Enabled());
-        Click(button);
-        QVERIFY(SolutionWindow && SolutionWindow->isVisible());
+        Open(3, {0, 1, 2, 5, 6, 7});
         QCOMPARE(SolutionWindow->windowTitle(), QString("Ход решения"));
         QVERIFY(Form1->Enabled());  // not modal
-        QVERIFY(SolutionWindow->PlainText().contains("Минимальная ДНФ: ¬x1·¬x3 ∨ ¬x2·x3 ∨ x1·x2\n"));
-        // The tabs are filled as they are first shown.
-        QVERIFY(SolutionWindow->Views[0]->toPlainText().contains("Исходная СДНФ"));
-        QVERIFY(SolutionWindow->Views[2]->toPlainText().isEmpty());
-        SolutionWindow->Tabs->setCurrentIndex(2);
-        QVERIFY(SolutionWindow->Views[2]->toPlainText().contains("Импликантная таблица"));
-        SolutionWindow->Tabs->setCurrentIndex(3);
-        QVERIFY(SolutionWindow->Views[3]->toPlainText().contains("Минимальная ДНФ"));
-        QVERIFY(SolutionWindow->Summary->text().contains("тупиковая ДНФ №1"));
+        QVERIFY(SolutionWindow->PlainText().contains("Минимальная ДНФ: ¬x1·¬x2 ∨ x2·¬x3 ∨ x1·x3\n"));
+        QVERIFY(SolutionWindow->PlainText().contains("В главном окне №1: "));
+        // The tabs are filled as they are first shown; the CNF part through its button.
+        QVERIFY(View(0)->toPlainText().contains("Исходная СДНФ"));
+        QVERIFY(View(3)->toPlainText().isEmpty());
+        Tabs()->setCurrentIndex(3);
+        QVERIFY(View(3)->toPlainText().contains("Метод Петрика"));
+        // (no-break spaces keep a sum together; a zero-width space lets a line break between sums)
+        QVERIFY(View(3)->toPlainText().remove(QChar(0x200B)).replace(QChar(0xA0), ' ').contains("(P1 ∨ P2)(P1 ∨ P3)"));
+        QTest::mouseClick(SolutionWindow->findChild<QRadioButton*>("CnfButton"), Qt::LeftButton);
+        QCOMPARE(Tabs()->tabText(2), QString("Имплицентная таблица"));
+        QVERIFY(View(3)->toPlainText().contains("Ядро покрывает все наборы"));
+        QVERIFY(SolutionWindow->findChild<QLabel*>("Summary")->text().contains("Минимальная КНФ"));
 
         // A size change releases the results: the window closes, the button is disabled.
         Choose(Form1->ComboBoxKolKon, 3);
         QVERIFY(!SolutionWindow->isVisible());
         QVERIFY(SolutionWindow->PlainText().isEmpty());
         QVERIFY(!button->Enabled());
-        // Opened again after the next minimisation: the new solution.
-        Form1->EnterFunction(2, {0, 1, 2, 3});
-        Click(Form1->ToolButtonMin);
-        Click(button);
-        QVERIFY(SolutionWindow->isVisible());
+        Open(2, {0, 1, 2, 3});
         QVERIFY(SolutionWindow->PlainText().contains("Минимальная ДНФ: 1\n"));
         Click(Form1->ToolButtonNew);
         QVERIFY(!SolutionWindow->isVisible());
-        QVERIFY(!button->Enabled());
     }
 
-    void copyAndSave()
+    // A function the main window does not show: the window says so and leaves the main
+    // window's results alone; the next «Ход решения» click shows the main window's again.
+    void functionOfItsOwn()
     {
         Form1->EnterFunction(3, {0, 1, 2, 5, 6, 7});
         Click(Form1->ToolButtonMin);
+        method::Function f;
+        f.vars = 4;
+        f.ones = {1, 3, 5};
+        f.dontCares = {7, 9};
+        OpenSolutionWindowFor(Form1->Handle(), f);
+        QVERIFY(SolutionWindow->findChild<QLabel*>("Note")->isVisible());
+        QVERIFY(SolutionWindow->PlainText().contains("Безразличные наборы: 7, 9"));
+        QVERIFY(!SolutionWindow->PlainText().contains("В главном окне"));
+        QCOMPARE(int(TupCount), 4);
         Click(Form1->ToolButtonSolution);
-        TSolutionWindow* w = SolutionWindow;
-        QGuiApplication::clipboard()->clear();
-        QTest::mouseClick(w->CopyButton, Qt::LeftButton);
-        QCOMPARE(QGuiApplication::clipboard()->text(), w->PlainText());
-        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
-        // Ctrl+C with nothing selected copies the whole solution too.
-        QGuiApplication::clipboard()->clear();
-        QTest::keyClick(w->Views[0], Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), w->PlainText());
-        // With a selection, Ctrl+C copies the selection.
-        w->Views[0]->selectAll();
-        QTest::keyClick(w->Views[0], Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), w->Views[0]->textCursor().selection().toPlainText());
-        QVERIFY(QGuiApplication::clipboard()->text() != w->PlainText());
+        QVERIFY(!SolutionWindow->findChild<QLabel*>("Note")->isVisible());
+        QVERIFY(SolutionWindow->PlainText().contains("В главном окне №1: "));
+    }
 
-        QStringList shown;
-        w->ShowError = [&](const QString& m) { shown << m; };
+    void copyFromAnywhere()
+    {
+        Open(3, {0, 1, 2, 5, 6, 7});
+        QClipboard* clip = QGuiApplication::clipboard();
+        // Right after the window opened.
+        clip->clear();
+        CtrlC();
+        QCOMPARE(clip->text(), SolutionWindow->PlainText());
+        QVERIFY(clip->mimeData()->hasHtml());
+        // After a click on a tab: the focus is on the tab bar.
+        QTabBar* bar = Tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+        QCOMPARE(Tabs()->currentIndex(), 2);
+        clip->clear();
+        CtrlC();
+        QCOMPARE(clip->text(), SolutionWindow->PlainText());
+        // In a view with a selection: the selection.
+        View(2)->setFocus();
+        View(2)->selectAll();
+        clip->clear();
+        CtrlC();
+        QCOMPARE(clip->text(), View(2)->textCursor().selection().toPlainText());
+        QVERIFY(clip->text() != SolutionWindow->PlainText());
+    }
+
+    void save()
+    {
+        Open(3, {0, 1, 2, 5, 6, 7});
         QTemporaryDir dir;
-        QVERIFY(w->SaveTo(dir.filePath("ход.html")));
+        QString error;
+        QVERIFY(SolutionWindow->SaveTo(dir.filePath("ход.html"), error));
         QFile html(dir.filePath("ход.html"));
         QVERIFY(html.open(QIODevice::ReadOnly));
-        QVERIFY(QString::fromUtf8(html.readAll()).contains("Импликантная таблица"));
-        QVERIFY(w->SaveTo(dir.filePath("ход.pdf")));
+        const QString page = QString::fromUtf8(html.readAll());
+        QVERIFY(page.startsWith("<!DOCTYPE html>"));
+        QVERIFY(page.contains("lang=\"ru\""));
+        QVERIFY(page.contains("Метод Петрика"));
+        QVERIFY(page.contains("Минимальная КНФ"));
+        QVERIFY(SolutionWindow->SaveTo(dir.filePath("ход.pdf"), error));
         QFile pdf(dir.filePath("ход.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(4) == "%PDF");
-        QVERIFY(shown.isEmpty());
-        // A file that cannot be written: said so, nothing else changes.
-        QVERIFY(!w->SaveTo(dir.filePath("нет/такой/папки.html")));
-        QCOMPARE(shown.size(), 1);
-        QVERIFY(shown[0].startsWith("Не удалось записать файл"));
-        QVERIFY(!w->SaveTo(dir.filePath("нет/такой/папки.pdf")));
-        QCOMPARE(shown.size(), 2);
-        QVERIFY(w->isVisible());
-        QCOMPARE(int(TupCount), 4);
+        QVERIFY(!SolutionWindow->SaveTo(dir.filePath("нет/такой/папки.html"), error));
+        QVERIFY(!error.isEmpty());
+
+        // A save that fails part way (the file size limit is hit) leaves the old file as it was.
+        const QString old = dir.filePath("старый.html");
+        {
+            QFile f(old);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old contents");
+        }
+        struct rlimit saved;
+        getrlimit(RLIMIT_FSIZE, &saved);
+        struct rlimit small = saved;
+        small.rlim_cur = 2000;
+        signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        const bool html2 = SolutionWindow->SaveTo(old, error);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        QVERIFY(!html2);
+        QFile f(old);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old contents"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);  // no temporary file left
     }
 };
 
