@@ -131,6 +131,12 @@ private slots:
         tab->ShowAnswer(Side::Dnf, {{0b100, 0b100}}, "Ваш ответ");  // replaces the one before
         QCOMPARE(tab->FormBox->count(), count);
         QCOMPARE(tab->Legend->item(0)->text(), QString("x1"));
+        QString longAnswer = QString("x1·x2·x3 ∨ ").repeated(8) + "x1";
+        tab->ShowAnswer(Side::Dnf, {{0b111, 0b111}}, longAnswer);  // cut in the selector, whole in its tip
+        QCOMPARE(tab->FormBox->currentText().size(), 40);
+        QVERIFY(tab->FormBox->currentText().endsWith("…"));
+        QCOMPARE(tab->FormBox->itemData(tab->FormBox->currentIndex(), Qt::ToolTipRole).toString(), longAnswer);
+        QVERIFY(tab->FormBox->sizeHint().width() < 500);
 
         // Seven variables: no map, the reason.
         Show({7, {0, 1, 127}, {}});

@@ -145,6 +145,15 @@ TKarnaughTab::TKarnaughTab(QWidget* parent) : QWidget(parent)
     ShowSolution(nullptr);
 }
 
+TKarnaughTab::~TKarnaughTab()
+{
+    // The children go after this part of the tab: what they say as they go (a lost focus)
+    // must not reach it.
+    for (QObject* child : {static_cast<QObject*>(View), static_cast<QObject*>(Legend), static_cast<QObject*>(FormBox)})
+        disconnect(child, nullptr, this, nullptr);
+    Legend->viewport()->removeEventFilter(this);
+}
+
 bool TKarnaughTab::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == Legend->viewport() && e->type() == QEvent::Leave)
@@ -200,7 +209,10 @@ void TKarnaughTab::ShowAnswer(Side side, const std::vector<Term>& terms, const Q
     }
     QSignalBlocker block(FormBox);
     FormBox->insertSeparator(FormBox->count());
-    FormBox->addItem(title, static_cast<int>(choices_.size()));
+    // A long answer is cut in the selector (whole in its tooltip).
+    const int longest = 40;
+    FormBox->addItem(title.size() > longest ? title.left(longest - 1) + "…" : title, static_cast<int>(choices_.size()));
+    FormBox->setItemData(FormBox->count() - 1, title, Qt::ToolTipRole);
     choices_.push_back({side, terms, true});
     FormBox->setCurrentIndex(FormBox->count() - 1);
     ShowChoice(FormBox->count() - 1);

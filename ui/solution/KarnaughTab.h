@@ -21,6 +21,7 @@ class TKarnaughTab : public QWidget {
     Q_OBJECT
 public:
     explicit TKarnaughTab(QWidget* parent);
+    ~TKarnaughTab() override;
     // Shows the function of `s` with its minimal DNF; nullptr clears the tab. `s` outlives
     // the next call.
     void ShowSolution(const method::Solution* s);
