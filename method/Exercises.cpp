@@ -226,28 +226,39 @@ std::string TruthTableHtml(const Function& f)
                            : v == Value::Zero ? "<td align=\"center\">0</td>"
                                               : "<td align=\"center\">–</td>");
     };
+    // The names of variables first … last: x1x2x3, or x3…x6 past three.
+    auto names = [](int first, int last) {
+        if (last - first >= 3)
+            return "x" + std::to_string(first) + "…x" + std::to_string(last);
+        std::string s;
+        for (int i = first; i <= last; ++i)
+            s += "x" + std::to_string(i);
+        return s;
+    };
+    // Words in a small monospaced face, nothing broken inside a heading.
+    auto word = [](uint32_t set, int bits) { return "<span class=\"w\">" + Word(set, bits) + "</span>"; };
     std::string out = "<table class=\"truth\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n";
     if (n <= 4) {
-        out += "<tr><th>набор</th>";
+        out += "<tr><th><nobr>набор</nobr></th>";
         for (uint32_t v = 0; v < sets; ++v)
             out += "<td align=\"center\">" + std::to_string(v) + "</td>";
-        out += "</tr>\n<tr><th>" + std::string(n == 2 ? "x1x2" : n == 3 ? "x1x2x3" : "x1x2x3x4") + "</th>";
+        out += "</tr>\n<tr><th><nobr>" + names(1, n) + "</nobr></th>";
         for (uint32_t v = 0; v < sets; ++v)
-            out += "<td align=\"center\" class=\"mono\">" + Word(v, n) + "</td>";
+            out += "<td align=\"center\"><nobr>" + word(v, n) + "</nobr></td>";
         out += "</tr>\n<tr><th>f</th>";
         for (uint32_t v = 0; v < sets; ++v)
             out += cell(v);
         out += "</tr>\n";
     } else {
+        // Rows by the first n − 4 variables, columns by the last four.
         const int high = n - 4;
-        out += "<tr><th>x1…x" + std::to_string(high) + " \\ x" + std::to_string(high + 1) + "…x" +
-               std::to_string(n) + "</th>";
+        out += "<tr><th><nobr>" + names(1, high) + " \\ " + names(high + 1, n) + "</nobr></th>";
         for (uint32_t c = 0; c < 16; ++c)
-            out += "<th class=\"mono\">" + Word(c, 4) + "</th>";
+            out += "<th><nobr>" + word(c, 4) + "</nobr></th>";
         out += "</tr>\n";
         for (uint32_t r = 0; r < (1u << high); ++r) {
-            out += "<tr><th><span class=\"mono\">" + Word(r, high) + "</span> (" + std::to_string(r * 16) + "–" +
-                   std::to_string(r * 16 + 15) + ")</th>";
+            out += "<tr><th align=\"left\"><nobr>" + word(r, high) + " (" + std::to_string(r * 16) + "–" +
+                   std::to_string(r * 16 + 15) + ")</nobr></th>";
             for (uint32_t c = 0; c < 16; ++c)
                 out += cell(r * 16 + c);
             out += "</tr>\n";

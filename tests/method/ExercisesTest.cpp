@@ -156,10 +156,10 @@ TEST(Exercises, TruthTableCellsAreTheFunction)
     }
     // Rows by x1 x2, columns by x3 … x6: set 40 is row 10, column 1000.
     const std::string table = TruthTableHtml(ReadFunctionText("6: 40").function);
-    const size_t row = table.find("<span class=\"mono\">10</span> (32–47)");
+    const size_t row = table.find("<span class=\"w\">10</span> (32–47)");
     ASSERT_NE(row, std::string::npos);
     EXPECT_EQ(Count(table.substr(row, table.find("</tr>", row) - row), "<b>1</b>"), 1u);
-    EXPECT_NE(table.find("x1…x2 \\ x3…x6"), std::string::npos);
+    EXPECT_NE(table.find("x1x2 \\ x3…x6"), std::string::npos);
 }
 
 TEST(Exercises, OptionsThatCannotWork)

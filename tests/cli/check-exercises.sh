@@ -1,0 +1,128 @@
+#!/bin/sh
+# zvl --check: one verdict line, exit 0 for ВЕРНО, 1 for another verdict, 2 for a function or
+# an answer that cannot be read; --check-file: a verdict per answer in order and a summary;
+# --exercises: the same seed gives the same sheet (HTML and text), and every minimal DNF and
+# CNF of the key passes --check.
+set -u
+zvl=$1
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+f="3: 0, 1, 2, 5-7"
+# answer | exit | the line's beginning
+while IFS='|' read -r answer code start; do
+    out=$("$zvl" --check "$f" "$answer" 2>"$work/err")
+    got=$?
+    [ "$got" -eq "$code" ] || fail "--check '$answer': exit $got, expected $code"
+    case "$out" in
+        "$start"*) ;;
+        *) fail "--check '$answer': '$out' does not start with '$start'" ;;
+    esac
+    [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "--check '$answer': not one line: $out"
+    [ -s "$work/err" ] && fail "--check '$answer': standard error: $(cat "$work/err")"
+done <<'EOF'
+¬x1¬x3 ∨ ¬x2x3 ∨ x1x2|0|ВЕРНО: это минимальная ДНФ (литералов: 6) — ТДНФ
+(x1 + x2' + x3')(x1' + x2 + x3)|0|ВЕРНО: это минимальная КНФ (литералов: 6)
+¬x1 ∨ x1x2|1|НЕ ИМПЛИКАНТА: 1-я конъюнкция ¬x1 — не импликанта: на наборе 3 (011)
+(x1 ∨ ¬x2)(¬x1 ∨ x2 ∨ x3)|1|НЕ ИМПЛИЦЕНТА: 1-я дизъюнкция (x1 ∨ ¬x2)
+¬x1¬x3 ∨ ¬x2x3|1|НЕ РАВНА: на наборе 6 (110)
+¬x1¬x2¬x3 ∨ ¬x1¬x3 ∨ ¬x2x3 ∨ x1x2|1|НЕ ПРОСТАЯ: 1-я конъюнкция
+¬x1¬x3 ∨ ¬x2x3 ∨ x1x2 ∨ x1x3|1|ЛИШНЯЯ: 4-я конъюнкция x1·x3
+¬x1¬x3 ∨ ¬x2x3 ∨ x2¬x3 ∨ x1x3|1|НЕ МИНИМАЛЬНАЯ: это тупиковая ДНФ (ТДНФ
+x1 ∨|2|ОШИБКА ЗАПИСИ: позиция 5: 
+x1 ∨ x4|2|ОШИБКА ЗАПИСИ: позиция 6: переменной x4 нет
+EOF
+# Don't-cares in the function.
+"$zvl" --check "3: 1, 3; d: 5, 7" "x3" >/dev/null || fail "--check with don't-cares"
+# A function that cannot be read, or the wrong arguments: one line on standard error, exit 2.
+for args in "3: 0, 8|x1" "9: 0|x1" "3 0 1|x1"; do
+    func=${args%|*}
+    out=$("$zvl" --check "$func" "${args#*|}" 2>"$work/err")
+    code=$?
+    [ $code -eq 2 ] || fail "--check '$func': exit $code"
+    [ -z "$out" ] || fail "--check '$func': printed $out"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "--check '$func': not one line on standard error"
+done
+"$zvl" --check "$f" 2>/dev/null; [ $? -eq 2 ] || fail "--check without the answer"
+"$zvl" --check "$f" "x1" "x2" 2>/dev/null; [ $? -eq 2 ] || fail "--check with two answers"
+
+# --check-file: names kept, order kept, CRLF and blank lines taken in stride.
+printf 'Иванов\t¬x1¬x3 ∨ ¬x2x3 ∨ x1x2\r\n\nПетрова\t¬x1¬x3 ∨ ¬x2x3\nСидоров\t(x1 ∨ ¬x2 ∨ ¬x3)(¬x1 ∨ x2 ∨ x3)\n' >"$work/good.txt"
+out=$("$zvl" --check-file "$f" "$work/good.txt")
+code=$?
+[ $code -eq 0 ] || fail "--check-file: exit $code"
+expected="Иванов	ВЕРНО
+Петрова	НЕ РАВНА
+Сидоров	ВЕРНО
+Итого ответов: 3; НЕ РАВНА: 1, ВЕРНО: 2"
+[ "$(printf '%s\n' "$out" | sed 's/:.*//')" = "$(printf '%s\n' "$expected" | sed 's/:.*//')" ] ||
+    fail "--check-file: order or words: $out"
+printf '%s\n' "$out" | tail -1 | grep -qxF "Итого ответов: 3; НЕ РАВНА: 1, ВЕРНО: 2" || fail "--check-file summary: $out"
+# An answer that cannot be read and a line without a tab are reported in their place; exit 1.
+printf 'a\tx1 ∨\nb без табуляции\nc\tx1x2 ∨ ¬x1¬x3 ∨ ¬x2x3\n' >"$work/bad.txt"
+out=$("$zvl" --check-file "$f" "$work/bad.txt")
+code=$?
+[ $code -eq 1 ] || fail "--check-file with an unreadable answer: exit $code"
+printf '%s\n' "$out" | sed -n 1p | grep -q "^a	ОШИБКА ЗАПИСИ: позиция 5" || fail "--check-file line 1: $out"
+printf '%s\n' "$out" | sed -n 2p | grep -q "^строка 2	ОШИБКА ЗАПИСИ: нет табуляции" || fail "--check-file line 2: $out"
+printf '%s\n' "$out" | sed -n 3p | grep -q "^c	ВЕРНО: " || fail "--check-file line 3: $out"
+printf '%s\n' "$out" | sed -n 4p | grep -qxF "Итого ответов: 3; ВЕРНО: 1, ОШИБКА ЗАПИСИ: 2" || fail "--check-file summary: $out"
+"$zvl" --check-file "$f" "$work/нет-такого.txt" 2>/dev/null; [ $? -eq 2 ] || fail "--check-file: a missing file"
+"$zvl" --check-file "$work/good.txt" 2>/dev/null; [ $? -eq 2 ] || fail "--check-file without the function"
+
+# --exercises: the same seed, the same sheet; another seed, another.
+ex() { "$zvl" --exercises "$@"; }
+ex 6 --vars 4 --dont-cares 2 --seed 7 --output "$work/a.html" || fail "--exercises html: exit $?"
+ex 6 --vars 4 --seed 7 --dont-cares 2 --output "$work/b.html" || fail "--exercises html again: exit $?"
+cmp -s "$work/a.html" "$work/b.html" || fail "--exercises: the same seed gave another HTML"
+grep -q '<html lang="ru">' "$work/a.html" || fail "--exercises html: not a page"
+grep -q 'class="key"' "$work/a.html" || fail "--exercises html: no key heading"
+[ "$(grep -c '<table class="truth"' "$work/a.html")" -eq 6 ] || fail "--exercises html: not six truth tables"
+ex 6 --vars 4 --dont-cares 2 --seed 7 --output "$work/a.txt" || fail "--exercises txt: exit $?"
+ex 6 --vars 4 --dont-cares 2 --seed 7 --output "$work/b.txt" || fail "--exercises txt again: exit $?"
+cmp -s "$work/a.txt" "$work/b.txt" || fail "--exercises: the same seed gave another text"
+ex 6 --vars 4 --dont-cares 2 --seed 8 --output "$work/c.txt"
+cmp -s "$work/a.txt" "$work/c.txt" && fail "--exercises: another seed gave the same text"
+[ "$(grep -c '^[1-6]\. 4: .*; d: ' "$work/a.txt")" -eq 12 ] || fail "--exercises txt: six exercises and six keys"
+ex 2 --vars 3 --seed 1 --output "$work/a.pdf" || fail "--exercises pdf: exit $?"
+[ "$(head -c 4 "$work/a.pdf")" = "%PDF" ] || fail "--exercises pdf: not a PDF"
+[ "$(grep -ac '/Type */Page\b' "$work/a.pdf")" -ge 2 ] || fail "--exercises pdf: the key is not on a page of its own"
+
+# Every minimal DNF and CNF of a key passes --check.
+ex 8 --vars 5 --seed 3 --output "$work/five.txt" || fail "--exercises 5 variables: exit $?"
+checked=0
+for sheet in "$work/a.txt" "$work/five.txt"; do
+    # The key: "N. function", then its lines; the cost follows " — ".
+    sed -n '/^Ответы/,$p' "$sheet" >"$work/key"
+    while IFS= read -r line; do
+        case "$line" in
+            [0-9]*". "*) func=${line#*. } ;;
+            "Минимальная ДНФ: "* | "Минимальная КНФ: "*)
+                form=${line#*: }
+                form=${form%% — *}
+                out=$("$zvl" --check "$func" "$form")
+                [ $? -eq 0 ] || fail "key of '$func': --check '$form': $out"
+                checked=$((checked + 1)) ;;
+        esac
+    done <"$work/key"
+done
+[ $checked -eq 28 ] || fail "key answers checked: $checked, expected 28"
+
+# Options that cannot work: one line on standard error, exit 2; a file that cannot be written: 1.
+for args in "0 --vars 4 --output $work/x.txt" "3 --vars 9 --output $work/x.txt" "3 --vars 4" \
+            "3 --output $work/x.txt" "3 --vars 4 --output $work/x.doc" "3 --vars 3 --ones 8 --output $work/x.txt" \
+            "3 --vars 4 --colour 2 --output $work/x.txt" "3 --vars 4 --seed -1 --output $work/x.txt"; do
+    # shellcheck disable=SC2086
+    "$zvl" --exercises $args 2>"$work/err" >/dev/null
+    code=$?
+    [ $code -eq 2 ] || fail "--exercises $args: exit $code"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "--exercises $args: not one line on standard error"
+done
+[ -e "$work/x.txt" ] && fail "--exercises: a file written for bad options"
+"$zvl" --exercises 2 --vars 3 --output "$work/нет/такой/папки.txt" 2>/dev/null
+[ $? -eq 1 ] || fail "--exercises: an unwritable file"
+
+[ $status -eq 0 ] && echo "check and exercises: ok"
+exit $status
