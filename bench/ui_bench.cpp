@@ -71,7 +71,7 @@ void Solution(benchmark::State& state, const Input& in)
     state.counters["dnfs"] = TupCount;
 }
 
-// A tab laid out the first time it is shown: the implicant chart, the dead-end DNFs.
+// A tab laid out the first time it is shown: the implicant chart, the dead-end DNFs, the map.
 void SolutionTab(benchmark::State& state, const Input& in, int tab)
 {
     Enter(in);
@@ -82,7 +82,7 @@ void SolutionTab(benchmark::State& state, const Input& in, int tab)
         Form1->ToolButtonSolutionClick(Form1->ToolButtonSolution);
         SolutionWindow->repaint();
         state.ResumeTiming();
-        SolutionWindow->Tabs->setCurrentIndex(tab);
+        SolutionWindow->findChild<QTabWidget*>("Tabs")->setCurrentIndex(tab);
         SolutionWindow->repaint();
         state.PauseTiming();
         SolutionWindow->Release();
@@ -94,7 +94,9 @@ void SolutionTab(benchmark::State& state, const Input& in, int tab)
 }  // namespace
 
 BENCHMARK_CAPTURE(SolutionTab, chart_20x8, k20x8, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SolutionTab, dnfs_chain_18, kChain18, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolutionTab, dnfs_chain_18, kChain18, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolutionTab, petrick_chain_18, kChain18, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolutionTab, karnaugh_chain_18, kChain18, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Solution, chain_18_127_dnfs, kChain18)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Solution, input_20x8, k20x8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Command, chain_18_127_boxes, kChain18)->Unit(benchmark::kMillisecond);

@@ -112,11 +112,20 @@ void KeepHeadingsWithText(QTextDocument& doc)
         for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
             if (b.blockFormat().headingLevel() == 0 || b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
                 continue;
-            const QTextBlock next = b.next();
+            QTextBlock next = b.next();  // the first block after it with something in it
+            while (next.isValid() && next.text().isEmpty())
+                next = next.next();
             if (!next.isValid())
                 break;
-            const QRectF r = layout->blockBoundingRect(b), nr = layout->blockBoundingRect(next);
-            if (int(r.top() / h) != int((nr.bottom() - 1) / h)) {
+            // Where the first lines really are: a line that would cross a page's foot is moved
+            // to the next page, which the block's own rectangle does not show.
+            auto firstLine = [layout](const QTextBlock& block) {
+                const QTextLayout* l = block.layout();
+                const QPointF at = layout->blockBoundingRect(block).topLeft();
+                return l && l->lineCount() > 0 ? at.y() + l->lineAt(0).rect().bottom() : at.y();
+            };
+            const double headingAt = firstLine(b), nextAt = firstLine(next);
+            if (int(headingAt / h) != int(nextAt / h)) {
                 QTextCursor c(b);
                 QTextBlockFormat f = b.blockFormat();
                 f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -188,7 +197,20 @@ bool WriteDocument(const QString& path, DocumentType type, const QString& page,
         root.setMargin(PageMargin);
         doc.rootFrame()->setFrameFormat(root);
         KeepHeadingsWithText(doc);
-        doc.print(&pdf);
+        // The pages as laid out here, scaled to the writer's resolution.
+        QPainter painter(&pdf);
+        const double scale = pdf.width() / PageSize.width();
+        painter.scale(scale, scale);
+        const double h = PageSize.height();
+        for (int page = 0; page < doc.pageCount(); ++page) {
+            if (page > 0)
+                pdf.newPage();
+            painter.save();
+            painter.translate(0, -page * h);
+            doc.drawContents(&painter, QRectF(0, page * h, PageSize.width(), h));
+            painter.restore();
+        }
+        painter.end();
     }
     if (!file.commit()) {
         error = file.errorString();

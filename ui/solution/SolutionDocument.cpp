@@ -99,8 +99,14 @@ QString GluingPart(const SideSolution& s)
         h += QString("<table border=\"1\" cellspacing=\"0\"><thead><tr><th>Группа</th><th>Терм</th><th>Наборы</th>"
                      "<th>%1</th><th></th></tr></thead>")
                  .arg(w.term);
+        // A level of thousands of terms (the zeros of a sparse function of 8 variables) is
+        // shown in part: the table would run to dozens of pages.
+        constexpr int RowsShown = 300;
+        int rows = 0, total = 0;
+        for (const auto& group : level.groups)
+            total += int(group.size());
         for (size_t g = 0; g < level.groups.size(); ++g)
-            for (size_t i = 0; i < level.groups[g].size(); ++i) {
+            for (size_t i = 0; i < level.groups[g].size() && rows < RowsShown; ++i, ++rows) {
                 const GlueTerm& t = level.groups[g][i];
                 QString mark = t.glued ? QString("✓") : QString("<span class=\"min\">* простая %1</span>").arg(w.prime);
                 if (t.dontCareOnly)
@@ -111,6 +117,10 @@ QString GluingPart(const SideSolution& s)
                          .arg(Dash(t.term, n), Sets(t.sets), TermHtml(t.term, n, s.side), mark);
             }
         h += "</table>";
+        if (total > RowsShown)
+            h += QString("<p class=\"note\">Показаны первые %1 термов из %2 (все — в тексте: «Копировать»).</p>")
+                     .arg(RowsShown)
+                     .arg(total);
         if (level.duplicatesRemoved)
             h += QString("<p class=\"note\">Повторно полученные термы удалены: %1.</p>").arg(level.duplicatesRemoved);
     }
