@@ -450,7 +450,8 @@ namespace {
 // combo box's item height.
 class ItemHeightDelegate : public QStyledItemDelegate {
 public:
-    ItemHeightDelegate(QObject* parent, const int& height) : QStyledItemDelegate(parent), height_(height) {}
+    ItemHeightDelegate(QObject* parent, int height) : QStyledItemDelegate(parent), height_(height) {}
+    void SetHeight(int height) { height_ = height; }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
@@ -460,13 +461,15 @@ public:
     }
 
 private:
-    const int& height_;
+    int height_;
 };
 }  // namespace
 
 void TComboBox::ApplyItemHeight()
 {
-    if (itemHeight_ > 0 && !dynamic_cast<ItemHeightDelegate*>(Box()->itemDelegate()))
+    if (auto* d = dynamic_cast<ItemHeightDelegate*>(Box()->itemDelegate()))
+        d->SetHeight(itemHeight_);
+    else if (itemHeight_ > 0)
         Box()->setItemDelegate(new ItemHeightDelegate(Box(), itemHeight_));
 }
 

@@ -207,7 +207,8 @@ public:
     // then the control whose change caused the layout (changed), then the stacking order.
     void Realign(TControl* changed = nullptr);
     // While a window's layout is being built nothing is aligned; when the outermost scope
-    // ends, the whole tree under its root is aligned once (also when the build failed).
+    // ends, the whole tree under its root is aligned once. A build that failed is left
+    // unaligned (its window is never shown); alignment works again afterwards.
     class LayoutScope {
     public:
         explicit LayoutScope(TWinControl* root);

@@ -286,6 +286,12 @@ private slots:
         QTest::keyClick(box, Qt::Key_Down);
         QCOMPARE(changes, 1);
         QCOMPARE(combo->ItemIndex(), 2);
+        // A new item height reaches the list.
+        combo->SetItemHeight(17);
+        box->showPopup();
+        QTRY_VERIFY(view->isVisible());
+        QCOMPARE(view->visualRect(view->model()->index(0, 0)).height(), 17);
+        box->hidePopup();
         // Drop-down list: no text of its own; drop-down: editable.
         QVERIFY(!box->isEditable());
         combo->SetStyle(csDropDown);
@@ -329,15 +335,19 @@ private slots:
         QCOMPARE(own->Color(), clBlack);
     }
 
-    void aFailedLayoutBuildLeavesAlignmentWorking()
+    void aFailedLayoutBuildIsLeftUnalignedAndAlignmentGoesOn()
     {
+        TPanel* half = nullptr;
         try {
             TWinControl::LayoutScope scope(form);
+            half = Panel(form, 0, 70, 10, 20, alTop);
             throw std::runtime_error("layout");
         } catch (const std::runtime_error&) {
         }
+        QCOMPARE(half->BoundsRect(), QRect(0, 70, 10, 20));
         auto* top = Panel(form, 0, 50, 10, 30, alTop);
         QCOMPARE(top->BoundsRect(), QRect(0, 0, 400, 30));
+        QCOMPARE(half->BoundsRect(), QRect(0, 30, 400, 20));
     }
 
     void formEventsAndOuterSize()
