@@ -120,18 +120,13 @@ struct Bits {
                 return false;
         return true;
     }
-    // Exactly one bit set (without popcount, which the baseline x86-64 lacks).
+    // Exactly one bit set.
     bool Single() const
     {
-        bool found = false;
-        for (int k = 0; k < W; ++k) {
-            if (!w[k])
-                continue;
-            if (found || (w[k] & (w[k] - 1)))
-                return false;
-            found = true;
-        }
-        return found;
+        int n = 0;
+        for (int k = 0; k < W; ++k)
+            n += std::popcount(w[k]);
+        return n == 1;
     }
     int Lowest() const
     {
