@@ -560,6 +560,45 @@ private slots:
         FormInfo->Close();
     }
 
+    void resultAreaFromTheKeyboard()
+    {
+        Enter(6, {0, 2, 5, 6, 7, 16, 17, 36, 37, 41, 42, 43, 46, 49, 52, 57, 60, 62});
+        Minimise();
+        QApplication::setActiveWindow(Form1->Handle());
+        // The pointer over the results gives their scroll box the focus, as designed.
+        QWidget* over = Form1->GroupBoxSokrDNF->Handle();
+        QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), over->mapToGlobal(QPointF(10, 10)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(over, &move);
+        QVERIFY(Form1->ScrollBoxFrame->Focused());
+        TScrollBox* box = Form1->ScrollBoxFrame;
+        const int page = box->Height(), last = box->VertRange() - box->Height();
+        QVERIFY(last > 3 * page);
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int position;
+        } steps[] = {
+            {Qt::Key_PageDown, {}, page},     {Qt::Key_PageDown, {}, 2 * page},
+            {Qt::Key_PageUp, {}, page},       {Qt::Key_Down, {}, page + 30},
+            {Qt::Key_Up, {}, page},           {Qt::Key_End, {}, last},
+            {Qt::Key_Down, {}, last},         {Qt::Key_PageDown, {}, last},
+            {Qt::Key_Home, {}, 0},            {Qt::Key_Up, {}, 0},
+            {Qt::Key_PageUp, {}, 0},          {Qt::Key_End, Qt::ControlModifier, last},
+            {Qt::Key_Home, Qt::ControlModifier, 0},
+        };
+        QWindow* window = Form1->Handle()->windowHandle();
+        for (const auto& step : steps) {
+            QTest::keyClick(window, step.key, step.modifiers);
+            QCOMPARE(box->VertPosition(), step.position);
+        }
+        // The wheel keeps its designed step.
+        QWheelEvent wheel(QPointF(10, 10), over->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+        QCOMPARE(box->VertPosition(), 7);
+    }
+
     void exceptionInACommandIsShownAndTheWindowGoesOn()
     {
         Form1->ToolButtonNew->OnClick = [](TObject*) { throw std::runtime_error("ошибка"); };
