@@ -184,10 +184,11 @@ private slots:
     {
         Click(3, std::vector<uint32_t>(20, 7));
         QWidget* panel = Form1->PanelSDNF->Handle();
-        panel->setFocus();
+        panel->setFocus(Qt::TabFocusReason);
         QVERIFY(panel->hasFocus());
         TGridKeyboard* k = Form1->GridKeyboard;
-        QVERIFY(k->Mark()->isVisible());
+        QWidget* focusMark = panel->findChild<QWidget*>("gridFocusMark");
+        QVERIFY(focusMark && focusMark->isVisible());
         Key(panel, Qt::Key_Right);
         Key(panel, Qt::Key_Right);
         Key(panel, Qt::Key_Right);  // stays at the last letter
@@ -205,7 +206,7 @@ private slots:
         QCOMPARE(k->Col(), 2);
         TScrollBox* box = Form1->ScrollBoxSDNF;
         QVERIFY(box->VertPosition() > 0);
-        const QRect mark = k->Mark()->geometry();
+        const QRect mark = focusMark->geometry();
         QVERIFY(mark.top() >= box->VertPosition() && mark.bottom() <= box->VertPosition() + box->Height());
         Key(panel, Qt::Key_Space);
         QCOMPARE(SdnfTerms[19].Value, 6u);
@@ -217,7 +218,7 @@ private slots:
         Form1->ScrollBoxSDNF->Handle()->setFocus();
         Key(Form1->ScrollBoxSDNF->Handle(), Qt::Key_Space);
         QCOMPARE(SdnfTerms[0].Value, 7u);
-        QVERIFY(!k->Mark()->isVisible());
+        QVERIFY(!focusMark->isVisible());
     }
 
     void shortcuts()

@@ -560,6 +560,66 @@ private slots:
         FormInfo->Close();
     }
 
+    void gridFocusMarkOnlyWhileTheKeyboardIsInUse()
+    {
+        SetSizes(3, 3);
+        QApplication::setActiveWindow(Form1->Handle());
+        QWindow* window = Form1->Handle()->windowHandle();
+        QWidget* panel = Form1->PanelSDNF->Handle();
+        auto* mark = panel->findChild<QWidget*>("gridFocusMark");
+        QVERIFY(mark);
+        // The pointer over the grid gives it the focus, but no mark.
+        QMouseEvent over(QEvent::MouseMove, QPointF(5, 5), panel->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &over);
+        QVERIFY(Form1->ScrollBoxSDNF->Focused());
+        QVERIFY(!mark->isVisible());
+        // Tab into the grid: the mark shows.
+        Form1->ComboBoxKolKon->Box()->setFocus(Qt::MouseFocusReason);
+        for (int i = 0; i < 20 && !panel->hasFocus(); ++i)
+            QTest::keyClick(window, Qt::Key_Tab);
+        QVERIFY(panel->hasFocus());
+        QVERIFY(mark->isVisible());
+        QTest::keyClick(window, Qt::Key_Right);
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(SdnfTerms[0].Value, 5u);
+        // A solid frame, two pixels wide, in the highlight colour.
+        auto framed = [&] {
+            const QImage shot = panel->grab().toImage();
+            const QColor highlight = mark->palette().color(QPalette::Highlight);
+            const QRect m = mark->geometry();
+            for (QPoint p : {m.topLeft(), m.topLeft() + QPoint(1, 1), m.bottomRight(), m.bottomRight() - QPoint(1, 1),
+                             QPoint(m.center().x(), m.top() + 1), QPoint(m.left(), m.center().y())})
+                if (shot.pixelColor(p) != highlight)
+                    return false;
+            return shot.pixelColor(m.topLeft() + QPoint(2, 2)) != highlight;
+        };
+        QVERIFY(mark->isVisible());
+        QVERIFY(framed());
+        QCOMPARE(mark->geometry().left(), 23 * 1 + 32);
+        // A click on a letter: the position goes there, the mark goes away, and the grid looks
+        // as the same grid entered by clicks alone.
+        ClickLetter(2, 0);
+        QVERIFY(!mark->isVisible());
+        const QImage afterClick = panel->grab().toImage();
+        QTest::mouseClick(Form1->ToolButtonNew->Button(), Qt::LeftButton);
+        SetSizes(3, 3);
+        ClickLetter(0, 1);
+        ClickLetter(2, 0);
+        QCOMPARE(SdnfTerms[0].Value, 5u);
+        QCOMPARE(SdnfTerms[2].Value, 3u);
+        QVERIFY(!mark->isVisible());
+        QCOMPARE(panel->grab().toImage(), afterClick);
+        // The next key shows it again, one row above the clicked letter.
+        QTest::keyClick(window, Qt::Key_Up);
+        QVERIFY(mark->isVisible());
+        QVERIFY(framed());
+        QCOMPARE(mark->geometry().topLeft(), QPoint(32, 30 * 1 + 12 + 22));
+        // Result mode: no mark.
+        QTest::keyClick(window, Qt::Key_F9);
+        QVERIFY(!mark->isVisible());
+    }
+
     void resultAreaFromTheKeyboard()
     {
         Enter(6, {0, 2, 5, 6, 7, 16, 17, 36, 37, 41, 42, 43, 46, 49, 52, 57, 60, 62});
