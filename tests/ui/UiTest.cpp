@@ -1,6 +1,7 @@
 // The main window and the About dialog through their real handlers, headless.
 #include "Windows.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QWindow>
 #include <QPushButton>
@@ -657,6 +658,32 @@ private slots:
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(over, &wheel);
         QCOMPARE(box->VertPosition(), 7);
+    }
+
+    void accessibleRowsOutliveNothing()
+    {
+        QWidget* panel = Form1->PanelSDNF->Handle();
+        // Qt may drop a row's interface before the grid's: the grid makes a new one when
+        // asked, and does not touch the old one when it goes.
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(panel);
+        QAccessibleInterface* row = grid->child(1);
+        QVERIFY(row && row->child(1));
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(row));
+        QAccessibleInterface* again = grid->child(1);
+        QVERIFY(again);
+        QCOMPARE(again->text(QAccessible::Name), QString("x1 и x2"));
+        QCOMPARE(grid->indexOfChild(again), 1);
+        QCOMPARE(again->child(1)->parent(), again);
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(grid));
+        grid = QAccessible::queryAccessibleInterface(panel);
+        QCOMPARE(grid->child(1)->text(QAccessible::Name), QString("x1 и x2"));
+        // Start-up builds two rows of no cells before the variables are set.
+        FreeSdnf();
+        KolPer = 0;
+        Form1->ComboBoxKolKonChange(Form1);
+        QCOMPARE(grid->childCount(), 0);
+        Form1->ComboBoxKolPerChange(Form1);
+        QCOMPARE(grid->childCount(), 2);
     }
 
     void exceptionInACommandIsShownAndTheWindowGoesOn()

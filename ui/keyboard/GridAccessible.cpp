@@ -41,10 +41,11 @@ struct Source {
         if (!g)
             return 0;
         int rows = Input() ? KolKon : PrimeCount;
-        // Rows without a literal are filler, except the constant 1, which is one row.
+        // Rows without a literal are filler, except the constant 1, which is one row. A grid
+        // of no columns (briefly, at start-up) has rows of length 0.
         int n = 0;
         for (int r = 0; r < rows; ++r)
-            if (g[r] && (g[r][0] || (r == 0 && One())))
+            if (g[r] && ((KolPer > 0 && g[r][0]) || (r == 0 && One())))
                 ++n;
         return n;
     }
@@ -90,8 +91,10 @@ class CellInterface;
 class RowInterface;
 
 // The interfaces of a parent's children (rows of a grid, cells of a row), made when first
-// asked for, registered with Qt, and removed with their parent. A child reads its place
-// live, so it stays valid while the place exists.
+// asked for and registered with Qt. Only their ids are kept, as Qt's own table does: Qt may
+// delete a child before its parent (its cache is torn down in no particular order), and an
+// id asks Qt whether the interface still exists. A child reads its place live, so it stays
+// valid while the place exists.
 template <class Child, class Parent>
 class Children {
 public:
@@ -100,30 +103,30 @@ public:
     Children& operator=(const Children&) = delete;
     ~Children()
     {
-        for (auto [i, child] : made_)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(child));
+        for (auto [i, id] : ids_)
+            QAccessible::deleteAccessibleInterface(id);
     }
-    Child* At(const Parent* parent, int i) const
+    QAccessibleInterface* At(const Parent* parent, int i) const
     {
-        auto it = made_.find(i);
-        if (it != made_.end())
-            return it->second;
+        auto it = ids_.find(i);
+        if (it != ids_.end())
+            if (QAccessibleInterface* made = QAccessible::accessibleInterface(it->second))
+                return made;
         auto* child = new Child(parent, i);
-        QAccessible::registerAccessibleInterface(child);
-        made_[i] = child;
+        ids_[i] = QAccessible::registerAccessibleInterface(child);
         return child;
     }
     // The index of a child among the first count, or -1.
     int IndexOf(const QAccessibleInterface* child, int count) const
     {
-        for (auto [i, made] : made_)
-            if (made == child && i < count)
+        for (auto [i, id] : ids_)
+            if (i < count && QAccessible::accessibleInterface(id) == child)
                 return i;
         return -1;
     }
 
 private:
-    mutable std::map<int, Child*> made_;
+    mutable std::map<int, QAccessible::Id> ids_;
 };
 
 class GridInterface : public QAccessibleWidget {
@@ -140,7 +143,7 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     const Source& Src() const { return source_; }
-    RowInterface* Row(int r) const;
+    QAccessibleInterface* Row(int r) const;
 
 private:
     Source source_;
@@ -242,7 +245,7 @@ private:
     int col_;
 };
 
-RowInterface* GridInterface::Row(int r) const { return rows_.At(this, r); }
+QAccessibleInterface* GridInterface::Row(int r) const { return rows_.At(this, r); }
 
 QAccessibleInterface* GridInterface::child(int index) const
 {
@@ -300,8 +303,7 @@ QAccessibleInterface* InputCell(int row, int col)
     auto* g = dynamic_cast<GridInterface*>(grid);
     if (!g || row >= g->childCount())
         return nullptr;
-    RowInterface* r = g->Row(row);
-    return col < r->childCount() ? r->Cell(col) : nullptr;
+    return g->Row(row)->child(col);
 }
 
 }  // namespace
