@@ -161,6 +161,38 @@ TEST(Answer, ErrorsOfWritingSayWhereAndWhat)
     EXPECT_NE(ReadAnswer("x6", 5).message.find("у функции 5 переменных"), std::string::npos);
 }
 
+TEST(Answer, RandomTextsReadOrFailInPlace)
+{
+    // Pieces of the notations, glued at random (broken UTF-8 among them): every text either
+    // reads, with its terms written inside it, or fails at a place inside it or just after.
+    static const char* const pieces[] = {"x1", "X2", "х3", "¬x1", "x2'", "x\u03053", "x₂", "(", ")", "∨", " ∨ ",
+                                         "+", " v ", "·", "*", " ", "x1", "x2", "x3", "(x1 ∨ ¬x2)", "x", "1", "0",
+                                         "9", "¬", "'", "\u0305", "&", "|", "v", "\xe2", "\xff", "\u00a0", "y"};
+    std::mt19937 rng(7);
+    int read = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        const int n = int(rng() % 14);
+        for (int k = 0; k < n; ++k)
+            text += pieces[rng() % (sizeof pieces / sizeof *pieces)];
+        const AnswerReading r = ReadAnswer(text, 3);
+        const size_t chars = size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+        if (r.ok) {
+            ++read;
+            ASSERT_EQ(r.spans.size(), r.terms.size()) << text;
+            for (auto [begin, end] : r.spans)
+                ASSERT_TRUE(begin < end && end <= chars) << text;
+            for (const Term& t : r.terms)
+                ASSERT_EQ(t.value & ~t.mask, 0u) << text;
+        } else {
+            ASSERT_GE(r.errorPosition, 1u) << text;
+            ASSERT_LE(r.errorPosition, chars + 1) << text;
+            ASSERT_FALSE(r.message.empty());
+        }
+    }
+    EXPECT_GT(read, 500);
+}
+
 struct Case {
     const char* function;
     const char* answer;
