@@ -12,6 +12,10 @@ TFormInfo::TFormInfo(TComponent* AOwner) : TForm(AOwner)
 {
     FormInfo = this;
     CreateLayout();
+    // While it is open no other window of the program («Ход решения» too) takes input, and
+    // one activated through the task bar hands the activation on to it, so it stays in
+    // front: it is modal for the whole program, still shown without a modal loop.
+    Handle()->setWindowModality(Qt::ApplicationModal);
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     DoCreate();

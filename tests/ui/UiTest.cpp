@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QWindow>
 #include <QPushButton>
 #include <QScreen>
@@ -515,6 +516,22 @@ private slots:
         QTest::keyClick(FormInfo->Button1->Handle(), Qt::Key_Escape);
         ClickLetter(0, 0);
         QCOMPARE(SdnfTerms[0].Value, 4u);
+    }
+
+    void aboutTakesTheInputOfEveryWindowOfTheProgram()
+    {
+        QLineEdit other;  // a window of the program beside the main one, as «Ход решения» is
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QTest::mouseClick(Form1->ToolButtonInf->Button(), Qt::LeftButton);
+        QTest::keyClick(other.windowHandle(), Qt::Key_A);
+        QTest::mouseClick(other.windowHandle(), Qt::LeftButton);
+        QVERIFY(other.text().isEmpty());
+        QCOMPARE(QApplication::activeModalWidget(), FormInfo->Handle());
+        QTest::mouseClick(FormInfo->Button1->Button(), Qt::LeftButton);
+        QVERIFY(Form1->Enabled());
+        QTest::keyClick(other.windowHandle(), Qt::Key_A);
+        QCOMPARE(other.text(), QString("a"));
     }
 
     void variablesChangeInResultModeAndTheGridAsCreated()

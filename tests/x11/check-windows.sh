@@ -80,6 +80,41 @@ xdotool key Return
 within '! xdotool search --onlyvisible --name "^О программе" >/dev/null 2>&1' ||
     fail "Return on ОК did not close the About window"
 
+# With «Ход решения» open, About stays in front of every window of the program and takes
+# the input, also when the solution window is activated as a task bar does; closing About
+# gives the other windows back.
+top() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*# //' | tr ',' '\n' | tail -1 | tr -d ' '; }
+active() { xdotool getactivewindow 2>/dev/null; }
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key F9
+sleep 0.5
+xdotool mousemove --window "$main" $((552 + 20)) 21 click 1  # the tool button «Ход решения»
+solution=$(timeout 10 xdotool search --sync --onlyvisible --name "^Ход решения" | head -1)
+if [ -z "$solution" ]; then
+    fail "the solution window did not appear"
+else
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    xdotool key F1
+    about=$(timeout 10 xdotool search --sync --onlyvisible --name "^О программе" | head -1)
+    [ -n "$about" ] || fail "F1 did not open the About window"
+    xdotool mousemove --window "$solution" 200 200 click 1
+    sleep 0.5
+    within '[ "$(($(top)))" -eq "$about" ] && [ "$(active)" = "$about" ]' ||
+        fail "a click on the solution window took the About window's place: top $(top), active $(active)"
+    wmctrl -i -a "$solution"
+    sleep 0.5
+    within '[ "$(($(top)))" -eq "$about" ] && [ "$(active)" = "$about" ]' ||
+        fail "the solution window, activated, came in front of the About window: top $(top), active $(active)"
+    xdotool key Return
+    within '! xdotool search --onlyvisible --name "^О программе" >/dev/null 2>&1' ||
+        fail "Return did not close the About window"
+    wmctrl -i -a "$solution"
+    within '[ "$(active)" = "$solution" ]' || fail "the solution window takes no input after About closed"
+    wmctrl -i -c "$solution"
+    within '! xdotool search --onlyvisible --name "^Ход решения" >/dev/null 2>&1' ||
+        fail "the solution window did not close"
+fi
+
 # Now the close box ends the program with exit status 0.
 wmctrl -i -c "$main"
 i=0
