@@ -120,6 +120,28 @@ private slots:
         QTest::keyClick(tab.Line, Qt::Key_Return);
         QVERIFY(tab.Verdict->toPlainText().isEmpty());
     }
+
+    // With ZVL_CHECK_SHOTS=<folder>: a picture of the tab for each verdict, to look at.
+    void shots()
+    {
+        const QString folder = qEnvironmentVariable("ZVL_CHECK_SHOTS");
+        if (folder.isEmpty())
+            QSKIP("ZVL_CHECK_SHOTS is not set");
+        TCheckTab tab(nullptr);
+        tab.resize(640, 300);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        tab.ShowSolution(&solution);
+        const char* const answers[] = {"¬x1 ∨ x1x2", "(x1 ∨ ¬x2)(¬x1 ∨ x2 ∨ x3)", "¬x1¬x3 ∨ ¬x2x3",
+                                       "¬x1¬x2¬x3 ∨ ¬x1¬x3 ∨ ¬x2x3 ∨ x1x2", "¬x1¬x3 ∨ ¬x2x3 ∨ x1x2 ∨ x1x3",
+                                       "¬x1¬x3 ∨ ¬x2x3 ∨ x2¬x3 ∨ x1x3", "x1x2 ∨ ¬x1¬x3 ∨ ¬x2x3", "x1x2 ∨ x4"};
+        int n = 0;
+        for (const char* a : answers) {
+            tab.Line->setText(QString::fromUtf8(a));
+            QTest::keyClick(tab.Line, Qt::Key_Return);
+            QVERIFY(tab.grab().save(QString("%1/check-%2.png").arg(folder).arg(++n)));
+        }
+    }
 };
 
 QTEST_MAIN(CheckUiTest)
