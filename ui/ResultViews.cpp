@@ -2,7 +2,7 @@
 #include "UnitZVL.h"
 
 #include "Alloc.h"
-#include "SolutionWindow.h"
+#include "ResultsSignal.h"
 
 using namespace vcl;
 
@@ -115,7 +115,7 @@ void FreeLabel(TLabel*& slot)
 
 void FreeResults()
 {
-    CloseSolutionWindow();  // it shows these results
+    emit ResultsSignal().Released();  // for the windows that show these results
     FreeLabGrid(SokrLabs, PrimeCount, KolPer);
     if (TupLabs) {
         for (int d = 0; d < TupCount; ++d)

@@ -1,4 +1,5 @@
 // The main window and the About dialog through their real handlers, headless.
+#include "ResultsSignal.h"
 #include "Windows.h"
 
 #include <QAccessible>
@@ -350,7 +351,12 @@ private slots:
         QVERIFY(PrimeCount > 0);
         Choose(Form1->ComboBoxKolPer, 3);
         QCOMPARE(SdnfTerms[0].Value, 0u);  // still result mode, nothing lost
+        // The windows that show the results hear that they are released.
+        int released = 0;
+        auto heard = QObject::connect(&ResultsSignal(), &TResultsSignal::Released, [&] { ++released; });
         Choose(Form1->ComboBoxKolKon, 4);
+        QObject::disconnect(heard);
+        QVERIFY(released > 0);
         QVERIFY(Form1->ToolButtonMin->Enabled());
         QVERIFY(!Form1->PanelFrame->Visible());
         QCOMPARE(int(PrimeCount), 0);
