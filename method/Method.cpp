@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <queue>
 #include <stdexcept>
@@ -381,6 +382,8 @@ public:
 
     int best = INT_MAX;
     std::vector<int> bestChosen;
+    uint64_t budget = UINT64_MAX;  // nodes; when spent, `best` is not proven
+    bool exhausted = false;
 
     void Run()
     {
@@ -388,6 +391,7 @@ public:
         for (int p = 0; p < R_; ++p)
             rows[p >> 6] |= uint64_t(1) << (p & 63);
         std::vector<int> chosen;
+        Greedy(rows, r_.all);
         Visit(rows, r_.all, 0, chosen);
     }
 
@@ -395,6 +399,7 @@ private:
     const Reduced& r_;
     int R_, W_;
     std::vector<std::vector<uint64_t>> rowsOf_;  // the primes of each column
+    uint64_t nodes_ = 0;
 
     static bool TestRow(const std::vector<uint64_t>& rows, int p) { return (rows[p >> 6] >> (p & 63)) & 1; }
     static void ClearRow(std::vector<uint64_t>& rows, int p) { rows[p >> 6] &= ~(uint64_t(1) << (p & 63)); }
@@ -436,7 +441,7 @@ private:
     }
 
     // Reduces in place; false when some column can no longer be covered.
-    bool Reduce(std::vector<uint64_t>& rows, Cols& cols, int& cost, std::vector<int>& chosen) const
+    bool Reduce(std::vector<uint64_t>& rows, Cols& cols, int& cost, std::vector<int>& chosen, bool dominance) const
     {
         for (bool changed = true; changed;) {
             changed = false;
@@ -459,7 +464,7 @@ private:
             });
             if (dead)
                 return false;
-            if (changed)
+            if (changed || !dominance)
                 continue;
             // Column dominance.
             std::vector<int> list;
@@ -507,6 +512,7 @@ private:
 
     int Bound(const std::vector<uint64_t>& rows, Cols cols) const
     {
+        const Cols all = cols;
         int bound = 0;
         while (!cols.Empty()) {
             int pick = -1, fewest = INT_MAX;
@@ -524,12 +530,65 @@ private:
             });
             bound += cheapest;
         }
-        return bound;
+        // Each prime's cost spread over the columns it still covers: a cover pays at least
+        // the sum, over the columns, of the cheapest share offered for each.
+        double spread = 0;
+        ForEach(all, [&](int c) {
+            double cheapest = 1e18;
+            ForEachRow(rows, c, [&](int p) {
+                int k = 0;
+                const Cols mine = And(r_.cols[p], all);
+                for (int w = 0; w < 4; ++w)
+                    k += Popcount(mine.w[w]);
+                cheapest = std::min(cheapest, double(r_.cost[p]) / k);
+            });
+            spread += cheapest;
+        });
+        return std::max(bound, int(std::ceil(spread - 1e-9)));
+    }
+
+    // A first cover, greedily: the prime with the least cost per column it adds.
+    void Greedy(std::vector<uint64_t> rows, Cols cols)
+    {
+        int cost = 0;
+        std::vector<int> chosen;
+        while (!cols.Empty()) {
+            int pick = -1;
+            double ratio = 1e18;
+            for (int p = 0; p < R_; ++p) {
+                if (!TestRow(rows, p))
+                    continue;
+                const Cols mine = And(r_.cols[p], cols);
+                int k = 0;
+                for (int w = 0; w < 4; ++w)
+                    k += Popcount(mine.w[w]);
+                if (k > 0 && double(r_.cost[p]) / k < ratio) {
+                    ratio = double(r_.cost[p]) / k;
+                    pick = p;
+                }
+            }
+            if (pick < 0)
+                return;
+            chosen.push_back(pick);
+            cost += r_.cost[pick];
+            cols.Remove(r_.cols[pick]);
+            ClearRow(rows, pick);
+        }
+        best = cost;
+        bestChosen = chosen;
     }
 
     void Visit(std::vector<uint64_t> rows, Cols cols, int cost, std::vector<int> chosen)
     {
-        if (!Reduce(rows, cols, cost, chosen) || cost >= best)
+        if (exhausted || ++nodes_ > budget) {
+            exhausted = true;
+            return;
+        }
+        // Dominance costs a pass over all pairs: near the root, and on small charts.
+        int columns = 0;
+        for (int w = 0; w < 4; ++w)
+            columns += Popcount(cols.w[w]);
+        if (!Reduce(rows, cols, cost, chosen, chosen.size() < 3 || columns <= 48) || cost >= best)
             return;
         if (cols.Empty()) {
             best = cost;
@@ -548,7 +607,15 @@ private:
         });
         std::vector<int> options;
         ForEachRow(rows, pick, [&](int p) { options.push_back(p); });
-        std::stable_sort(options.begin(), options.end(), [&](int a, int b) { return r_.cost[a] < r_.cost[b]; });
+        std::vector<double> ratio(R_, 0);
+        for (int p : options) {
+            const Cols mine = And(r_.cols[p], cols);
+            int k = 0;
+            for (int w = 0; w < 4; ++w)
+                k += Popcount(mine.w[w]);
+            ratio[p] = double(r_.cost[p]) / k;
+        }
+        std::stable_sort(options.begin(), options.end(), [&](int a, int b) { return ratio[a] < ratio[b]; });
         for (int p : options) {
             std::vector<uint64_t> with = rows;
             ClearRow(with, p);
@@ -813,9 +880,11 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
     std::vector<int> minimumCover;
     {
         MinimumSearch search(r);
+        search.budget = limits.minimumBudget;
         search.Run();
         if (search.best == INT_MAX)
             throw std::logic_error("method: the primes do not cover the function");
+        s.minimumProven = !search.exhausted;
         s.minimumLiterals = coreLiterals + search.best;
         minimumCover = Merge(s.core, r, search.bestChosen);
     }
@@ -873,15 +942,23 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
         s.deadEnds[i] = heap.top().primes;
         heap.pop();
     }
-    if (!s.deadEndsInOrder && (s.deadEnds.empty() || s.Literals(s.deadEnds[0]) > s.minimumLiterals)) {
+    if (s.deadEndsInOrder) {
+        // The list is the start of the order: its first form is the least, proven.
+        if (s.minimumProven && s.Literals(s.deadEnds[0]) != s.minimumLiterals)
+            throw std::logic_error("method: the minimum and the first dead-end form differ");
+        s.minimumProven = true;
+        s.minimumLiterals = s.Literals(s.deadEnds[0]);
+    } else if (s.Literals(s.deadEnds[0]) > s.minimumLiterals ||
+               (s.Literals(s.deadEnds[0]) == s.minimumLiterals && s.deadEnds[0] != minimumCover &&
+                std::find(s.deadEnds.begin(), s.deadEnds.end(), minimumCover) == s.deadEnds.end())) {
         s.deadEnds.insert(s.deadEnds.begin(), minimumCover);
         if (s.deadEnds.size() > keep)
             s.deadEnds.pop_back();
+    } else {
+        s.minimumLiterals = s.Literals(s.deadEnds[0]);  // the listing found a cheaper one
     }
     s.minimumIndex = 0;
     s.minimum = s.deadEnds[0];
-    if (s.Literals(s.minimum) != s.minimumLiterals)
-        throw std::logic_error("method: the minimum and the first dead-end form differ");
 
     // 7. Primes in no dead-end form: p is in one exactly when some column c of p can be its
     // own, that is every column p does not cover has a cover that leaves c alone.

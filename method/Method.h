@@ -45,7 +45,8 @@ struct Limits {
     size_t deadEndsShown = 1000;     // dead-end forms listed, in order
     size_t petrickShown = 200;       // products shown in one expansion step
     size_t petrickExpandMax = 500;   // an expansion step with more products stops the expansion
-    uint64_t countBudget = 300000;   // search nodes spent listing, and again counting, the dead-end forms
+    uint64_t countBudget = 30000;    // search nodes spent listing, and again counting, the dead-end forms
+    uint64_t minimumBudget = 20000;  // search nodes spent proving the minimum
 };
 
 struct SideSolution {
@@ -82,10 +83,13 @@ struct SideSolution {
     bool deadEndsInOrder = true;
     std::vector<int> primesInNoDeadEnd;  // ascending
 
-    int minimumLiterals = 0;    // exact
-    std::vector<int> minimum;   // the first minimal dead-end form
+    // The least literals of a dead-end form, and the first form of the list that has them.
+    // When the search for it ran out of time (minimumProven false), the cheapest form found:
+    // it is then never called minimal.
+    int minimumLiterals = 0;
+    std::vector<int> minimum;
     int minimumIndex = -1;      // its index in deadEnds
-    bool minimumProven = true;  // always true; a minimum that was not proven is never shown
+    bool minimumProven = true;
 
     // Literals of a selection of primes.
     int Literals(const std::vector<int>& which) const;

@@ -1,5 +1,7 @@
 #include "Text.h"
 
+#include "Karnaugh.h"
+
 #include <algorithm>
 
 namespace method {
@@ -200,6 +202,9 @@ void SideText(std::string& out, const Solution& sol, const SideSolution& s, cons
         out += "\n";
     }
 
+    // The map, with the groups of the minimal form.
+    out += "\n" + KarnaughText(sol.function, s, s.minimum);
+
     // The chart.
     const size_t labelWidth = 5 + size_t(n) + 2;
     out += std::string("\n") + (dnf ? "Импликантная" : "Имплицентная") +
@@ -281,7 +286,7 @@ void SideText(std::string& out, const Solution& sol, const SideSolution& s, cons
         const auto& de = s.deadEnds[d];
         out += std::string(w.dead) + " " + std::to_string(d + 1) + ": " + FormText(s, de) + " — " + w.terms + ": " +
                std::to_string(de.size()) + ", литералов: " + std::to_string(s.Literals(de));
-        if (s.Literals(de) == s.minimumLiterals)
+        if (s.minimumProven && s.Literals(de) == s.minimumLiterals)
             out += " — минимальная";
         for (size_t k = 0; k < rel.size(); ++k)
             if (rel[k].deadEnd == int(d)) {
@@ -322,10 +327,13 @@ void SideText(std::string& out, const Solution& sol, const SideSolution& s, cons
             out += "Главное окно перечисляет то, что находит его поиск, в своём порядке: этот список может пропустить "
                    "тупиковую ДНФ и содержать покрытие с лишней конъюнкцией.\n";
     }
-    out += std::string("\nМинимальная ") + w.form + ": " + FormText(s, s.minimum) + "\n";
+    if (!s.minimumProven)
+        out += std::string("\nМинимальность не доказана: перебор слишком долог. Лучшая найденная ") + w.form + ": " +
+               FormText(s, s.minimum) + "\n";
+    else
+        out += std::string("\nМинимальная ") + w.form + ": " + FormText(s, s.minimum) + "\n";
     out += std::string("  ") + w.terms + ": " + std::to_string(s.minimum.size()) + ", литералов: " +
            std::to_string(s.minimumLiterals) + "; это " + w.dead + " " + std::to_string(s.minimumIndex + 1) + "\n";
-    (void)sol;
 }
 
 }  // namespace

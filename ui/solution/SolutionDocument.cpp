@@ -287,7 +287,7 @@ QString FormsPart(const SideSolution& s, const Boxes* boxes)
                  .arg(de.size())
                  .arg(s.Literals(de))
                  .arg(box)
-                 .arg(s.Literals(de) == s.minimumLiterals ? " — <span class=\"min\">минимальная</span>" : "")
+                 .arg(s.minimumProven && s.Literals(de) == s.minimumLiterals ? " — <span class=\"min\">минимальная</span>" : "")
                  .arg(FormHtml(s, de));
     }
     QString count = QString("<p>Тупиковых %1: %2%3").arg(w.form, s.deadEndCountExact ? "" : "больше ").arg(s.deadEndCount);
@@ -325,12 +325,15 @@ QString FormsPart(const SideSolution& s, const Boxes* boxes)
                      .arg(terms.join("&nbsp;∨ "), verdict);
         }
     }
-    h += QString("<h2>Минимальная %1</h2><p class=\"min\">%2</p><p>%3: %4, литералов: %5; это %6&nbsp;%7.</p>")
+    if (!s.minimumProven)
+        h += "<p class=\"note\">Минимальность не доказана: полный перебор слишком долог. Ниже — лучшая найденная форма.</p>";
+    h += QString("<h2>%8 %1</h2><p class=\"min\">%2</p><p>%3: %4, литералов: %5; это %6&nbsp;%7.</p>")
              .arg(w.form, FormHtml(s, s.minimum), w.terms.left(1).toUpper() + w.terms.mid(1))
              .arg(s.minimum.size())
              .arg(s.minimumLiterals)
              .arg(w.dead)
-             .arg(s.minimumIndex + 1);
+             .arg(s.minimumIndex + 1)
+             .arg(s.minimumProven ? "Минимальная" : "Лучшая найденная");
     return h;
 }
 
@@ -383,12 +386,13 @@ QString PartHtml(const Solution& s, Side side, SolutionPart part, const Boxes* b
 
 QString SummaryHtml(const Solution& s)
 {
-    return QString("<b>Минимальная ДНФ:</b> <span style=\"color: #1d6e31\">%1</span> (литералов: %2) &nbsp; "
-                   "<b>Минимальная КНФ:</b> <span style=\"color: #1d6e31\">%3</span> (литералов: %4)")
+    return QString("<b>%5 ДНФ:</b> <span style=\"color: #1d6e31\">%1</span> (литералов: %2) &nbsp; "
+                   "<b>%6 КНФ:</b> <span style=\"color: #1d6e31\">%3</span> (литералов: %4)")
         .arg(FormHtml(s.dnf, s.dnf.minimum))
         .arg(s.dnf.minimumLiterals)
         .arg(FormHtml(s.cnf, s.cnf.minimum))
-        .arg(s.cnf.minimumLiterals);
+        .arg(s.cnf.minimumLiterals)
+        .arg(s.dnf.minimumProven ? "Минимальная" : "Лучшая найденная", s.cnf.minimumProven ? "Минимальная" : "Лучшая найденная");
 }
 
 QString SolutionPage(const Solution& s, const Boxes* boxes, bool mainWindowFunction)
