@@ -10,7 +10,8 @@ googletest libgtest-dev libbenchmark-dev
 fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-comic-neue
 xvfb xauth openbox xdotool wmctrl x11-utils
 desktop-file-utils appstream
-dpkg-dev lintian"
+dpkg-dev lintian
+clang libclang-rt-14-dev"
 
 missing=""
 for p in $PKGS; do

@@ -1,11 +1,16 @@
-// Entering a function as set numbers or a truth column, the keyboard on the input grid,
-// the shortcuts, and what assistive technology reads.
-#include "FunctionDialog.h"
+// Entering a function in the dialog «Ввод функции» (into the grid, or «Решить» for «Ход
+// решения»), the keyboard on the input grid, the shortcuts, and what assistive technology reads.
 #include "GridKeyboard.h"
+#include "SolutionWindow.h"
 #include "Windows.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextLayout>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,17 +63,44 @@ private:
         return s;
     }
     // Opens the dialog through its tool button and works it while it runs.
-    static void WithDialog(const std::function<void(TFunctionDialog*)>& work)
+    static void WithDialog(const std::function<void(QDialog*)>& work)
     {
         bool ran = false;
         QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<TFunctionDialog*>(QApplication::activeModalWidget());
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(d);
+            QCOMPARE(d->objectName(), QString("FunctionDialog"));
             ran = true;
             work(d);
         });
         QTest::mouseClick(Form1->ToolButtonEnter->Button(), Qt::LeftButton);
         QVERIFY(ran);
+    }
+    template <class T>
+    static T* Child(QWidget* parent, const char* name)
+    {
+        T* child = parent->findChild<T*>(name);
+        if (!child)
+            qFatal("no child %s", name);
+        return child;
+    }
+    static QPushButton* Ok(QDialog* d) { return Child<QPushButton>(d, "Ok"); }
+    // The message as read: without the label's invisible break and no-break marks.
+    static QString Message(QDialog* d)
+    {
+        return Child<QLabel>(d, "Message")->text().remove(QChar(0x200B)).remove(QChar(0x2060)).replace(QChar(0xA0), ' ');
+    }
+    // Whether a widget shows red text.
+    static bool HasReddish(QWidget* w)
+    {
+        const QImage image = w->grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 120 && c.green() < 80 && c.blue() < 80)
+                    return true;
+            }
+        return false;
     }
     static void Key(QWidget* w, int key, Qt::KeyboardModifiers m = {}) { QTest::keyClick(w, Qt::Key(key), m); }
 
@@ -83,57 +115,9 @@ private slots:
         windows.Close();
     }
 
-    void readingTheLine_data()
-    {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<bool>("column");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("sets");     // when read
-        QTest::addColumn<QString>("message");  // the error, or the note
-
-        QTest::newRow("numbers and a range") << 3 << false << "0, 1, 2, 5–7" << "0 1 2 5 6 7" << "";
-        QTest::newRow("blanks, semicolons, hyphen") << 3 << false << " 7;0  3 - 4 " << "7 0 3 4" << "";
-        QTest::newRow("repeated set") << 2 << false << "3,1,3" << "3 1 3"
-                                      << "Набор 3 указан повторно: повторы войдут в СДНФ как отдельные конъюнкции";
-        QTest::newRow("out of range") << 3 << false << "0, 8" << ""
-                                      << "Номер 8 вне диапазона 0–7 для 3 переменных";
-        QTest::newRow("range out of range") << 2 << false << "1-9" << ""
-                                            << "Номер 9 вне диапазона 0–3 для 2 переменных";
-        QTest::newRow("backwards range") << 3 << false << "5-2" << "" << "Диапазон 5–2: начало больше конца";
-        QTest::newRow("junk") << 3 << false << "1, a" << ""
-                              << "Непонятная запись «a»: ожидаются номера наборов и диапазоны, например 0, 1, 5–7";
-        QTest::newRow("one set") << 3 << false << "5" << ""
-                                 << "Наборов: 1, а нужно не меньше 2 — в сетке от 2 до 20 конъюнкций";
-        QTest::newRow("21 sets") << 5 << false << "0-20" << ""
-                                 << "Наборов больше 20, а в сетке не больше 20 конъюнкций";
-        QTest::newRow("empty") << 3 << false << "  " << "" << "Введите номера наборов, например 0, 1, 2, 5–7";
-        QTest::newRow("column") << 3 << true << "11100111" << "0 1 2 5 6 7" << "";
-        QTest::newRow("column too short") << 3 << true << "1110011" << ""
-                                          << "Столбец для 3 переменных — 8 знаков 0 и 1, а введено 7";
-        QTest::newRow("column other character") << 2 << true << "1102" << ""
-                                                << "В столбце только 0 и 1, а встретилось «2»";
-        QTest::newRow("column one set") << 2 << true << "0100" << ""
-                                        << "Наборов: 1, а нужно не меньше 2 — в сетке от 2 до 20 конъюнкций";
-        QTest::newRow("empty column") << 2 << true << "" << "" << "Введите столбец из 4 знаков 0 и 1";
-    }
-    void readingTheLine()
-    {
-        QFETCH(int, n);
-        QFETCH(bool, column);
-        QFETCH(QString, text);
-        QFETCH(QString, sets);
-        QFETCH(QString, message);
-        FunctionReading r = ReadFunction(n, column ? FunctionForm::TruthColumn : FunctionForm::SetNumbers, text);
-        QCOMPARE(r.message, message);
-        QCOMPARE(r.ok, !sets.isEmpty());
-        QStringList got;
-        for (uint32_t s : r.sets)
-            got << QString::number(s);
-        if (r.ok)
-            QCOMPARE(got.join(' '), sets);
-    }
-
-    void dialogEntersAsClicksWould()
+    // The dialog's function goes into the grid exactly as clicks would put it there, from
+    // input or result mode; a truth column too; Cancel changes nothing.
+    void okFillsTheGridAsClicksWould()
     {
         const std::vector<uint32_t> values{0, 1, 2, 5, 6, 7};
         Click(3, values);
@@ -143,13 +127,16 @@ private slots:
             Click(5, {1, 2, 3, 4});
             if (resultMode)
                 QTest::mouseClick(Form1->ToolButtonMin->Button(), Qt::LeftButton);
-            WithDialog([](TFunctionDialog* d) {
-                d->VariablesBox->setValue(3);
-                QTest::keyClicks(d->Line, "0, 1, 2, 5");
-                QVERIFY(d->Buttons->button(QDialogButtonBox::Ok)->isEnabled());
-                d->Line->insert("–7");  // the dash, as pasted
-                QCOMPARE(d->Message->text(), QString());
-                QTest::mouseClick(d->Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            WithDialog([](QDialog* d) {
+                Child<QSpinBox>(d, "Variables")->setValue(3);
+                QLineEdit* line = Child<QLineEdit>(d, "Function");
+                line->selectAll();
+                QTest::keyClicks(line, "0, 1, 2, 5");
+                QVERIFY(Ok(d)->isEnabled());
+                line->insert("–7");  // the dash, as pasted
+                QCOMPARE(Message(d), QString());
+                QCOMPARE(Ok(d)->text(), QString("ОК"));
+                QTest::mouseClick(Ok(d), Qt::LeftButton);
             });
             QCOMPARE(Take(), byClicks);
             QCOMPARE(Form1->ComboBoxKolKon->Text(), QString("6"));
@@ -158,26 +145,239 @@ private slots:
             QVERIFY(!Form1->PanelFrame->Visible());
             QCOMPARE(int(PrimeCount), 0);
         }
-        // A truth column; an error keeps OK disabled while typing; Cancel changes nothing.
-        WithDialog([](TFunctionDialog* d) {
-            d->VariablesBox->setValue(2);
-            d->TruthColumnButton->setChecked(true);
-            QTest::keyClicks(d->Line, "101");
-            QVERIFY(!d->Buttons->button(QDialogButtonBox::Ok)->isEnabled());
-            QCOMPARE(d->Message->text(), QString("Столбец для 2 переменных — 4 знаков 0 и 1, а введено 3"));
-            QTest::keyClicks(d->Line, "1");
-            QVERIFY(d->Buttons->button(QDialogButtonBox::Ok)->isEnabled());
-            QTest::keyClick(d->Line, Qt::Key_Return);
+        // A truth column; an error keeps OK disabled while typing; Return accepts.
+        WithDialog([](QDialog* d) {
+            Child<QSpinBox>(d, "Variables")->setValue(2);
+            QTest::mouseClick(Child<QRadioButton>(d, "TruthColumn"), Qt::LeftButton);
+            QLineEdit* line = Child<QLineEdit>(d, "Function");
+            line->clear();
+            QTest::keyClicks(line, "101");
+            QVERIFY(!Ok(d)->isEnabled());
+            QCOMPARE(Message(d), QString("Столбец для 2 переменных — 4 знаков, а введено 3"));
+            QTest::keyClicks(line, "1");
+            QVERIFY(Ok(d)->isEnabled());
+            QTest::keyClick(line, Qt::Key_Return);
         });
         QCOMPARE(int(KolKon), 3);
         QCOMPARE(int(KolPer), 2);
         QCOMPARE(Take().values, (std::vector<uint32_t>{0, 2, 3}));
         const Snapshot before = Take();
-        WithDialog([](TFunctionDialog* d) {
-            QTest::keyClicks(d->Line, "0, 1");
-            QTest::mouseClick(d->Buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        WithDialog([](QDialog* d) {
+            QTest::keyClicks(Child<QLineEdit>(d, "Function"), "0, 1");
+            QTest::mouseClick(Child<QPushButton>(d, "Cancel"), Qt::LeftButton);
         });
         QCOMPARE(Take(), before);
+    }
+
+    // A function the grid cannot take: the dialog says why, its button reads «Решить», and
+    // the click opens «Ход решения» for it with the main window as it was.
+    void solveOpensTheSolutionWindow_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<bool>("column");
+        QTest::addColumn<QString>("ones");
+        QTest::addColumn<QString>("dontCares");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("don't-cares") << 4 << false << "0, 2, 5-7" << "10-15" << "есть безразличные наборы";
+        QTest::newRow("column with don't-cares") << 3 << true << "1-0x 01*1" << "" << "есть безразличные наборы";
+        QTest::newRow("21 sets") << 5 << false << "0-20" << "" << "больше 20 наборов";
+        QTest::newRow("constant 0") << 3 << true << "00000000" << "" << "функция — константа";
+        QTest::newRow("one set") << 3 << false << "5" << "" << "меньше 2 наборов";
+    }
+    void solveOpensTheSolutionWindow()
+    {
+        QFETCH(int, n);
+        QFETCH(bool, column);
+        QFETCH(QString, ones);
+        QFETCH(QString, dontCares);
+        QFETCH(QString, why);
+        Click(3, {1, 2, 3});
+        const Snapshot before = Take();
+        WithDialog([&](QDialog* d) {
+            Child<QSpinBox>(d, "Variables")->setValue(n);
+            QTest::mouseClick(Child<QRadioButton>(d, column ? "TruthColumn" : "SetNumbers"), Qt::LeftButton);
+            QLineEdit* line = Child<QLineEdit>(d, "Function");
+            line->selectAll();
+            QTest::keyClicks(line, ones);
+            QTest::keyClicks(Child<QLineEdit>(d, "DontCares"), dontCares);
+            QCOMPARE(Message(d),
+                     "В сетку не войдёт: " + why + ". «Решить» откроет «Ход решения».");
+            QCOMPARE(Ok(d)->text(), QString("Решить"));
+            QTest::mouseClick(Ok(d), Qt::LeftButton);
+        });
+        QVERIFY(SolutionWindow && SolutionWindow->isVisible());
+        QVERIFY(!SolutionWindow->PlainText().isEmpty());
+        QCOMPARE(Take(), before);
+        QVERIFY(Form1->ToolButtonMin->Enabled());
+    }
+
+    // Switching the form converts what is typed when it reads, and leaves it when not.
+    void switchingTheFormConverts()
+    {
+        WithDialog([](QDialog* d) {
+            QTest::mouseClick(Child<QRadioButton>(d, "SetNumbers"), Qt::LeftButton);
+            Child<QSpinBox>(d, "Variables")->setValue(3);
+            QLineEdit* line = Child<QLineEdit>(d, "Function");
+            QLineEdit* dontCares = Child<QLineEdit>(d, "DontCares");
+            dontCares->clear();
+            line->selectAll();
+            QTest::keyClicks(line, "7, 0 1 5-6");
+            QTest::keyClicks(dontCares, "2");
+            QTest::mouseClick(Child<QRadioButton>(d, "TruthColumn"), Qt::LeftButton);
+            QCOMPARE(line->text(), QString("11-00111"));
+            QCOMPARE(dontCares->text(), QString());
+            QVERIFY(!dontCares->isEnabled());
+            line->setText("1-00 0*11");
+            QTest::mouseClick(Child<QRadioButton>(d, "SetNumbers"), Qt::LeftButton);
+            QCOMPARE(line->text(), QString("0, 6, 7"));
+            QCOMPARE(dontCares->text(), QString("1, 5"));
+            QVERIFY(dontCares->isEnabled());
+            // Not readable: stays as typed, the error says why.
+            line->setText("0, 1, 9");
+            QTest::mouseClick(Child<QRadioButton>(d, "TruthColumn"), Qt::LeftButton);
+            QCOMPARE(line->text(), QString("0, 1, 9"));
+            QVERIFY(!Ok(d)->isEnabled());
+            d->reject();
+        });
+    }
+
+    // The empty dialog shows its example as a hint, in the ordinary colour, until the first
+    // edit; the example never wraps inside.
+    void hintBeforeTheFirstEdit()
+    {
+        QTest::mouseClick(Form1->ToolButtonNew->Button(), Qt::LeftButton);
+        WithDialog([](QDialog* d) {
+            QTest::mouseClick(Child<QRadioButton>(d, "SetNumbers"), Qt::LeftButton);
+            Child<QLineEdit>(d, "Function")->clear();
+            Child<QLineEdit>(d, "DontCares")->clear();
+            QLabel* message = Child<QLabel>(d, "Message");
+            QVERIFY(message->text().startsWith("Введите номера наборов"));
+            QVERIFY(!HasReddish(message));
+            QVERIFY(!Ok(d)->isEnabled());
+            // The example stays on one line at any width the label may take.
+            const QString text = message->text();
+            const int exampleStart = int(text.indexOf(QRegularExpression("0,\\W*1,\\W*2,")));
+            QVERIFY(exampleStart > 0);
+            for (int width = message->fontMetrics().horizontalAdvance(text.mid(exampleStart)) + 2; width < 700;
+                 width += 7) {
+                QTextLayout layout(text, message->font());
+                QTextOption option;
+                option.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+                    line.setLineWidth(width);
+                layout.endLayout();
+                QCOMPARE(layout.lineForTextPosition(exampleStart).lineNumber(),
+                         layout.lineForTextPosition(int(text.size()) - 1).lineNumber());
+            }
+            // Typed and erased: now an error, in red.
+            QLineEdit* line = Child<QLineEdit>(d, "Function");
+            QTest::keyClicks(line, "1");
+            QTest::keyClick(line, Qt::Key_Backspace);
+            QVERIFY(message->text().startsWith("Введите номера наборов"));
+            QVERIFY(HasReddish(message));
+            d->reject();
+        });
+    }
+
+    // Ctrl+O opens the dialog with the grid's function in entry order, or for a fresh grid
+    // with the function entered last.
+    void ctrlOPrefills()
+    {
+        Click(3, {7, 0, 3, 4, 5, 3});
+        QString seen;
+        auto open = [&seen](const std::function<void(QDialog*)>& work) {
+            Form1->Handle()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
+            bool opened = false;
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(d);
+                opened = true;
+                seen = QString("%1|%2|%3|%4")
+                           .arg(Child<QSpinBox>(d, "Variables")->value())
+                           .arg(Child<QRadioButton>(d, "TruthColumn")->isChecked() ? "column" : "numbers")
+                           .arg(Child<QLineEdit>(d, "Function")->text())
+                           .arg(Child<QLineEdit>(d, "DontCares")->text());
+                work(d);
+            });
+            QTest::keyClick(Form1->Handle(), Qt::Key_O, Qt::ControlModifier);
+            QVERIFY(opened);
+        };
+        open([](QDialog* d) {
+            QCOMPARE(Message(d),
+                     QString("Набор 3 указан повторно: повторы войдут в СДНФ как отдельные конъюнкции"));
+            // One set fixed: 6 for the last 3.
+            QLineEdit* line = Child<QLineEdit>(d, "Function");
+            line->setText(line->text().replace(QRegularExpression("3$"), "6"));
+            QTest::mouseClick(Ok(d), Qt::LeftButton);
+        });
+        QCOMPARE(seen, QString("3|numbers|7, 0, 3–5, 3|"));
+        QCOMPARE(Take().values, (std::vector<uint32_t>{7, 0, 3, 4, 5, 6}));
+        // A function for «Ход решения», then a fresh grid: the dialog opens with it as typed.
+        open([](QDialog* d) {
+            Child<QSpinBox>(d, "Variables")->setValue(4);
+            QTest::mouseClick(Child<QRadioButton>(d, "TruthColumn"), Qt::LeftButton);
+            QLineEdit* line = Child<QLineEdit>(d, "Function");
+            line->setText("0110 1001 ---- 0000");
+            QTest::mouseClick(Ok(d), Qt::LeftButton);
+        });
+        QVERIFY(SolutionWindow && SolutionWindow->isVisible());
+        Form1->Handle()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
+        QTest::keyClick(Form1->Handle(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(int(KolKon), 2);
+        open([](QDialog* d) { d->reject(); });
+        QCOMPARE(seen, QString("4|column|0110 1001 ---- 0000|"));
+        // The grid's function again once it is not the fresh grid.
+        Click(2, {0, 3});
+        open([](QDialog* d) { d->reject(); });
+        QCOMPARE(seen, QString("2|numbers|0, 3|"));
+    }
+
+    // Whatever is typed or pasted, the dialog keeps its width, inside the screen; a long
+    // item is quoted shortened.
+    void keepsItsSize()
+    {
+        WithDialog([](QDialog* d) {
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            const QSize initial = d->size();
+            const int screen = d->screen()->availableGeometry().width();
+            QVERIFY(d->frameGeometry().width() <= screen);
+            QTest::mouseClick(Child<QRadioButton>(d, "SetNumbers"), Qt::LeftButton);
+            Child<QSpinBox>(d, "Variables")->setValue(8);
+            QLineEdit* line = Child<QLineEdit>(d, "Function");
+            line->clear();
+            QString column;
+            for (int i = 0; i < 256; ++i)
+                column += QChar(i % 3 ? '1' : '0');
+            QTest::keyClicks(line, column);
+            QApplication::processEvents();
+            QVERIFY(Message(d).contains("вне диапазона 0–255"));
+            QVERIFY(Message(d).contains("…"));
+            QCOMPARE(d->size(), initial);
+            // A paste of 100 kB, then the line cleared: still the same size, still answering.
+            QString paste;
+            while (paste.size() < 100000)
+                paste += "Lorem-ipsum_dolor;sit,amet 0123456789-9876543210 ";
+            QApplication::clipboard()->setText(paste);
+            line->clear();
+            QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY(line->text().size() > 10000);
+            QApplication::processEvents();
+            QVERIFY(Message(d).startsWith("Непонятная запись"));
+            QCOMPARE(d->size(), initial);
+            QVERIFY(d->frameGeometry().width() <= screen);
+            QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(line, Qt::Key_Delete);
+            QCOMPARE(line->text(), QString());
+            QApplication::processEvents();
+            QCOMPARE(d->size(), initial);
+            QTest::keyClicks(line, "0, 1");
+            QVERIFY(Ok(d)->isEnabled());
+            d->reject();
+        });
     }
 
     void keyboardOnTheGrid()
@@ -237,12 +437,12 @@ private slots:
         QTest::keyClick(Form1->Handle(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(int(KolKon), 2);
         QVERIFY(Form1->ToolButtonMin->Enabled());
-        WithDialog([](TFunctionDialog* d) { d->reject(); });  // the tool button
+        WithDialog([](QDialog* d) { d->reject(); });  // the tool button
         Form1->Handle()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
         bool opened = false;
         QTimer::singleShot(0, [&] {
-            if (auto* d = qobject_cast<TFunctionDialog*>(QApplication::activeModalWidget())) {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 opened = true;
                 d->reject();
             }

@@ -1,0 +1,56 @@
+// A function as text, read and written: the same reading for the entry dialog and the
+// command line. Texts are UTF-8; messages are Russian, each naming the item it is about.
+//
+// Set numbers: decimal numbers and ascending ranges, "0, 1, 2, 5–7". Items are separated by
+// commas, semicolons or blanks (no-break spaces and other Unicode spaces too); any dash
+// (hyphen, U+2010–U+2015, minus U+2212) between two numbers makes a range, blanks around it
+// allowed; digits of any script count as digits; leading zeros are allowed.
+// Truth column: 2^n characters, the value for set 0 first: 0, 1, and -, x, X or * for a
+// don't-care; blanks between characters are allowed.
+#pragma once
+
+#include "Function.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace method {
+
+struct FunctionReading {
+    bool ok = false;
+    // When not ok: the error, naming the offending item (quoted, shortened past 30
+    // characters). When ok: a note (a set given twice among the ones) or empty.
+    std::string message;
+    Function function;              // when ok
+    std::vector<uint32_t> entered;  // when ok: the ones in entry order, repeats kept
+};
+
+// The command-line form: "<n>: <ones>", "<n>: <ones>; d: <don't-cares>" or "<n>: <column>".
+// After the colon, a text that (blanks aside) is exactly 2^n column characters with no comma
+// or semicolon is a column, unless it has a range and reads as set numbers. Nothing after
+// the colon is the constant 0.
+FunctionReading ReadFunctionText(const std::string& text);
+
+// The entry dialog's two forms. Both lines blank is an error (nothing entered yet).
+FunctionReading ReadSetNumbers(int vars, const std::string& ones, const std::string& dontCares);
+FunctionReading ReadTruthColumn(int vars, const std::string& column);
+
+// "<n>: 0, 1, 5–7; d: 2, 3" (the part "; d: …" only when there are don't-cares), which
+// ReadFunctionText reads back to the same function.
+std::string FunctionText(const Function& f);
+// The sets in the order given, runs of 3 or more consecutive ascending ones as a range:
+// "0, 1, 5–7".
+std::string SetNumbersText(const std::vector<uint32_t>& sets);
+// 2^n characters '0', '1', '-', set 0 first.
+std::string TruthColumnText(const Function& f);
+
+// The main window's input grid: 2 to 20 conjunctions, no don't-cares.
+constexpr int GridMinSets = 2, GridMaxSets = 20;
+
+// Whether a good reading can go into the grid (the entered sets, repeats counted). If not,
+// *why (when given) gets the reason: "функция — константа", "есть безразличные наборы",
+// "больше 20 наборов" or "меньше 2 наборов"; a failed reading gives its message.
+bool FitsGrid(const FunctionReading& r, std::string* why);
+
+}  // namespace method

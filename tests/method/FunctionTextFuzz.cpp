@@ -1,0 +1,127 @@
+#include "FunctionTextFuzz.h"
+
+#include "FunctionText.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+using namespace method;
+
+namespace {
+
+const std::string* input = nullptr;
+
+[[noreturn]] void Fail(const char* what, const std::string& detail)
+{
+    std::fprintf(stderr, "function text fuzz: %s: %s\ninput (%zu bytes, escaped):\n", what, detail.c_str(),
+                 input->size());
+    for (size_t i = 0; i < input->size() && i < 2000; ++i) {
+        const auto c = uint8_t((*input)[i]);
+        if (c >= 0x20 && c < 0x7F && c != '\\')
+            std::fputc(c, stderr);
+        else
+            std::fprintf(stderr, "\\x%02x", c);
+    }
+    std::fputc('\n', stderr);
+    std::abort();
+}
+
+bool ValidUtf8(const std::string& s)
+{
+    for (size_t i = 0; i < s.size();) {
+        const auto b = uint8_t(s[i]);
+        const int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+        if (extra < 0 || (extra > 0 && i + size_t(extra) >= s.size()))
+            return false;
+        for (int k = 1; k <= extra; ++k)
+            if ((uint8_t(s[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += size_t(extra) + 1;
+    }
+    return true;
+}
+
+// A message is short whatever the input (items are quoted shortened) and prints cleanly.
+void CheckMessage(const FunctionReading& r)
+{
+    if (!r.ok && r.message.empty())
+        Fail("no message for an error", "");
+    if (r.message.size() > 400 || !ValidUtf8(r.message))
+        Fail("message too long or not UTF-8", r.message.substr(0, 400));
+    for (char c : r.message)
+        if (uint8_t(c) < 0x20)
+            Fail("control character in the message", r.message);
+}
+
+void CheckFunction(const FunctionReading& r)
+{
+    CheckMessage(r);
+    if (!r.ok)
+        return;
+    const Function& f = r.function;
+    if (f.vars < MinVars || f.vars > MaxVars)
+        Fail("variables", std::to_string(f.vars));
+    const uint32_t count = f.Sets();
+    for (const auto* list : {&f.ones, &f.dontCares})
+        for (size_t i = 0; i < list->size(); ++i)
+            if ((*list)[i] >= count || (i && (*list)[i] <= (*list)[i - 1]))
+                Fail("sets not ascending or out of range", FunctionText(f));
+    std::vector<uint32_t> both;
+    std::set_intersection(f.ones.begin(), f.ones.end(), f.dontCares.begin(), f.dontCares.end(),
+                          std::back_inserter(both));
+    if (!both.empty())
+        Fail("a set both one and don't-care", FunctionText(f));
+    std::vector<uint32_t> entered = r.entered;
+    std::sort(entered.begin(), entered.end());
+    entered.erase(std::unique(entered.begin(), entered.end()), entered.end());
+    if (entered != f.ones)
+        Fail("entered sets are not the ones", FunctionText(f));
+    std::string why;
+    if (FitsGrid(r, &why) != (why.empty() && f.dontCares.empty() && r.entered.size() >= 2 && r.entered.size() <= 20))
+        Fail("grid verdict", why);
+}
+
+void Same(const FunctionReading& a, const FunctionReading& b, const char* form)
+{
+    if (!b.ok)
+        Fail(form, "did not read back: " + b.message);
+    if (a.function.vars != b.function.vars || a.function.ones != b.function.ones ||
+        a.function.dontCares != b.function.dontCares)
+        Fail(form, "read back differently: " + FunctionText(a.function) + " / " + FunctionText(b.function));
+}
+
+// Every good reading's written forms read back to the same function.
+void RoundTrip(const FunctionReading& r)
+{
+    CheckFunction(r);
+    if (!r.ok)
+        return;
+    Same(r, ReadFunctionText(FunctionText(r.function)), "FunctionText");
+    Same(r, ReadTruthColumn(r.function.vars, TruthColumnText(r.function)), "TruthColumnText");
+    if (!r.entered.empty() || !r.function.dontCares.empty()) {
+        FunctionReading back =
+            ReadSetNumbers(r.function.vars, SetNumbersText(r.entered), SetNumbersText(r.function.dontCares));
+        Same(r, back, "SetNumbersText");
+        if (back.entered != r.entered)
+            Fail("SetNumbersText", "entry order changed");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    input = &text;
+    RoundTrip(ReadFunctionText(text));
+    // The dialog's forms: the first byte picks the number of variables (some out of range),
+    // a '|' splits the ones from the don't-cares.
+    const int vars = size ? int(data[0] % 9) + 1 : 3;
+    const std::string rest = size ? text.substr(1) : text;
+    const size_t bar = rest.find('|');
+    RoundTrip(ReadSetNumbers(vars, rest.substr(0, bar), bar == std::string::npos ? "" : rest.substr(bar + 1)));
+    RoundTrip(ReadTruthColumn(vars, rest));
+    return 0;
+}

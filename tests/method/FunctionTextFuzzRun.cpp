@@ -1,0 +1,80 @@
+// The seeded random driver of the function-text fuzz target: mutated texts (ASCII, UTF-8
+// of several scripts, undecodable bytes, long digit runs, 100 kB pastes) through every
+// reading. Arguments: [rounds] [seed].
+#include "FunctionTextFuzz.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> Seeds = {
+    "3: 0, 1, 2, 5-7", "3: 0, 1, 2, 5–7", "4: 1, 2; d: 10-15", "3: 11100111", "2: 1-x*", "8: 0-255",
+    "5: 0-31; d:", "٣: ٠، ١، ٥-٧", "３：０，１；５－７", "2: 0 1 1 0", "3:", "3: ; d: 1", "04: 007, 0010-00012",
+    "\x03" "0, 1, 2|5, 6", "\x04" "0110 1--1 x*X0 1111", "8: 1, 2 ,3 - 9; D: 100-200",
+};
+
+const std::vector<std::string> Pieces = {
+    "0", "1", "7", "255", "256", ", ", ",", ";", " ", "-", " - ", "–", "—", "‐", "−", "－", ":", "; d: ", "d:", "д:",
+    "\u00A0", "\u202F", "\u2007", "\u3000", "\u200B", "\uFEFF", "\t", "\n", "x", "X", "*", "Х", "٣", "۷", "९", "０",
+    "９", "𝟏", "²", "a", "Ж", "«", "\xff", "\x80", "\xc3", "\xe2\x80", "\xf0\x9f", "\xed\xa0\x80", "\xc0\xaf",
+    "\x1b[2J", "\u202E", std::string(1, '\0'), "99999999999999999999999999999", "0000000000000000000001",
+    std::string(300, '9'), std::string(256, '1'), "0-", "-0",
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const long rounds = argc > 1 ? std::atol(argv[1]) : 200000;
+    const unsigned seed = argc > 2 ? unsigned(std::atol(argv[2])) : 1;
+    std::mt19937 random(seed);
+    auto pick = [&](size_t n) { return size_t(random() % n); };
+    size_t longest = 0;
+    for (long round = 0; round < rounds; ++round) {
+        std::string text = Seeds[pick(Seeds.size())];
+        if (round % 1000 == 999) {
+            // A paste of about 100 kB: one piece or a seed over and over.
+            const std::string unit = pick(2) ? Pieces[pick(Pieces.size())] + ", " : text + " ";
+            text = std::to_string(2 + pick(7)) + ": ";
+            while (text.size() < 100000)
+                text += unit;
+        }
+        for (int edits = 1 + int(pick(8)); edits > 0; --edits) {
+            const size_t at = text.empty() ? 0 : pick(text.size() + 1);
+            switch (pick(6)) {
+            case 0:
+                text.insert(at, Pieces[pick(Pieces.size())]);
+                break;
+            case 1:
+                text.insert(at, 1, char(random() & 0xFF));
+                break;
+            case 2:
+                if (!text.empty())
+                    text.erase(at, 1 + pick(4));
+                break;
+            case 3:
+                if (!text.empty())
+                    text[at % text.size()] = char(random() & 0xFF);
+                break;
+            case 4:
+                if (!text.empty() && text.size() < 200000) {
+                    const size_t from = pick(text.size()), length = 1 + pick(16);
+                    text.insert(at, text.substr(from, length));
+                }
+                break;
+            default:
+                text.insert(at, std::string(1 + pick(40), char('0' + pick(10))));
+                break;
+            }
+        }
+        longest = std::max(longest, text.size());
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    }
+    std::printf("function text fuzz: %ld texts, seed %u, longest %zu bytes: no fault\n", rounds, seed, longest);
+    return 0;
+}
