@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -102,7 +103,7 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) { Load(i); });
     connect(check_, &TCheckTab::AnswerRead, this,
             [this](Side side, const std::vector<method::Term>& terms, const QString& text) {
-                karnaugh_->ShowAnswer(side, terms, text);
+                karnaugh_->ShowAnswer(side, terms, "Ответ: " + text);
             });
 
     auto* copy = new QPushButton("Копировать", this);
@@ -195,7 +196,8 @@ void TSolutionWindow::FitToContent()
     QTextDocument probe;
     probe.setDefaultFont(views_[0]->font());
     probe.setHtml(DocumentPage("", PartHtml(*solution_, Side::Dnf, PartChart, nullptr)));
-    const int content = int(probe.idealWidth()) + 60;
+    // …and for every tab's title.
+    const int content = std::max(int(probe.idealWidth()) + 60, tabs_->tabBar()->sizeHint().width() + 40);
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
