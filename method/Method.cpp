@@ -514,17 +514,16 @@ private:
     {
         const Cols all = cols;
         int bound = 0;
-        while (!cols.Empty()) {
-            int pick = -1, fewest = INT_MAX;
-            ForEach(cols, [&](int c) {
-                const int n = Count(rows, c);
-                if (n < fewest) {
-                    fewest = n;
-                    pick = c;
-                }
-            });
+        // Columns taken in order of fewest primes, each with the primes' other columns
+        // struck out, so no two share a prime.
+        std::vector<std::pair<int, int>> order;  // primes left, column
+        ForEach(cols, [&](int c) { order.push_back({Count(rows, c), c}); });
+        std::sort(order.begin(), order.end());
+        for (const auto& [count, c] : order) {
+            if (!cols.Test(c))
+                continue;
             int cheapest = INT_MAX;
-            ForEachRow(rows, pick, [&](int p) {
+            ForEachRow(rows, c, [&](int p) {
                 cheapest = std::min(cheapest, r_.cost[p]);
                 cols.Remove(r_.cols[p]);
             });

@@ -46,7 +46,7 @@ struct Limits {
     size_t petrickShown = 200;       // products shown in one expansion step
     size_t petrickExpandMax = 500;   // an expansion step with more products stops the expansion
     uint64_t countBudget = 30000;    // search nodes spent listing, and again counting, the dead-end forms
-    uint64_t minimumBudget = 20000;  // search nodes spent proving the minimum
+    uint64_t minimumBudget = 5000;   // search nodes spent proving the minimum
 };
 
 struct SideSolution {
