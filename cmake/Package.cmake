@@ -42,13 +42,27 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, fonts-urw-base35, fonts-comic-neue")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "minimise Boolean functions by the Quine-McCluskey method")
 # CPack puts the summary first, as the synopsis.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A small program for learners. Enter a perfect DNF of 2 to 20 full
-conjunctions over 2 to 8 variables by clicking the literals, and the program
-shows the reduced DNF, all prime implicants found by gluing, and a numbered
-list of dead-end DNFs.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A small program for learners and teachers. Enter a perfect DNF of 2 to 20
+conjunctions over 2 to 8 variables by clicking the literals, or as set
+numbers or a truth column, and the program shows the reduced DNF, all prime
+implicants found by gluing, and a numbered list of dead-end DNFs.
+.
+Any function of 2 to 8 variables, also with don't-care sets, is solved step
+by step for the DNF and the CNF: gluing with the set numbers of every term,
+the implicant chart and its core, Petrick's method, every dead-end form, the
+exact minimum and a Karnaugh map, saved as HTML or PDF. The program checks a
+learner's own answer and says what is wrong with it, and from the command
+line it checks a whole class's answers and makes exercise sheets with keys.
 .
 Небольшая программа для обучения. Введите СДНФ из 2-20 конъюнкций над 2-8
-переменными, щёлкая по литералам, и программа покажет сокращённую ДНФ (все
-простые импликанты, найденные склеиванием) и пронумерованный список
-тупиковых ДНФ.")
+переменными щелчками по литералам, номерами наборов или столбцом таблицы
+истинности, и программа покажет сокращенную ДНФ (все простые импликанты,
+найденные склеиванием) и пронумерованный список тупиковых ДНФ.
+.
+Любая функция от 2 до 8 переменных, в том числе с безразличными наборами,
+решается по шагам для ДНФ и КНФ: склеивание с номерами наборов, импликантная
+таблица и её ядро, метод Петрика, все тупиковые формы, точный минимум и карта
+Карно, с сохранением в HTML или PDF. Программа проверяет ответ учащегося и
+объясняет, что в нём не так, а из командной строки проверяет ответы целого
+класса и составляет листы упражнений с ответами.")
 include(CPack)
