@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QWidget>
 
 #include <map>
@@ -14,11 +15,24 @@ using namespace vcl;
 
 namespace {
 
+// The parts of the main window this file reads, kept from Install() on. While the window is
+// taken down its controls go one by one and Qt still asks for interfaces (a window that
+// closes reports it), so nothing here reaches through Form1: a widget's control is only
+// compared with these, and nothing is asked for once the keyboard, a child of the window,
+// is gone.
+struct MainParts {
+    TWinControl* input = nullptr;    // the input grid's panel
+    TWinControl* reduced = nullptr;  // the reduced-DNF box
+    TWinControl* boxes = nullptr;    // the owner of the dead-end boxes
+    QPointer<TGridKeyboard> keyboard;
+};
+MainParts Main;
+
 // Which container, and its rows of cells as they stand now.
 struct Source {
     TWinControl* control = nullptr;
 
-    bool Input() const { return control == Form1->PanelSDNF; }
+    bool Input() const { return control == Main.input; }
     int Box() const  // -1: the reduced DNF; d: dead-end DNF d
     {
         for (int d = 0; d < TupCount && TupBoxes; ++d)
@@ -30,7 +44,7 @@ struct Source {
     {
         if (Input())
             return SdnfLabs;
-        if (control == Form1->GroupBoxSokrDNF)
+        if (control == Main.reduced)
             return SokrLabs;
         int d = Box();
         return d >= 0 && TupLabs ? TupLabs[d] : nullptr;
@@ -231,9 +245,10 @@ public:
             s.checkable = true;
             s.checked = cell && cell->BarLabel->Caption() == "_";
             s.focusable = true;
-            s.disabled = !Form1->PanelSDNF->Enabled();
-            s.focused = Form1->GridKeyboard && Form1->GridKeyboard->Row() == row_->RowIndex() &&
-                        Form1->GridKeyboard->Col() == col_ && Form1->PanelSDNF->Handle()->hasFocus();
+            TWinControl* panel = row_->Grid()->Src().control;
+            s.disabled = !panel->Enabled();
+            s.focused = Main.keyboard && Main.keyboard->Row() == row_->RowIndex() && Main.keyboard->Col() == col_ &&
+                        panel->Handle()->hasFocus();
         } else {
             s.readOnly = true;
         }
@@ -275,17 +290,17 @@ TWinControl* PaintedGrid(QObject* object)
 {
     auto* w = qobject_cast<QWidget*>(object);
     // Only a main window that is whole: its extras come last.
-    if (!w || !Form1 || !Form1->GridKeyboard)
+    if (!w || !Main.keyboard)
         return nullptr;
     // The widget knows its control (and forgets it when the control goes): only pointers are
     // compared here, so a window half taken down is safe.
     TWinControl* c = ControlOf(w);
     if (!c || c->Handle() != w)
         return nullptr;
-    if (c == Form1->PanelSDNF || c == Form1->GroupBoxSokrDNF)
+    if (c == Main.input || c == Main.reduced)
         return c;
     // A dead-end box is asked for before it is placed in its panel: its owner tells.
-    if (dynamic_cast<TGroupBox*>(c) && c->Owner() == Form1->ScrollBoxFrame)
+    if (dynamic_cast<TGroupBox*>(c) && c->Owner() == Main.boxes)
         return c;
     return nullptr;
 }
@@ -299,7 +314,9 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 
 QAccessibleInterface* InputCell(int row, int col)
 {
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Form1->PanelSDNF->Handle());
+    if (!Main.keyboard)
+        return nullptr;
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Main.input->Handle());
     auto* g = dynamic_cast<GridInterface*>(grid);
     if (!g || row >= g->childCount())
         return nullptr;
@@ -316,8 +333,9 @@ void Install()
     if (!installed)
         QAccessible::installFactory(Factory);
     installed = true;
+    Main = {Form1->PanelSDNF, Form1->GroupBoxSokrDNF, Form1->ScrollBoxFrame, Form1->GridKeyboard};
     // Interfaces asked for while the window was being built were made without the factory.
-    for (TWinControl* c : {static_cast<TWinControl*>(Form1->PanelSDNF), static_cast<TWinControl*>(Form1->GroupBoxSokrDNF)}) {
+    for (TWinControl* c : {Main.input, Main.reduced}) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(c->Handle());
         if (i && !dynamic_cast<GridInterface*>(i))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
