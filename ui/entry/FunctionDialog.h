@@ -24,7 +24,6 @@ public:
         bool column = false;  // a truth column, else set numbers
         QString function;     // the ones' set numbers, or the column
         QString dontCares;    // the don't-cares' set numbers (set-number form only)
-        bool operator==(const Entry&) const = default;
     };
     static method::FunctionReading Read(const Entry& e);
 
