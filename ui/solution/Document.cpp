@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextFormat>
 #include <QTextObjectInterface>
+#include <QTextTable>
 #include <QTextFrame>
 
 #include <map>
@@ -124,6 +125,13 @@ void KeepHeadingsWithText(QTextDocument& doc)
                 const QPointF at = layout->blockBoundingRect(block).topLeft();
                 return l && l->lineCount() > 0 ? at.y() + l->lineAt(0).rect().bottom() : at.y();
             };
+            // A short paragraph that introduces a table goes with it: the heading waits for the table.
+            QTextBlock after = next.next();
+            while (after.isValid() && after.text().isEmpty() && !QTextCursor(after).currentTable())
+                after = after.next();
+            if (next.layout() && next.layout()->lineCount() <= 2 && after.isValid() && QTextCursor(after).currentTable() &&
+                !QTextCursor(next).currentTable())
+                next = after;
             const double headingAt = firstLine(b), nextAt = firstLine(next);
             if (int(headingAt / h) != int(nextAt / h)) {
                 QTextCursor c(b);
