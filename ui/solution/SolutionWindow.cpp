@@ -287,9 +287,3 @@ void OpenSolutionWindowFor(QWidget* parent, const method::Function& f)
         SolutionWindow = new TSolutionWindow(parent);
     SolutionWindow->ShowSolution(f, nullptr, nullptr);
 }
-
-void CloseSolutionWindow()
-{
-    if (SolutionWindow)
-        SolutionWindow->Release();
-}

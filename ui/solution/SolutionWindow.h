@@ -66,5 +66,3 @@ extern QPointer<TSolutionWindow> SolutionWindow;
 void OpenSolutionWindow(QWidget* parent);
 // Opens the window for a function the main window does not show; the main window keeps its own.
 void OpenSolutionWindowFor(QWidget* parent, const method::Function& f);
-// Closes it, when it exists, as the main window's results are released.
-void CloseSolutionWindow();
