@@ -118,18 +118,6 @@ int CheckFile(const Args& args)
     return allRead ? 0 : 1;
 }
 
-int Caught(int (*body)(const Args&), const Args& args)
-{
-    try {
-        return body(args);
-    } catch (const std::exception& e) {
-        CliError(std::string("ошибка: ") + e.what());
-    } catch (...) {
-        CliError("неизвестная ошибка");
-    }
-    return 1;
-}
-
 }  // namespace
 
 int CheckCommand(const Args& args)
@@ -139,7 +127,7 @@ int CheckCommand(const Args& args)
                  "\"¬x1¬x3 ∨ ¬x2x3 ∨ x1x2\"; см. zvl --help");
         return 2;
     }
-    return Caught(Check, args);
+    return CliCaught(Check, args);
 }
 
 int CheckFileCommand(const Args& args)
@@ -149,5 +137,5 @@ int CheckFileCommand(const Args& args)
                  "см. zvl --help");
         return 2;
     }
-    return Caught(CheckFile, args);
+    return CliCaught(CheckFile, args);
 }

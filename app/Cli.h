@@ -19,6 +19,8 @@ int ExercisesCommand(const Args& args);
 void CliError(const std::string& message);
 // Writes text to standard output; false (and the message printed) when it cannot be written.
 bool CliPrint(const std::string& text);
+// Runs `body`, catching every error into one line on standard error (status 1).
+int CliCaught(int (*body)(const Args&), const Args& args);
 // Runs `body` with a GUI application on Qt's offscreen platform (fonts and PDF writing work
 // without a display) and returns its status.
 int WithOffscreenApp(int (*body)(const Args&), const Args& args);

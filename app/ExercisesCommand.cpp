@@ -157,17 +157,7 @@ int Exercises(const Args& args)
     return 0;
 }
 
-int Caught(const Args& args)
-{
-    try {
-        return Exercises(args);
-    } catch (const std::exception& e) {
-        CliError(std::string("ошибка: ") + e.what());
-    } catch (...) {
-        CliError("неизвестная ошибка");
-    }
-    return 1;
-}
+int Caught(const Args& args) { return CliCaught(Exercises, args); }
 
 }  // namespace
 

@@ -70,10 +70,14 @@ int Solve(const Args& args)
     return CliPrint(method::SolutionText(solution, boxes.get())) ? 0 : 1;
 }
 
-int SolveCaught(const Args& args)
+int SolveCaught(const Args& args) { return CliCaught(Solve, args); }
+
+}  // namespace
+
+int CliCaught(int (*body)(const Args&), const Args& args)
 {
     try {
-        return Solve(args);
+        return body(args);
     } catch (const std::exception& e) {
         CliError(std::string("ошибка: ") + e.what());
     } catch (...) {
@@ -81,8 +85,6 @@ int SolveCaught(const Args& args)
     }
     return 1;
 }
-
-}  // namespace
 
 int SolveCommand(const Args& args)
 {
