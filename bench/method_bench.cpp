@@ -9,9 +9,10 @@
 //
 // A sample benchmark solves the functions of seeds 1…1000 in one iteration; its counters are
 // the mean, median and worst time of one function and the seed of the worst. Those times are
-// the CPU time of this thread (on a shared machine other processes then count little); the
-// Time column is the wall time of the whole pass. Goals: 8 variables, median ≤ 50 ms and
-// worst ≤ 500 ms; up to 6 variables, ≤ 5 ms.
+// the CPU time of this thread: waiting for a processor is left out, but other work on the
+// machine still slows it through shared caches, so on a busy machine compare instruction
+// counts (valgrind --tool=callgrind) instead. The Time column is the wall time of the whole
+// pass. Goals: 8 variables, median ≤ 50 ms and worst ≤ 500 ms; up to 6 variables, ≤ 5 ms.
 #include "FunctionText.h"
 #include "Method.h"
 

@@ -7,8 +7,8 @@
 // 2^n/2 ones and no don't-cares, "dc" keeps 3/8 · 2^n ones and 1/4 · 2^n don't-cares (the
 // shapes of the benchmark's random samples), moving a one or a don't-care to another set.
 // A change that makes the solution slower is kept; after 200 changes in a row that do not, the
-// climb starts again from a new function. The time is the CPU time of the solving thread (so
-// other processes on a shared machine count little), the least of 3 runs. Each function is
+// climb starts again from a new function. The time is the CPU time of the solving thread
+// (waiting for a processor left out), the least of 3 runs. Each function is
 // solved in a child process: a function the module fails on (a crash, an uncaught exception)
 // is printed as "failed" with its text, and the hunt goes on. For each variable count it
 // prints the slowest function found as a --solve text with its time, the primes and dead-end
