@@ -466,7 +466,8 @@ private:
     bool Add(Term& t, const Node& l, bool one, const char* where, const char* always, Failure& fail)
     {
         const uint32_t bit = 1u << (vars_ - l.var);
-        const std::string name = "x" + std::to_string(l.var);
+        std::string name = "x";
+        name += std::to_string(l.var);
         if (t.mask & bit) {
             if (((t.value & bit) != 0) == one)
                 fail = {l.begin, name + " второй раз в одной " + where};

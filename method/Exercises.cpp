@@ -231,8 +231,10 @@ std::string TruthTableHtml(const Function& f)
         if (last - first >= 3)
             return "x" + std::to_string(first) + "…x" + std::to_string(last);
         std::string s;
-        for (int i = first; i <= last; ++i)
-            s += "x" + std::to_string(i);
+        for (int i = first; i <= last; ++i) {
+            s += 'x';
+            s += std::to_string(i);
+        }
         return s;
     };
     // Words in a small monospaced face, nothing broken inside a heading.

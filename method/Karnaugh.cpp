@@ -28,8 +28,10 @@ std::string Bits(uint32_t code, int bits)
 std::string Names(int first, int count)
 {
     std::string s;
-    for (int i = 0; i < count; ++i)
-        s += "x" + std::to_string(first + i);
+    for (int i = 0; i < count; ++i) {
+        s += 'x';
+        s += std::to_string(first + i);
+    }
     return s;
 }
 

@@ -207,18 +207,26 @@ struct Reduced {
     Cols all;                         // the columns to cover
 };
 
-struct DeadEnd {
+// A dead-end form while the forms are listed: its candidates of the reduced chart as a bit
+// set. Every form holds the whole core, and the candidates are numbered in the primes' order,
+// so of two forms of as many primes the one with the least candidate not in the other comes
+// first, as their ascending lists of primes would.
+struct Found {
     int literals = 0;
-    std::vector<int> primes;  // ascending, core included
+    int size = 0;
+    std::vector<uint64_t> bits;
 };
 
-bool Before(const DeadEnd& a, const DeadEnd& b)
+bool Before(const Found& a, const Found& b)
 {
     if (a.literals != b.literals)
         return a.literals < b.literals;
-    if (a.primes.size() != b.primes.size())
-        return a.primes.size() < b.primes.size();
-    return a.primes < b.primes;
+    if (a.size != b.size)
+        return a.size < b.size;
+    for (size_t k = 0; k < a.bits.size(); ++k)
+        if (const uint64_t d = a.bits[k] ^ b.bits[k])
+            return (a.bits[k] & (d & -d)) != 0;
+    return false;
 }
 
 // Depth-first search over the irredundant covers of the reduced chart: a column not yet
@@ -254,6 +262,7 @@ private:
     std::vector<int> count_, sum_;  // per column: chosen primes covering it, the sum of their numbers
     std::vector<int> own_;          // per candidate: columns only it covers among the chosen
     std::vector<char> excluded_;
+    std::vector<int> tried_;  // the candidates each open node has tried, node after node
     uint64_t nodes_ = 0;
 
     int Bound(Cols uncovered) const
@@ -344,7 +353,7 @@ private:
             }
         if (fewest == 0)
             return;
-        std::vector<int> tried;
+        const size_t mark = tried_.size();
         for (int p : r_.by[pick]) {
             if (excluded_[p])
                 continue;
@@ -357,10 +366,11 @@ private:
             if (stopped)
                 break;
             excluded_[p] = 1;
-            tried.push_back(p);
+            tried_.push_back(p);
         }
-        for (int p : tried)
-            excluded_[p] = 0;
+        for (size_t i = mark; i < tried_.size(); ++i)
+            excluded_[tried_[i]] = 0;
+        tried_.resize(mark);
     }
 };
 
@@ -630,10 +640,13 @@ private:
 
 std::vector<int> Merge(const std::vector<int>& core, const Reduced& r, const std::vector<int>& chosen)
 {
-    std::vector<int> all = core;
-    for (int c : chosen)
-        all.push_back(r.primes[c]);
-    std::sort(all.begin(), all.end());
+    // core and r.primes are ascending
+    std::vector<int> mine(chosen);
+    std::sort(mine.begin(), mine.end());
+    for (int& c : mine)
+        c = r.primes[c];
+    std::vector<int> all(core.size() + mine.size());
+    std::merge(core.begin(), core.end(), mine.begin(), mine.end(), all.begin());
     return all;
 }
 
@@ -890,8 +903,9 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
 
     // 6. Every dead-end form, the first of the order kept.
     const size_t keep = std::max<size_t>(limits.deadEndsShown, 1);
-    auto worse = [](const DeadEnd& a, const DeadEnd& b) { return Before(a, b); };
-    std::priority_queue<DeadEnd, std::vector<DeadEnd>, decltype(worse)> heap(worse);  // top: the last kept
+    auto worse = [](const Found& a, const Found& b) { return Before(a, b); };
+    std::priority_queue<Found, std::vector<Found>, decltype(worse)> heap(worse);  // top: the last kept
+    const size_t words = (r.primes.size() + 63) / 64;
     uint64_t found = 0;
     bool dropped = false;
     {
@@ -900,7 +914,17 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
         search.budget = limits.countBudget;
         search.onCover = [&](const std::vector<int>& chosen, int cost) {
             ++found;
-            DeadEnd d{coreLiterals + cost, Merge(s.core, r, chosen)};
+            const int literals = coreLiterals + cost;
+            if (heap.size() == keep) {
+                const Found& top = heap.top();
+                if (literals > top.literals || (literals == top.literals && int(chosen.size()) > top.size)) {
+                    dropped = true;
+                    return true;
+                }
+            }
+            Found d{literals, int(chosen.size()), std::vector<uint64_t>(words, 0)};
+            for (int c : chosen)
+                d.bits[c >> 6] |= uint64_t(1) << (c & 63);
             if (heap.size() < keep) {
                 heap.push(std::move(d));
             } else if (Before(d, heap.top())) {
@@ -938,7 +962,13 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
     }
     s.deadEnds.resize(heap.size());
     for (size_t i = heap.size(); i-- > 0;) {
-        s.deadEnds[i] = heap.top().primes;
+        std::vector<int> beyond;
+        const std::vector<uint64_t>& bits = heap.top().bits;
+        for (size_t k = 0; k < bits.size(); ++k)
+            for (uint64_t w = bits[k]; w; w &= w - 1)
+                beyond.push_back(r.primes[k * 64 + std::countr_zero(w)]);
+        s.deadEnds[i].resize(s.core.size() + beyond.size());
+        std::merge(s.core.begin(), s.core.end(), beyond.begin(), beyond.end(), s.deadEnds[i].begin());
         heap.pop();
     }
     if (s.deadEndsInOrder) {
@@ -947,7 +977,7 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
             throw std::logic_error("method: the minimum and the first dead-end form differ");
         s.minimumProven = true;
         s.minimumLiterals = s.Literals(s.deadEnds[0]);
-    } else if (s.Literals(s.deadEnds[0]) > s.minimumLiterals ||
+    } else if (s.deadEnds.empty() || s.Literals(s.deadEnds[0]) > s.minimumLiterals ||
                (s.Literals(s.deadEnds[0]) == s.minimumLiterals && s.deadEnds[0] != minimumCover &&
                 std::find(s.deadEnds.begin(), s.deadEnds.end(), minimumCover) == s.deadEnds.end())) {
         s.deadEnds.insert(s.deadEnds.begin(), minimumCover);
@@ -956,6 +986,7 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
     } else {
         s.minimumLiterals = s.Literals(s.deadEnds[0]);  // the listing found a cheaper one
     }
+    s.deadEndCount = std::max<uint64_t>(s.deadEndCount, s.deadEnds.size());
     s.minimumIndex = 0;
     s.minimum = s.deadEnds[0];
 

@@ -16,7 +16,8 @@ std::string ConjunctionText(const Term& t, int vars)
             s += "·";
         if (!((t.value >> b) & 1))
             s += "¬";
-        s += "x" + std::to_string(vars - b);
+        s += 'x';
+        s += std::to_string(vars - b);
     }
     return s.empty() ? "1" : s;
 }
@@ -31,7 +32,8 @@ std::string DisjunctionText(const Term& cube, int vars)
             s += " ∨ ";
         if ((cube.value >> b) & 1)
             s += "¬";
-        s += "x" + std::to_string(vars - b);
+        s += 'x';
+        s += std::to_string(vars - b);
     }
     return s.empty() ? "0" : "(" + s + ")";
 }
@@ -108,7 +110,12 @@ std::string PadLeft(const std::string& s, size_t width)
 // A term after its number: a conjunction in parentheses, a disjunction has its own.
 std::string Parenthesised(const std::string& term) { return term[0] == '(' ? term : "(" + term + ")"; }
 
-std::string P(int p) { return "P" + std::to_string(p + 1); }
+std::string P(int p)
+{
+    std::string s = "P";
+    s += std::to_string(p + 1);
+    return s;
+}
 
 // The words of a side: ДНФ / КНФ, конъюнкция / дизъюнкция …
 struct Words {

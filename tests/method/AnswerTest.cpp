@@ -422,7 +422,8 @@ std::string Write(const std::vector<Literals>& terms, Side side, std::mt19937& r
     const char* const orSign = ors[rng() % 4];
     const int negation = int(rng() % 5);
     auto literal = [&](int var, bool neg) {
-        const std::string x = "x" + std::to_string(var);
+        std::string x = "x";
+        x += std::to_string(var);
         if (!neg)
             return x;
         switch (negation) {

@@ -24,8 +24,11 @@ std::vector<uint32_t> Sets(const std::string& list)
 std::string Show(const std::vector<uint32_t>& sets)
 {
     std::string out;
-    for (uint32_t s : sets)
-        out += (out.empty() ? "" : " ") + std::to_string(s);
+    for (uint32_t s : sets) {
+        if (!out.empty())
+            out += ' ';
+        out += std::to_string(s);
+    }
     return out;
 }
 

@@ -386,3 +386,39 @@ TEST(Method, ManyDeadEndsAreCapped)
     for (size_t i = 1; i < s.deadEnds.size(); ++i)
         ASSERT_LE(s.Literals(s.deadEnds[i - 1]), s.Literals(s.deadEnds[i]));
 }
+
+// Searches cut short by tiny budgets: a form that covers the function is still shown, never
+// called minimal unless proven, and the counts stay truthful.
+TEST(Method, BudgetsRunningOutLeaveASoundAnswer)
+{
+    std::mt19937 rng(291);
+    Limits tiny;
+    tiny.countBudget = 20;
+    tiny.minimumBudget = 5;
+    for (int trial = 0; trial < 40; ++trial) {
+        std::vector<uint32_t> ones, dc;
+        for (uint32_t s = 0; s < 256; ++s) {
+            const uint32_t r = Rand(rng, 8);
+            if (r < 4)
+                ones.push_back(s);
+            else if (r == 4)
+                dc.push_back(s);
+        }
+        const Function f = Make(8, ones, dc);
+        const Solution sol = Solve(f, tiny);
+        for (const SideSolution* s : {&sol.dnf, &sol.cnf}) {
+            ASSERT_FALSE(s->deadEnds.empty());
+            ASSERT_EQ(s->minimum, s->deadEnds[size_t(s->minimumIndex)]);
+            ASSERT_GE(s->deadEndCount, s->deadEnds.size());
+            for (uint32_t set = 0; set < f.Sets(); ++set) {
+                if (f.At(set) != Value::DontCare) {
+                    ASSERT_EQ(Evaluate(*s, s->minimum, set), f.At(set) == Value::One) << trial;
+                }
+            }
+            if (!s->minimumProven) {
+                ASSERT_EQ(SolutionText(sol).find(s->side == Side::Dnf ? "Минимальная ДНФ:" : "Минимальная КНФ:"),
+                          std::string::npos);
+            }
+        }
+    }
+}
