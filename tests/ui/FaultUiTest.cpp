@@ -4,7 +4,12 @@
 #include "FaultInjection.h"
 #include "Windows.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -219,6 +224,35 @@ private slots:
                 QCOMPARE(int(PrimeCount), 1);
                 QCOMPARE(int(TupCount), 1);
                 QCOMPARE(Primes[0].Mask, 31u);
+            },
+            false);
+        QVERIFY(points > 5);
+    }
+
+    // «Ввести функцию» with OK, from result mode: the grid is rebuilt through the window's own
+    // paths, each of whose allocations fails in turn.
+    void entryDialogOk()
+    {
+        auto enter = [] {
+            // The dialog runs its own loop: it is filled and accepted from there.
+            QTimer::singleShot(0, [] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                dialog->findChild<QSpinBox*>("Variables")->setValue(3);
+                dialog->findChild<QLineEdit*>("Function")->setText("0, 3, 5");
+                dialog->findChild<QLineEdit*>("DontCares")->clear();
+                QTest::mouseClick(dialog->findChild<QPushButton*>("Ok"), Qt::LeftButton);
+            });
+            Click(Form1->ToolButtonEnter);
+        };
+        long long points = Survive(
+            "entry dialog OK", Case5Results, enter,
+            [&] {
+                enter();
+                QCOMPARE(Entered(), std::vector<uint32_t>({0, 3, 5}));
+                QVERIFY(GridConsistent());
+                Click(Form1->ToolButtonMin);
+                QCOMPARE(int(PrimeCount), 3);
             },
             false);
         QVERIFY(points > 5);
