@@ -15,6 +15,7 @@
 // pass. Goals: 8 variables, median ≤ 50 ms and worst ≤ 500 ms; up to 6 variables, ≤ 5 ms.
 #include "FunctionText.h"
 #include "Method.h"
+#include "SplitMix.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,19 +27,6 @@
 #include <vector>
 
 namespace {
-
-// SplitMix64.
-struct Mix {
-    uint64_t s;
-    uint64_t Next()
-    {
-        uint64_t z = (s += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-    uint32_t Below(uint32_t n) { return uint32_t(((Next() >> 32) * n) >> 32); }
-};
 
 struct Shape {
     int vars, ones, dontCares;

@@ -15,6 +15,7 @@
 // forms of both sides, and whether a list or a minimum hit its limit.
 #include "FunctionText.h"
 #include "Method.h"
+#include "SplitMix.h"
 
 #include <algorithm>
 #include <chrono>
@@ -29,19 +30,6 @@
 #include <unistd.h>
 
 namespace {
-
-// SplitMix64: the same numbers everywhere.
-struct Mix {
-    uint64_t s;
-    uint64_t Next()
-    {
-        uint64_t z = (s += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-    uint32_t Below(uint32_t n) { return uint32_t(((Next() >> 32) * n) >> 32); }
-};
 
 using Values = std::vector<method::Value>;  // one per set
 

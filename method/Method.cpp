@@ -244,7 +244,6 @@ public:
     std::function<bool(const std::vector<int>& chosen, int cost)> onCover;
     // Prunes a branch whose cost plus a lower bound of what is left exceeds this.
     int costLimit = INT_MAX;
-    bool strict = false;  // prune at cost == costLimit too
     bool useBound = false;
     uint64_t budget = UINT64_MAX;  // nodes
     bool exhausted = false;
@@ -336,7 +335,7 @@ private:
         }
         if (useBound && costLimit != INT_MAX) {
             const int b = spent + Bound(uncovered);
-            if (b > costLimit || (strict && b == costLimit))
+            if (b > costLimit)
                 return;
         }
         int pick = -1, fewest = INT_MAX;

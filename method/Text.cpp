@@ -83,6 +83,23 @@ std::string SetList(const std::vector<uint32_t>& sets)
     return s;
 }
 
+std::vector<FormRelation> RelateBoxes(const SideSolution& s, const Boxes* boxes)
+{
+    std::vector<FormRelation> rel;
+    if (boxes)
+        for (const auto& box : *boxes)
+            rel.push_back(RelateForm(s, box));
+    return rel;
+}
+
+int BoxHolding(const std::vector<FormRelation>& rel, int deadEnd)
+{
+    for (size_t k = 0; k < rel.size(); ++k)
+        if (rel[k].deadEnd == deadEnd)
+            return int(k);
+    return -1;
+}
+
 namespace {
 
 size_t Width(const std::string& s)
@@ -126,14 +143,13 @@ struct Words {
     const char* prime;     // импликанта
     const char* primes;    // простые импликанты
     const char* targets;   // единицы
-    const char* product;   // join of Petrick's products
 };
 
 Words WordsOf(Side side)
 {
     if (side == Side::Dnf)
-        return {"ДНФ", "СДНФ", "ТДНФ", "конъюнкций", "импликанта", "Простые импликанты", "единиц", "·"};
-    return {"КНФ", "СКНФ", "ТКНФ", "дизъюнкций", "имплицента", "Простые имплиценты", "нулей", "·"};
+        return {"ДНФ", "СДНФ", "ТДНФ", "конъюнкций", "импликанта", "Простые импликанты", "единиц"};
+    return {"КНФ", "СКНФ", "ТКНФ", "дизъюнкций", "имплицента", "Простые имплиценты", "нулей"};
 }
 
 std::string ProductText(const std::vector<int>& product)
@@ -284,22 +300,15 @@ void SideText(std::string& out, const Solution& sol, const SideSolution& s, cons
 
     // The forms.
     out += std::string("\nСокращенная ") + w.form + ": " + FormText(s.primes, n, s.side) + "\n";
-    // The main window's boxes, related to the dead-end DNFs.
-    std::vector<FormRelation> rel;
-    if (boxes)
-        for (const auto& box : *boxes)
-            rel.push_back(RelateForm(s, box));
+    const std::vector<FormRelation> rel = RelateBoxes(s, boxes);
     for (size_t d = 0; d < s.deadEnds.size(); ++d) {
         const auto& de = s.deadEnds[d];
         out += std::string(w.dead) + " " + std::to_string(d + 1) + ": " + FormText(s, de) + " — " + w.terms + ": " +
                std::to_string(de.size()) + ", литералов: " + std::to_string(s.Literals(de));
         if (s.minimumProven && s.Literals(de) == s.minimumLiterals)
             out += " — минимальная";
-        for (size_t k = 0; k < rel.size(); ++k)
-            if (rel[k].deadEnd == int(d)) {
-                out += " — в главном окне №" + std::to_string(k + 1);
-                break;
-            }
+        if (const int k = BoxHolding(rel, int(d)); k >= 0)
+            out += " — в главном окне №" + std::to_string(k + 1);
         out += "\n";
     }
     out += std::string("Тупиковых ") + w.form + ": " + (s.deadEndCountExact ? "" : "больше ") +

@@ -27,6 +27,11 @@ std::string SetList(const std::vector<uint32_t>& sets);
 // conjunctions, in the box's order.
 using Boxes = std::vector<std::vector<Term>>;
 
+// How each box relates to the dead-end forms (none without boxes), and the first box that
+// holds dead-end form `deadEnd`, or -1.
+std::vector<FormRelation> RelateBoxes(const SideSolution& s, const Boxes* boxes);
+int BoxHolding(const std::vector<FormRelation>& rel, int deadEnd);
+
 // The whole solution as plain text; `boxes` only when the function is the main window's.
 std::string SolutionText(const Solution& s, const Boxes* boxes = nullptr);
 

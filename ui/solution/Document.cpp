@@ -13,7 +13,6 @@
 #include <QTextTable>
 #include <QTextFrame>
 
-#include <map>
 
 namespace {
 

@@ -267,19 +267,12 @@ QString FormsPart(const SideSolution& s, const Boxes* boxes)
     const SideWords w = WordsOf(s.side);
     const int n = s.vars;
     QString h = QString("<h2>Тупиковые %1</h2>").arg(w.form);
-    std::vector<FormRelation> rel;
-    if (boxes)
-        for (const auto& box : *boxes)
-            rel.push_back(RelateForm(s, box));
+    const std::vector<FormRelation> rel = RelateBoxes(s, boxes);
     // One line per form: a table of a thousand rows lays out too slowly.
     for (size_t d = 0; d < s.deadEnds.size(); ++d) {
         const auto& de = s.deadEnds[d];
-        QString box;
-        for (size_t k = 0; k < rel.size(); ++k)
-            if (rel[k].deadEnd == int(d)) {
-                box = QString(", в главном окне №%1").arg(k + 1);
-                break;
-            }
+        const int k = BoxHolding(rel, int(d));
+        const QString box = k >= 0 ? QString(", в главном окне №%1").arg(k + 1) : QString();
         h += QString("<p style=\"margin: 0 0 2px 0\"><b>%1&nbsp;%2</b> (%3: %4, литералов: %5%6)%7: %8</p>")
                  .arg(w.dead)
                  .arg(d + 1)
