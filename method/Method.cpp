@@ -8,6 +8,7 @@
 #include <functional>
 #include <queue>
 #include <stdexcept>
+#include <type_traits>
 
 namespace method {
 
@@ -233,11 +234,17 @@ bool Before(const Found& a, const Found& b)
 // covered is picked (the one with the fewest candidates left), and each of its candidates
 // tried in turn, the ones tried before it left out of the later branches, so every cover is
 // reached once. A branch ends as soon as a chosen prime has no column of its own left.
+// Words: the 64-column words the chart needs (1 up to 6 variables).
+template <int Words>
 class CoverSearch {
 public:
-    CoverSearch(const Reduced& r) : r_(r), count_(256, 0), sum_(256, 0), own_(r.primes.size(), 0),
+    CoverSearch(const Reduced& r) : r_(r), count_(256, 0), sum_(256, 0), open_(256, 0), own_(r.primes.size(), 0),
                                     excluded_(r.primes.size(), 0)
     {
+        for (size_t c = 0; c < r.by.size(); ++c)
+            open_[c] = int(r.by[c].size());
+        chosen_.reserve(r.primes.size());
+        tried_.reserve(r.primes.size() * 4);
     }
 
     // What to do with a complete cover; returns false to stop the search.
@@ -259,22 +266,36 @@ private:
     const Reduced& r_;
     std::vector<int> chosen_;
     std::vector<int> count_, sum_;  // per column: chosen primes covering it, the sum of their numbers
+    std::vector<int> open_;         // per column: candidates not left out
     std::vector<int> own_;          // per candidate: columns only it covers among the chosen
     std::vector<char> excluded_;
     std::vector<int> tried_;  // the candidates each open node has tried, node after node
     uint64_t nodes_ = 0;
 
+    static bool Empty(const Cols& c)
+    {
+        uint64_t any = 0;
+        for (int k = 0; k < Words; ++k)
+            any |= c.w[k];
+        return !any;
+    }
+    static void Strip(Cols& from, const Cols& c)
+    {
+        for (int k = 0; k < Words; ++k)
+            from.w[k] &= ~c.w[k];
+    }
+
     int Bound(Cols uncovered) const
     {
         // Columns no two of which share a candidate: each needs a prime of its own.
         int bound = 0;
-        while (!uncovered.Empty()) {
+        while (!Empty(uncovered)) {
             const int c = uncovered.First();
             int cheapest = INT_MAX;
             for (int p : r_.by[c])
                 if (!excluded_[p]) {
                     cheapest = std::min(cheapest, r_.cost[p]);
-                    uncovered.Remove(r_.cols[p]);
+                    Strip(uncovered, r_.cols[p]);
                 }
             if (cheapest == INT_MAX)
                 return INT_MAX / 2;
@@ -283,13 +304,22 @@ private:
         return bound;
     }
 
+    void Exclude(int p, bool out)
+    {
+        excluded_[p] = out;
+        const Cols& c = r_.cols[p];
+        for (int k = 0; k < Words; ++k)
+            for (uint64_t w = c.w[k]; w; w &= w - 1)
+                open_[k * 64 + std::countr_zero(w)] += out ? -1 : 1;
+    }
+
     // Adds candidate p; false when some chosen prime lost its last column of its own.
     bool Add(int p)
     {
         bool ok = true;
         own_[p] = 0;
         const Cols& c = r_.cols[p];
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < Words; ++k)
             for (uint64_t w = c.w[k]; w; w &= w - 1) {
                 const int col = k * 64 + std::countr_zero(w);
                 if (count_[col] == 0) {
@@ -309,7 +339,7 @@ private:
     void Remove(int p)
     {
         const Cols& c = r_.cols[p];
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < Words; ++k)
             for (uint64_t w = c.w[k]; w; w &= w - 1) {
                 const int col = k * 64 + std::countr_zero(w);
                 --count_[col];
@@ -328,7 +358,7 @@ private:
             exhausted = stopped = true;
             return;
         }
-        if (uncovered.Empty()) {
+        if (Empty(uncovered)) {
             if (!onCover(chosen_, spent))
                 stopped = true;
             return;
@@ -339,12 +369,10 @@ private:
                 return;
         }
         int pick = -1, fewest = INT_MAX;
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < Words; ++k)
             for (uint64_t w = uncovered.w[k]; w; w &= w - 1) {
                 const int col = k * 64 + std::countr_zero(w);
-                int n = 0;
-                for (int p : r_.by[col])
-                    n += !excluded_[p];
+                const int n = open_[col];
                 if (n < fewest) {
                     fewest = n;
                     pick = col;
@@ -358,26 +386,28 @@ private:
                 continue;
             if (Add(p)) {
                 Cols rest = uncovered;
-                rest.Remove(r_.cols[p]);
+                Strip(rest, r_.cols[p]);
                 Visit(rest, spent + r_.cost[p]);
             }
             Remove(p);
             if (stopped)
                 break;
-            excluded_[p] = 1;
+            Exclude(p, true);
             tried_.push_back(p);
         }
         for (size_t i = mark; i < tried_.size(); ++i)
-            excluded_[tried_[i]] = 0;
+            Exclude(tried_[i], false);
         tried_.resize(mark);
     }
 };
 
 // The least cost of a cover of the reduced chart, exactly: at every node the chart is reduced
 // (a column with one prime left takes it; a column whose primes include all of another
-// column's goes; a prime whose columns another no dearer prime has goes), a bound from
-// columns that share no prime prunes, and the column with the fewest primes is branched on,
-// each prime tried being left out of the later branches.
+// column's goes; a prime whose columns another no dearer prime has goes), two bounds prune
+// (columns that share no prime; the Lagrangian bound, whose prices also settle the primes
+// that cannot be in, or must be in, a cheaper cover), and the column with the fewest primes
+// is branched on, the primes cheapest under the prices first, each prime tried being left out
+// of the later branches.
 class MinimumSearch {
 public:
     explicit MinimumSearch(const Reduced& r) : r_(r), R_(int(r.primes.size())), W_((R_ + 63) / 64)
@@ -401,7 +431,7 @@ public:
             rows[p >> 6] |= uint64_t(1) << (p & 63);
         std::vector<int> chosen;
         Greedy(rows, r_.all);
-        Visit(rows, r_.all, 0, chosen);
+        Visit(rows, r_.all, 0, chosen, {});
     }
 
 private:
@@ -519,12 +549,11 @@ private:
         return true;
     }
 
-    int Bound(const std::vector<uint64_t>& rows, Cols cols) const
+    // Columns taken in order of fewest primes, each with the primes' other columns struck out,
+    // so no two share a prime: each needs a prime of its own.
+    int Independent(const std::vector<uint64_t>& rows, Cols cols) const
     {
-        const Cols all = cols;
         int bound = 0;
-        // Columns taken in order of fewest primes, each with the primes' other columns
-        // struck out, so no two share a prime.
         std::vector<std::pair<int, int>> order;  // primes left, column
         ForEach(cols, [&](int c) { order.push_back({Count(rows, c), c}); });
         std::sort(order.begin(), order.end());
@@ -538,21 +567,88 @@ private:
             });
             bound += cheapest;
         }
-        // Each prime's cost spread over the columns it still covers: a cover pays at least
-        // the sum, over the columns, of the cheapest share offered for each.
-        double spread = 0;
-        ForEach(all, [&](int c) {
+        return bound;
+    }
+
+    // The Lagrangian bound: with a price u[c] ≥ 0 on every column left, every cover costs at
+    // least Σ u[c] + Σ over the primes of min(0, cost − the prices of its columns), whatever
+    // the prices. They are improved by subgradient steps from the given ones (the parent's,
+    // or at the root each column's cheapest share of a prime's cost); the best are kept in u.
+    // `reduced` gets each live prime's cost less its columns' prices under them.
+    double Lagrange(const std::vector<uint64_t>& rows, const Cols& cols, std::vector<double>& u, int iterations,
+                    int target, std::vector<double>& reduced) const
+    {
+        std::vector<int> live, columns;
+        for (int k = 0; k < W_; ++k)
+            for (uint64_t w = rows[k]; w; w &= w - 1)
+                live.push_back(k * 64 + std::countr_zero(w));
+        ForEach(cols, [&](int c) { columns.push_back(c); });
+        std::vector<Cols> own(live.size());
+        for (size_t i = 0; i < live.size(); ++i)
+            own[i] = And(r_.cols[live[i]], cols);
+        std::vector<double> best = u, g(256, 0);
+        double bestBound = -1e18, lambda = 2;
+        int stale = 0;
+        for (int it = 0; it <= iterations; ++it) {
+            double bound = 0;
+            for (int c : columns) {
+                bound += u[c];
+                g[c] = 1;
+            }
+            for (size_t i = 0; i < live.size(); ++i) {
+                double r = r_.cost[live[i]];
+                ForEach(own[i], [&](int c) { r -= u[c]; });
+                if (r < 0) {
+                    bound += r;
+                    ForEach(own[i], [&](int c) { g[c] -= 1; });
+                }
+            }
+            if (bound > bestBound + 1e-9) {
+                bestBound = bound;
+                best = u;
+                stale = 0;
+            } else if (++stale >= 4) {
+                lambda /= 2;
+                stale = 0;
+            }
+            if (it == iterations || std::ceil(bestBound - 1e-6) >= target || lambda < 1e-3)
+                break;
+            double norm = 0;
+            for (int c : columns)
+                if (u[c] > 0 || g[c] > 0)
+                    norm += g[c] * g[c];
+            if (norm == 0)
+                break;  // the primes priced below cost cover every column exactly once: optimal
+            const double step = lambda * std::max(double(target) - bound, 1.0) / norm;
+            for (int c : columns)
+                u[c] = std::max(0.0, u[c] + step * g[c]);
+        }
+        u = best;
+        reduced.assign(R_, 0);
+        for (size_t i = 0; i < live.size(); ++i) {
+            double r = r_.cost[live[i]];
+            ForEach(own[i], [&](int c) { r -= u[c]; });
+            reduced[live[i]] = r;
+        }
+        return bestBound;
+    }
+
+    // The prices the root starts from: each column's cheapest share of a prime's cost.
+    std::vector<double> Shares(const std::vector<uint64_t>& rows, const Cols& cols) const
+    {
+        std::vector<double> u(256, 0);
+        ForEach(cols, [&](int c) {
             double cheapest = 1e18;
             ForEachRow(rows, c, [&](int p) {
                 int k = 0;
-                const Cols mine = And(r_.cols[p], all);
+                const Cols mine = And(r_.cols[p], cols);
                 for (int w = 0; w < 4; ++w)
                     k += Popcount(mine.w[w]);
                 cheapest = std::min(cheapest, double(r_.cost[p]) / k);
             });
-            spread += cheapest;
+            u[c] = cheapest;
         });
-        return std::max(bound, int(std::ceil(spread - 1e-9)));
+        return u;
     }
 
     // A first cover, greedily: the prime with the least cost per column it adds.
@@ -586,25 +682,115 @@ private:
         bestChosen = chosen;
     }
 
-    void Visit(std::vector<uint64_t> rows, Cols cols, int cost, std::vector<int> chosen)
+    // A cover from the prices: the primes priced below their cost, then the cheapest per
+    // column added, then every prime that has no column of its own dropped, the dearest first.
+    void FromPrices(const std::vector<uint64_t>& rows, const Cols& cols, int cost, const std::vector<int>& chosen,
+                    const std::vector<double>& reduced)
+    {
+        std::vector<int> pick;
+        Cols left = cols;
+        for (int p = 0; p < R_; ++p)
+            if (TestRow(rows, p) && reduced[p] < 0 && r_.cols[p].Meets(left)) {
+                pick.push_back(p);
+                left.Remove(r_.cols[p]);
+            }
+        while (!left.Empty()) {
+            int best = -1;
+            double ratio = 1e18;
+            for (int p = 0; p < R_; ++p) {
+                if (!TestRow(rows, p))
+                    continue;
+                const Cols mine = And(r_.cols[p], left);
+                int k = 0;
+                for (int w = 0; w < 4; ++w)
+                    k += Popcount(mine.w[w]);
+                if (k > 0 && std::max(reduced[p], 0.0) / k + 1e-3 * r_.cost[p] / k < ratio) {
+                    ratio = std::max(reduced[p], 0.0) / k + 1e-3 * r_.cost[p] / k;
+                    best = p;
+                }
+            }
+            if (best < 0)
+                return;
+            pick.push_back(best);
+            left.Remove(r_.cols[best]);
+        }
+        std::stable_sort(pick.begin(), pick.end(), [&](int a, int b) { return r_.cost[a] > r_.cost[b]; });
+        std::vector<int> count(256, 0);
+        for (int p : pick)
+            ForEach(And(r_.cols[p], cols), [&](int c) { ++count[c]; });
+        int total = cost;
+        std::vector<int> kept;
+        for (int p : pick) {
+            bool own = false;
+            ForEach(And(r_.cols[p], cols), [&](int c) { own = own || count[c] == 1; });
+            if (own) {
+                kept.push_back(p);
+                total += r_.cost[p];
+            } else {
+                ForEach(And(r_.cols[p], cols), [&](int c) { --count[c]; });
+            }
+        }
+        if (total < best) {
+            best = total;
+            bestChosen = chosen;
+            bestChosen.insert(bestChosen.end(), kept.begin(), kept.end());
+        }
+    }
+
+    void Visit(std::vector<uint64_t> rows, Cols cols, int cost, std::vector<int> chosen, std::vector<double> u)
     {
         if (exhausted || ++nodes_ > budget) {
             exhausted = true;
             return;
         }
-        // Dominance costs a pass over all pairs: near the root, and on small charts.
-        int columns = 0;
-        for (int w = 0; w < 4; ++w)
-            columns += Popcount(cols.w[w]);
-        if (!Reduce(rows, cols, cost, chosen, chosen.size() < 3 || columns <= 48) || cost >= best)
-            return;
-        if (cols.Empty()) {
-            best = cost;
-            bestChosen = chosen;
-            return;
+        const bool root = nodes_ == 1;
+        std::vector<double> reduced;
+        for (;;) {
+            // Dominance costs a pass over all pairs: near the root, and on small charts.
+            int columns = 0;
+            for (int w = 0; w < 4; ++w)
+                columns += Popcount(cols.w[w]);
+            if (!Reduce(rows, cols, cost, chosen, chosen.size() < 3 || columns <= 48) || cost >= best)
+                return;
+            if (cols.Empty()) {
+                best = cost;
+                bestChosen = chosen;
+                return;
+            }
+            if (cost + Independent(rows, cols) >= best)
+                return;
+            if (root)
+                u = Shares(rows, cols);
+            const double bound = Lagrange(rows, cols, u, root ? 150 : 30, best - cost, reduced);
+            if (cost + std::ceil(bound - 1e-6) >= best)
+                return;
+            FromPrices(rows, cols, cost, chosen, reduced);
+            if (cost + std::ceil(bound - 1e-6) >= best)
+                return;
+            // A prime whose taking (or leaving) lifts the bound to the best found is left
+            // (or taken).
+            std::vector<int> taken;
+            bool fixed = false;
+            for (int p = 0; p < R_; ++p) {
+                if (!TestRow(rows, p))
+                    continue;
+                if (reduced[p] > 0 && cost + std::ceil(bound + reduced[p] - 1e-6) >= best) {
+                    ClearRow(rows, p);
+                    fixed = true;
+                } else if (reduced[p] < 0 && cost + std::ceil(bound - reduced[p] - 1e-6) >= best) {
+                    taken.push_back(p);  // the bound counts it already: taken after the pass
+                    fixed = true;
+                }
+            }
+            for (int p : taken) {
+                ClearRow(rows, p);
+                chosen.push_back(p);
+                cost += r_.cost[p];
+                cols.Remove(r_.cols[p]);
+            }
+            if (!fixed)
+                break;
         }
-        if (cost + Bound(rows, cols) >= best)
-            return;
         int pick = -1, fewest = INT_MAX;
         ForEach(cols, [&](int c) {
             const int n = Count(rows, c);
@@ -615,27 +801,35 @@ private:
         });
         std::vector<int> options;
         ForEachRow(rows, pick, [&](int p) { options.push_back(p); });
-        std::vector<double> ratio(R_, 0);
-        for (int p : options) {
-            const Cols mine = And(r_.cols[p], cols);
-            int k = 0;
-            for (int w = 0; w < 4; ++w)
-                k += Popcount(mine.w[w]);
-            ratio[p] = double(r_.cost[p]) / k;
-        }
-        std::stable_sort(options.begin(), options.end(), [&](int a, int b) { return ratio[a] < ratio[b]; });
+        std::stable_sort(options.begin(), options.end(), [&](int a, int b) { return reduced[a] < reduced[b]; });
         for (int p : options) {
             std::vector<uint64_t> with = rows;
             ClearRow(with, p);
             Cols rest = cols;
             rest.Remove(r_.cols[p]);
             chosen.push_back(p);
-            Visit(with, rest, cost + r_.cost[p], chosen);
+            Visit(with, rest, cost + r_.cost[p], chosen, u);
             chosen.pop_back();
             ClearRow(rows, p);  // later branches go without p
         }
     }
 };
+
+// Runs f on a cover search of the words the chart needs.
+template <class F>
+void WithCoverSearch(const Reduced& r, F&& f)
+{
+    if (r.by.size() <= 64) {
+        CoverSearch<1> search(r);
+        f(search);
+    } else if (r.by.size() <= 128) {
+        CoverSearch<2> search(r);
+        f(search);
+    } else {
+        CoverSearch<4> search(r);
+        f(search);
+    }
+}
 
 std::vector<int> Merge(const std::vector<int>& core, const Reduced& r, const std::vector<int>& chosen)
 {
@@ -680,81 +874,101 @@ void Petrick(SideSolution& s, const Limits& limits)
         if (!absorbed)
             s.petrickKept.push_back(int(i));
     }
-    // Products as bit sets of primes while multiplying out.
+    // Products as bit sets of primes while multiplying out, W words each, one after another.
     const size_t W = (s.primes.size() + 63) / 64;
     using Bits = std::vector<uint64_t>;
-    auto set = [](Bits& b, int p) { b[p >> 6] |= uint64_t(1) << (p & 63); };
-    std::vector<Bits> products;
+    auto set = [W](Bits& b, size_t i, int p) { b[i * W + size_t(p >> 6)] |= uint64_t(1) << (p & 63); };
+    Bits products;
+    size_t count = 0;
     for (int p : s.petrickSums[s.petrickKept[0]]) {
-        products.emplace_back(W, 0);
-        set(products.back(), p);
+        products.resize((count + 1) * W, 0);
+        set(products, count++, p);
     }
     for (size_t k = 0;; ++k) {
         if (k > 0) {
             Bits sum(W, 0);
             for (int p : s.petrickSums[s.petrickKept[k]])
-                set(sum, p);
-            std::vector<Bits> next;
-            for (const Bits& f : products) {
+                set(sum, 0, p);
+            Bits next;
+            // A product the sum left as it was can be absorbed by none of the others: those
+            // were not in one another before.
+            std::vector<char> unchanged;
+            size_t n = 0;
+            const size_t most = 3 * limits.petrickExpandMax;
+            for (size_t i = 0; i < count && n <= most; ++i) {
+                const uint64_t* f = &products[i * W];
                 bool hits = false;
-                for (size_t i = 0; i < W; ++i)
-                    hits = hits || (f[i] & sum[i]);
-                if (hits) {
-                    next.push_back(f);  // f·(… ∨ p ∨ …) absorbs into f
+                for (size_t j = 0; j < W; ++j)
+                    hits = hits || (f[j] & sum[j]);
+                if (hits) {  // f·(… ∨ p ∨ …) absorbs into f
+                    next.insert(next.end(), f, f + W);
+                    unchanged.push_back(1);
+                    ++n;
                     continue;
                 }
                 for (int p : s.petrickSums[s.petrickKept[k]]) {
-                    next.push_back(f);
-                    set(next.back(), p);
+                    next.insert(next.end(), &products[i * W], &products[i * W] + W);
+                    unchanged.push_back(0);
+                    set(next, n++, p);
                 }
-                if (next.size() > 3 * limits.petrickExpandMax)
-                    break;
             }
-            if (next.size() > 3 * limits.petrickExpandMax) {
+            if (n > most) {
                 s.petrickExpanded = false;
                 return;
             }
             // Absorption: a product containing another goes, and so does a repeated one.
-            std::vector<int> size(next.size());
-            for (size_t i = 0; i < next.size(); ++i)
-                for (uint64_t w : next[i])
-                    size[i] += Popcount(w);
-            std::vector<size_t> idx(next.size());
-            for (size_t i = 0; i < idx.size(); ++i)
+            std::vector<int> size(n, 0);
+            for (size_t i = 0; i < n; ++i)
+                for (size_t j = 0; j < W; ++j)
+                    size[i] += Popcount(next[i * W + j]);
+            std::vector<size_t> idx(n);
+            for (size_t i = 0; i < n; ++i)
                 idx[i] = i;
             std::sort(idx.begin(), idx.end(), [&](size_t x, size_t y) {
-                return size[x] != size[y] ? size[x] < size[y] : next[x] < next[y];
+                if (size[x] != size[y])
+                    return size[x] < size[y];
+                return std::lexicographical_compare(&next[x * W], &next[x * W] + W, &next[y * W], &next[y * W] + W);
             });
-            std::vector<Bits> kept;
+            Bits out;
+            size_t outCount = 0;
             for (size_t i : idx) {
+                const uint64_t* f = &next[i * W];
                 bool absorbed = false;
-                for (const Bits& g : kept) {
-                    bool within = true;
-                    for (size_t j = 0; j < W && within; ++j)
-                        within = !(g[j] & ~next[i][j]);
-                    if (within) {
-                        absorbed = true;
-                        break;
+                if (unchanged[i]) {
+                    // kept
+                } else if (W == 1) {
+                    for (size_t g = 0; g < outCount && !absorbed; ++g)
+                        absorbed = !(out[g] & ~f[0]);
+                } else {
+                    for (size_t g = 0; g < outCount && !absorbed; ++g) {
+                        const uint64_t* h = &out[g * W];
+                        bool within = true;
+                        for (size_t j = 0; j < W && within; ++j)
+                            within = !(h[j] & ~f[j]);
+                        absorbed = within;
                     }
                 }
-                if (!absorbed)
-                    kept.push_back(std::move(next[i]));
+                if (!absorbed) {
+                    out.insert(out.end(), f, f + W);
+                    ++outCount;
+                }
             }
-            products = std::move(kept);
+            products = std::move(out);
+            count = outCount;
         }
-        if (products.size() > limits.petrickExpandMax) {
+        if (count > limits.petrickExpandMax) {
             s.petrickExpanded = false;
             return;
         }
         PetrickStep step;
         step.sums = k + 1;
-        step.count = products.size();
+        step.count = count;
         std::vector<Product> shown;
-        for (const Bits& b : products) {
+        for (size_t i = 0; i < count; ++i) {
             Product p;
-            for (size_t i = 0; i < W; ++i)
-                for (uint64_t w = b[i]; w; w &= w - 1)
-                    p.push_back(int(i * 64) + std::countr_zero(w));
+            for (size_t j = 0; j < W; ++j)
+                for (uint64_t w = products[i * W + j]; w; w &= w - 1)
+                    p.push_back(int(j * 64) + std::countr_zero(w));
             shown.push_back(std::move(p));
         }
         std::vector<std::pair<int, size_t>> cost;
@@ -907,8 +1121,7 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
     const size_t words = (r.primes.size() + 63) / 64;
     uint64_t found = 0;
     bool dropped = false;
-    {
-        CoverSearch search(r);
+    WithCoverSearch(r, [&](auto& search) {
         search.useBound = true;
         search.budget = limits.countBudget;
         search.onCover = [&](const std::vector<int>& chosen, int cost) {
@@ -947,7 +1160,7 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
             s.deadEndCount = found;
         } else {
             // Count them all without the bound, within the budget.
-            CoverSearch counter(r);
+            std::remove_reference_t<decltype(search)> counter(r);
             counter.budget = limits.countBudget;
             uint64_t total = 0;
             counter.onCover = [&](const std::vector<int>&, int) {
@@ -955,10 +1168,10 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
                 return true;
             };
             counter.Run();
-            s.deadEndCount = total;
             s.deadEndCountExact = !counter.exhausted;
+            s.deadEndCount = s.deadEndCountExact ? total : std::max(total, found);
         }
-    }
+    });
     s.deadEnds.resize(heap.size());
     for (size_t i = heap.size(); i-- > 0;) {
         std::vector<int> beyond;
@@ -973,7 +1186,7 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
     if (s.deadEndsInOrder) {
         // The list is the start of the order: its first form is the least, proven.
         if (s.minimumProven && s.Literals(s.deadEnds[0]) != s.minimumLiterals)
-            throw std::logic_error("method: the minimum and the first dead-end form differ");
+            throw std::logic_error("method: the minimum and the first dead-end form differ " + std::to_string(s.minimumLiterals) + " " + std::to_string(s.Literals(s.deadEnds[0])));
         s.minimumProven = true;
         s.minimumLiterals = s.Literals(s.deadEnds[0]);
     } else if (s.deadEnds.empty() || s.Literals(s.deadEnds[0]) > s.minimumLiterals ||
