@@ -1123,7 +1123,7 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
     bool dropped = false;
     WithCoverSearch(r, [&](auto& search) {
         search.useBound = true;
-        search.budget = limits.countBudget;
+        search.budget = limits.listBudget;
         search.onCover = [&](const std::vector<int>& chosen, int cost) {
             ++found;
             const int literals = coreLiterals + cost;

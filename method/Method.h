@@ -45,7 +45,8 @@ struct Limits {
     size_t deadEndsShown = 1000;     // dead-end forms listed, in order
     size_t petrickShown = 200;       // products shown in one expansion step
     size_t petrickExpandMax = 500;   // an expansion step with more products stops the expansion
-    uint64_t countBudget = 30000;    // search nodes spent listing, and again counting, the dead-end forms
+    uint64_t listBudget = 30000;     // search nodes spent listing the dead-end forms in order
+    uint64_t countBudget = 10000;    // and, when there are more than the list holds, counting them
     uint64_t minimumBudget = 5000;   // search nodes spent proving the minimum
 };
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -125,6 +126,67 @@ Brute BruteForce(const SideSolution& s)
         return x.size() != y.size() ? x.size() < y.size() : x < y;
     });
     return b;
+}
+
+// The least literals of a cover of the whole chart (every useful prime, every target), by a
+// plain branch and bound started just above `claimed`: it finds a cover of `claimed`
+// literals, or a cheaper one, or none when `claimed` is too low.
+int PlainMinimum(const SideSolution& s, int claimed)
+{
+    const int C = int(s.targets.size());
+    std::vector<std::vector<int>> by(C);  // primes of each column, cheapest first
+    for (int c = 0; c < C; ++c) {
+        for (size_t p = 0; p < s.primes.size(); ++p)
+            if (s.primes[p].Covers(s.targets[c]))
+                by[c].push_back(int(p));
+        std::stable_sort(by[c].begin(), by[c].end(),
+                         [&](int a, int b) { return s.primes[a].Literals() < s.primes[b].Literals(); });
+    }
+    int best = claimed + 1;
+    std::vector<int> count(C, 0);
+    std::vector<char> banned(s.primes.size(), 0);
+    std::function<void(int)> visit = [&](int cost) {
+        int pick = -1, fewest = INT32_MAX, bound = 0;
+        for (int c = 0; c < C; ++c) {
+            if (count[c])
+                continue;
+            int open = 0, cheapest = INT32_MAX;
+            for (int p : by[c])
+                if (!banned[p]) {
+                    ++open;
+                    cheapest = std::min(cheapest, s.primes[p].Literals());
+                }
+            if (open == 0)
+                return;
+            bound = std::max(bound, cheapest);
+            if (open < fewest) {
+                fewest = open;
+                pick = c;
+            }
+        }
+        if (pick < 0) {
+            best = std::min(best, cost);
+            return;
+        }
+        if (cost + bound >= best)
+            return;
+        std::vector<int> tried;
+        for (int p : by[pick]) {
+            if (banned[p])
+                continue;
+            for (int c = 0; c < C; ++c)
+                count[c] += s.primes[p].Covers(s.targets[c]);
+            visit(cost + s.primes[p].Literals());
+            for (int c = 0; c < C; ++c)
+                count[c] -= s.primes[p].Covers(s.targets[c]);
+            banned[p] = 1;  // the later branches go without p
+            tried.push_back(p);
+        }
+        for (int p : tried)
+            banned[p] = 0;
+    };
+    visit(0);
+    return best;
 }
 
 // The form of a side evaluated on a set.
@@ -294,6 +356,32 @@ TEST(Method, RandomFunctionsAgainstBruteForce)
     EXPECT_GE(checked, 250);
 }
 
+// Functions of 6 and 7 variables with many primes: the minimum of both sides against a plain
+// branch and bound over the whole chart.
+TEST(Method, DenseFunctionsHaveTheExactMinimum)
+{
+    std::mt19937 rng(73);
+    for (int trial = 0; trial < 606; ++trial) {
+        const int n = trial < 600 ? 6 : 7;
+        std::vector<uint32_t> ones, dc;
+        for (uint32_t s = 0; s < (1u << n); ++s) {
+            const uint32_t r = Rand(rng, 8);
+            if (int(r) < 4 - trial % 2)
+                ones.push_back(s);
+            else if (int(r) < 4 + 2 * (trial % 2))
+                dc.push_back(s);
+        }
+        const Function f = Make(n, ones, dc);
+        const Solution sol = Solve(f);
+        for (const SideSolution* s : {&sol.dnf, &sol.cnf}) {
+            ASSERT_TRUE(s->minimumProven) << trial;
+            ASSERT_EQ(s->Literals(s->minimum), s->minimumLiterals) << trial;
+            ASSERT_EQ(PlainMinimum(*s, s->minimumLiterals), s->minimumLiterals) << trial;
+        }
+        ExpectSound(f, sol, "trial " + std::to_string(trial));
+    }
+}
+
 // The engine of the main window finds the same primes, and the method lists them in its order.
 TEST(Method, PrimesInTheMainWindowsOrder)
 {
@@ -393,6 +481,7 @@ TEST(Method, BudgetsRunningOutLeaveASoundAnswer)
 {
     std::mt19937 rng(291);
     Limits tiny;
+    tiny.listBudget = 20;
     tiny.countBudget = 20;
     tiny.minimumBudget = 5;
     for (int trial = 0; trial < 40; ++trial) {
