@@ -208,27 +208,59 @@ struct Reduced {
     Cols all;                         // the columns to cover
 };
 
-// A dead-end form while the forms are listed: its candidates of the reduced chart as a bit
-// set. Every form holds the whole core, and the candidates are numbered in the primes' order,
-// so of two forms of as many primes the one with the least candidate not in the other comes
-// first, as their ascending lists of primes would.
+// The dead-end forms kept while they are listed: each as its candidates of the reduced chart,
+// a bit set in a slot of one shared array (slots of forms dropped are used again). Every form
+// holds the whole core, and the candidates are numbered in the primes' order, so of two forms
+// of as many primes the one with the least candidate not in the other comes first, as their
+// ascending lists of primes would.
 struct Found {
     int literals = 0;
     int size = 0;
-    std::vector<uint64_t> bits;
+    size_t slot = 0;
 };
 
-bool Before(const Found& a, const Found& b)
-{
-    if (a.literals != b.literals)
-        return a.literals < b.literals;
-    if (a.size != b.size)
-        return a.size < b.size;
-    for (size_t k = 0; k < a.bits.size(); ++k)
-        if (const uint64_t d = a.bits[k] ^ b.bits[k])
-            return (a.bits[k] & (d & -d)) != 0;
-    return false;
-}
+class FoundStore {
+public:
+    explicit FoundStore(size_t words) : words_(words) {}
+
+    bool Before(const Found& a, const Found& b) const
+    {
+        if (a.literals != b.literals)
+            return a.literals < b.literals;
+        if (a.size != b.size)
+            return a.size < b.size;
+        const uint64_t* x = Bits(a);
+        const uint64_t* y = Bits(b);
+        for (size_t k = 0; k < words_; ++k)
+            if (const uint64_t d = x[k] ^ y[k])
+                return (x[k] & (d & -d)) != 0;
+        return false;
+    }
+    Found Make(int literals, const std::vector<int>& chosen)
+    {
+        Found f{literals, int(chosen.size()), 0};
+        if (!free_.empty()) {
+            f.slot = free_.back();
+            free_.pop_back();
+            std::fill_n(bits_.begin() + std::ptrdiff_t(f.slot * words_), words_, 0);
+        } else {
+            f.slot = bits_.size() / words_;
+            bits_.resize(bits_.size() + words_, 0);
+        }
+        uint64_t* b = &bits_[f.slot * words_];
+        for (int c : chosen)
+            b[c >> 6] |= uint64_t(1) << (c & 63);
+        return f;
+    }
+    void Drop(const Found& f) { free_.push_back(f.slot); }
+    const uint64_t* Bits(const Found& f) const { return &bits_[f.slot * words_]; }
+    size_t Words() const { return words_; }
+
+private:
+    size_t words_;
+    std::vector<uint64_t> bits_;
+    std::vector<size_t> free_;
+};
 
 // Depth-first search over the irredundant covers of the reduced chart: a column not yet
 // covered is picked (the one with the fewest candidates left), and each of its candidates
@@ -889,72 +921,63 @@ void Petrick(SideSolution& s, const Limits& limits)
             Bits sum(W, 0);
             for (int p : s.petrickSums[s.petrickKept[k]])
                 set(sum, 0, p);
-            Bits next;
-            // A product the sum left as it was can be absorbed by none of the others: those
-            // were not in one another before.
-            std::vector<char> unchanged;
-            size_t n = 0;
-            const size_t most = 3 * limits.petrickExpandMax;
-            for (size_t i = 0; i < count && n <= most; ++i) {
+            // f·(… ∨ p ∨ …): a product f that has a prime of the sum absorbs the whole sum and
+            // stays; any other gives f·p for every p of the sum. Of those, f·p goes exactly
+            // when a product that stayed lies within it; no two of them lie within each other,
+            // and a product that stayed lies within none of them unless it has p and no other
+            // prime of the sum: only the products that stayed and hold p are tried.
+            const std::vector<int>& terms = s.petrickSums[s.petrickKept[k]];
+            Bits stayed, grown;
+            size_t stayedCount = 0, grownCount = 0;
+            std::vector<std::vector<size_t>> holding(terms.size());  // stayed products holding each prime
+            for (size_t i = 0; i < count; ++i) {
                 const uint64_t* f = &products[i * W];
                 bool hits = false;
                 for (size_t j = 0; j < W; ++j)
                     hits = hits || (f[j] & sum[j]);
-                if (hits) {  // f·(… ∨ p ∨ …) absorbs into f
-                    next.insert(next.end(), f, f + W);
-                    unchanged.push_back(1);
-                    ++n;
+                if (!hits)
                     continue;
-                }
-                for (int p : s.petrickSums[s.petrickKept[k]]) {
-                    next.insert(next.end(), &products[i * W], &products[i * W] + W);
-                    unchanged.push_back(0);
-                    set(next, n++, p);
-                }
+                for (size_t t = 0; t < terms.size(); ++t)
+                    if ((f[terms[t] >> 6] >> (terms[t] & 63)) & 1)
+                        holding[t].push_back(stayedCount);
+                stayed.insert(stayed.end(), f, f + W);
+                ++stayedCount;
             }
-            if (n > most) {
-                s.petrickExpanded = false;
-                return;
-            }
-            // Absorption: a product containing another goes, and so does a repeated one.
-            std::vector<int> size(n, 0);
-            for (size_t i = 0; i < n; ++i)
+            const size_t most = 3 * limits.petrickExpandMax;
+            for (size_t i = 0; i < count; ++i) {
+                const uint64_t* f = &products[i * W];
+                bool hits = false;
                 for (size_t j = 0; j < W; ++j)
-                    size[i] += Popcount(next[i * W + j]);
-            std::vector<size_t> idx(n);
-            for (size_t i = 0; i < n; ++i)
-                idx[i] = i;
-            std::sort(idx.begin(), idx.end(), [&](size_t x, size_t y) {
-                if (size[x] != size[y])
-                    return size[x] < size[y];
-                return std::lexicographical_compare(&next[x * W], &next[x * W] + W, &next[y * W], &next[y * W] + W);
-            });
-            Bits out;
-            size_t outCount = 0;
-            for (size_t i : idx) {
-                const uint64_t* f = &next[i * W];
-                bool absorbed = false;
-                if (unchanged[i]) {
-                    // kept
-                } else if (W == 1) {
-                    for (size_t g = 0; g < outCount && !absorbed; ++g)
-                        absorbed = !(out[g] & ~f[0]);
-                } else {
-                    for (size_t g = 0; g < outCount && !absorbed; ++g) {
-                        const uint64_t* h = &out[g * W];
+                    hits = hits || (f[j] & sum[j]);
+                if (hits)
+                    continue;
+                for (size_t t = 0; t < terms.size(); ++t) {
+                    const int p = terms[t];
+                    const uint64_t bit = uint64_t(1) << (p & 63);
+                    bool absorbed = false;
+                    for (size_t h : holding[t]) {
+                        const uint64_t* g = &stayed[h * W];
                         bool within = true;
                         for (size_t j = 0; j < W && within; ++j)
-                            within = !(h[j] & ~f[j]);
-                        absorbed = within;
+                            within = !(g[j] & ~(f[j] | (j == size_t(p >> 6) ? bit : 0)));
+                        if (within) {
+                            absorbed = true;
+                            break;
+                        }
                     }
+                    if (absorbed)
+                        continue;
+                    grown.insert(grown.end(), f, f + W);
+                    set(grown, grownCount++, p);
                 }
-                if (!absorbed) {
-                    out.insert(out.end(), f, f + W);
-                    ++outCount;
+                if (stayedCount + grownCount > most) {
+                    s.petrickExpanded = false;
+                    return;
                 }
             }
-            products = std::move(out);
-            count = outCount;
+            products = std::move(stayed);
+            products.insert(products.end(), grown.begin(), grown.end());
+            count = stayedCount + grownCount;
         }
         if (count > limits.petrickExpandMax) {
             s.petrickExpanded = false;
@@ -1116,9 +1139,9 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
 
     // 6. Every dead-end form, the first of the order kept.
     const size_t keep = std::max<size_t>(limits.deadEndsShown, 1);
-    auto worse = [](const Found& a, const Found& b) { return Before(a, b); };
+    FoundStore store(std::max<size_t>((r.primes.size() + 63) / 64, 1));
+    auto worse = [&store](const Found& a, const Found& b) { return store.Before(a, b); };
     std::priority_queue<Found, std::vector<Found>, decltype(worse)> heap(worse);  // top: the last kept
-    const size_t words = (r.primes.size() + 63) / 64;
     uint64_t found = 0;
     bool dropped = false;
     WithCoverSearch(r, [&](auto& search) {
@@ -1134,16 +1157,16 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
                     return true;
                 }
             }
-            Found d{literals, int(chosen.size()), std::vector<uint64_t>(words, 0)};
-            for (int c : chosen)
-                d.bits[c >> 6] |= uint64_t(1) << (c & 63);
+            const Found d = store.Make(literals, chosen);
             if (heap.size() < keep) {
-                heap.push(std::move(d));
-            } else if (Before(d, heap.top())) {
+                heap.push(d);
+            } else if (store.Before(d, heap.top())) {
+                store.Drop(heap.top());
                 heap.pop();
-                heap.push(std::move(d));
+                heap.push(d);
                 dropped = true;
             } else {
+                store.Drop(d);
                 dropped = true;
             }
             if (heap.size() == keep)
@@ -1175,8 +1198,8 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
     s.deadEnds.resize(heap.size());
     for (size_t i = heap.size(); i-- > 0;) {
         std::vector<int> beyond;
-        const std::vector<uint64_t>& bits = heap.top().bits;
-        for (size_t k = 0; k < bits.size(); ++k)
+        const uint64_t* bits = store.Bits(heap.top());
+        for (size_t k = 0; k < store.Words(); ++k)
             for (uint64_t w = bits[k]; w; w &= w - 1)
                 beyond.push_back(r.primes[k * 64 + std::countr_zero(w)]);
         s.deadEnds[i].resize(s.core.size() + beyond.size());
@@ -1186,7 +1209,7 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
     if (s.deadEndsInOrder) {
         // The list is the start of the order: its first form is the least, proven.
         if (s.minimumProven && s.Literals(s.deadEnds[0]) != s.minimumLiterals)
-            throw std::logic_error("method: the minimum and the first dead-end form differ " + std::to_string(s.minimumLiterals) + " " + std::to_string(s.Literals(s.deadEnds[0])));
+            throw std::logic_error("method: the minimum and the first dead-end form differ");
         s.minimumProven = true;
         s.minimumLiterals = s.Literals(s.deadEnds[0]);
     } else if (s.deadEnds.empty() || s.Literals(s.deadEnds[0]) > s.minimumLiterals ||

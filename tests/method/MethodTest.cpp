@@ -343,6 +343,37 @@ TEST(Method, RandomFunctionsAgainstBruteForce)
         if (first.size() > 1000)
             first.resize(1000);
         ASSERT_EQ(s.deadEnds, first) << trial;
+        // Every step against the sums multiplied out by hand: each product times each prime
+        // of the next sum, then every product holding another struck out.
+        std::set<std::vector<int>> byHand;
+        for (size_t k = 0; k < s.petrickSteps.size(); ++k) {
+            const std::vector<int>& sum = s.petrickSums[size_t(s.petrickKept[k])];
+            std::set<std::vector<int>> next;
+            for (int p : sum) {
+                if (k == 0)
+                    next.insert({p});
+                for (std::vector<int> f : byHand) {
+                    if (std::find(f.begin(), f.end(), p) == f.end()) {
+                        f.insert(std::upper_bound(f.begin(), f.end(), p), p);
+                    }
+                    next.insert(f);
+                }
+            }
+            byHand.clear();
+            for (const auto& f : next) {
+                bool holds = false;
+                for (const auto& g : next)
+                    holds = holds || (g != f && std::includes(f.begin(), f.end(), g.begin(), g.end()));
+                if (!holds)
+                    byHand.insert(f);
+            }
+            const PetrickStep& step = s.petrickSteps[k];
+            ASSERT_EQ(step.count, byHand.size()) << trial << " step " << k;
+            if (step.count <= 200) {
+                ASSERT_EQ(std::set<std::vector<int>>(step.products.begin(), step.products.end()), byHand)
+                    << trial << " step " << k;
+            }
+        }
         if (s.petrickExpanded && !s.petrickSteps.empty() && s.petrickSteps.back().count <= 200) {
             std::set<std::vector<int>> petrick;
             for (auto p : s.petrickSteps.back().products) {
