@@ -73,12 +73,6 @@ void Glue(SideSolution& s, const std::vector<uint32_t>& all, const std::vector<c
     std::vector<Term> level;
     for (uint32_t v : all)
         level.push_back({full, v});
-    auto coversTarget = [&](const Term& t) {
-        for (uint32_t x : CoveredSets(t, n))
-            if (isTarget[x])
-                return true;
-        return false;
-    };
     std::vector<char> seen(1 << 16, 0);  // a term formed at the next level
     int duplicates = 0;
     for (int literals = n; !level.empty(); --literals) {
@@ -123,7 +117,7 @@ void Glue(SideSolution& s, const std::vector<uint32_t>& all, const std::vector<c
             g.term = level[i];
             g.sets = CoveredSets(level[i], n);
             g.glued = glued[i];
-            g.dontCareOnly = !coversTarget(level[i]);
+            g.dontCareOnly = std::none_of(g.sets.begin(), g.sets.end(), [&](uint32_t x) { return isTarget[x]; });
             out.groups[Popcount(level[i].value)].push_back(std::move(g));
         }
         for (const Term& t : level)
@@ -143,6 +137,8 @@ std::vector<Term> EngineOrder(int n, const std::vector<uint32_t>& input)
     const uint32_t full = (1u << n) - 1;
     std::vector<std::vector<Term>> groups(n + 1);
     std::vector<char> seen(1 << 16, 0);
+    std::vector<int> at(1 << 16, -1);  // a term's position in its group
+    std::vector<int> partners;
     auto dedupe = [&seen](std::vector<Term>& row) {
         std::vector<Term> kept;
         for (const Term& t : row)
@@ -166,22 +162,32 @@ std::vector<Term> EngineOrder(int n, const std::vector<uint32_t>& input)
         for (int g = 0; g <= n; ++g)
             merged[g].assign(groups[g].size(), 0);
         for (int i = 0; i < n; ++i) {
+            // a's partners in the next group differ from it in one variable: the same mask, one
+            // more bit in the value. They are glued in the next group's order.
+            for (size_t k = 0; k < groups[i + 1].size(); ++k)
+                at[Key(groups[i + 1][k])] = int(k);
             for (size_t j = 0; j < groups[i].size(); ++j) {
                 const Term& a = groups[i][j];
-                for (size_t k = 0; k < groups[i + 1].size(); ++k) {
-                    const Term& b = groups[i + 1][k];
-                    const uint32_t diff = (a.value ^ b.value) | (a.mask ^ b.mask);
-                    if (Popcount(diff) != 1)
-                        continue;
-                    const Term r{a.mask & b.mask & ~diff, a.value & b.value & ~diff};
+                partners.clear();
+                for (uint32_t free = a.mask & ~a.value; free; free &= free - 1) {
+                    const int k = at[Key({a.mask, a.value | (free & -free)})];
+                    if (k >= 0)
+                        partners.push_back(k);
+                }
+                std::sort(partners.begin(), partners.end());
+                for (int k : partners) {
+                    const uint32_t diff = a.value ^ groups[i + 1][size_t(k)].value;
+                    const Term r{a.mask & ~diff, a.value};
                     next[Popcount(r.value)].push_back(r);
-                    merged[i][j] = merged[i + 1][k] = 1;
+                    merged[i][j] = merged[i + 1][size_t(k)] = 1;
                 }
                 if (merged[i][j])
                     glued = true;
                 else
                     next[i].push_back(a);
             }
+            for (const Term& b : groups[i + 1])
+                at[Key(b)] = -1;
         }
         if (groups[n].size() == 1 && !merged[n][0])
             next[n] = {groups[n][0]};
