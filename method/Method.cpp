@@ -6,7 +6,6 @@
 #include <climits>
 #include <cmath>
 #include <functional>
-#include <queue>
 #include <stdexcept>
 #include <type_traits>
 
@@ -222,6 +221,7 @@ struct Reduced {
 struct Found {
     int literals = 0;
     int size = 0;
+    uint64_t first = 0;  // the first word of the bit set, kept at hand for comparing
     size_t slot = 0;
 };
 
@@ -235,16 +235,18 @@ public:
             return a.literals < b.literals;
         if (a.size != b.size)
             return a.size < b.size;
+        if (const uint64_t d = a.first ^ b.first)
+            return (a.first & (d & -d)) != 0;
         const uint64_t* x = Bits(a);
         const uint64_t* y = Bits(b);
-        for (size_t k = 0; k < words_; ++k)
+        for (size_t k = 1; k < words_; ++k)
             if (const uint64_t d = x[k] ^ y[k])
                 return (x[k] & (d & -d)) != 0;
         return false;
     }
     Found Make(int literals, const std::vector<int>& chosen)
     {
-        Found f{literals, int(chosen.size()), 0};
+        Found f{literals, int(chosen.size()), 0, 0};
         if (!free_.empty()) {
             f.slot = free_.back();
             free_.pop_back();
@@ -256,6 +258,7 @@ public:
         uint64_t* b = &bits_[f.slot * words_];
         for (int c : chosen)
             b[c >> 6] |= uint64_t(1) << (c & 63);
+        f.first = b[0];
         return f;
     }
     void Drop(const Found& f) { free_.push_back(f.slot); }
@@ -1146,8 +1149,8 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
     // 6. Every dead-end form, the first of the order kept.
     const size_t keep = std::max<size_t>(limits.deadEndsShown, 1);
     FoundStore store(std::max<size_t>((r.primes.size() + 63) / 64, 1));
-    auto worse = [&store](const Found& a, const Found& b) { return store.Before(a, b); };
-    std::priority_queue<Found, std::vector<Found>, decltype(worse)> heap(worse);  // top: the last kept
+    auto before = [&store](const Found& a, const Found& b) { return store.Before(a, b); };
+    std::vector<Found> heap;  // a heap whose top, heap[0], is the last of the order kept
     uint64_t found = 0;
     bool dropped = false;
     WithCoverSearch(r, [&](auto& search) {
@@ -1157,7 +1160,7 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
             ++found;
             const int literals = coreLiterals + cost;
             if (heap.size() == keep) {
-                const Found& top = heap.top();
+                const Found& top = heap[0];
                 if (literals > top.literals || (literals == top.literals && int(chosen.size()) > top.size)) {
                     dropped = true;
                     return true;
@@ -1165,18 +1168,28 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
             }
             const Found d = store.Make(literals, chosen);
             if (heap.size() < keep) {
-                heap.push(d);
-            } else if (store.Before(d, heap.top())) {
-                store.Drop(heap.top());
-                heap.pop();
-                heap.push(d);
+                heap.push_back(d);
+                std::push_heap(heap.begin(), heap.end(), before);
+            } else if (store.Before(d, heap[0])) {
+                // d takes the top's place and sinks to where it belongs
+                store.Drop(heap[0]);
+                size_t i = 0;
+                for (size_t c = 1; c < heap.size(); c = 2 * i + 1) {
+                    if (c + 1 < heap.size() && before(heap[c], heap[c + 1]))
+                        ++c;
+                    if (!before(d, heap[c]))
+                        break;
+                    heap[i] = heap[c];
+                    i = c;
+                }
+                heap[i] = d;
                 dropped = true;
             } else {
                 store.Drop(d);
                 dropped = true;
             }
             if (heap.size() == keep)
-                search.costLimit = heap.top().literals - coreLiterals;
+                search.costLimit = heap[0].literals - coreLiterals;
             return true;
         };
         search.Run();
@@ -1201,16 +1214,16 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
             s.deadEndCount = s.deadEndCountExact ? total : std::max(total, found);
         }
     });
+    std::sort(heap.begin(), heap.end(), before);
     s.deadEnds.resize(heap.size());
-    for (size_t i = heap.size(); i-- > 0;) {
+    for (size_t i = 0; i < heap.size(); ++i) {
         std::vector<int> beyond;
-        const uint64_t* bits = store.Bits(heap.top());
+        const uint64_t* bits = store.Bits(heap[i]);
         for (size_t k = 0; k < store.Words(); ++k)
             for (uint64_t w = bits[k]; w; w &= w - 1)
                 beyond.push_back(r.primes[k * 64 + std::countr_zero(w)]);
         s.deadEnds[i].resize(s.core.size() + beyond.size());
         std::merge(s.core.begin(), s.core.end(), beyond.begin(), beyond.end(), s.deadEnds[i].begin());
-        heap.pop();
     }
     if (s.deadEndsInOrder) {
         // The list is the start of the order: its first form is the least, proven.
