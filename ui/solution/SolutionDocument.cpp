@@ -285,7 +285,8 @@ QString FormsPart(const SideSolution& s, const Boxes* boxes)
     }
     QString count = QString("<p>Тупиковых %1: %2%3").arg(w.form, s.deadEndCountExact ? "" : "больше ").arg(s.deadEndCount);
     if (s.deadEnds.size() < s.deadEndCount || !s.deadEndCountExact)
-        count += QString("; показаны %1 первых по числу литералов").arg(s.deadEnds.size());
+        count += QString(s.deadEndsInOrder ? "; показаны %1 первых по числу литералов" : "; показаны %1")
+                     .arg(s.deadEnds.size());
     h += count + ".</p>";
     if (!s.deadEndsInOrder)
         h += "<p class=\"note\">Перебор остановлен: показаны минимальная и найденные первыми.</p>";
