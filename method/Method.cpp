@@ -1155,7 +1155,7 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
     bool dropped = false;
     WithCoverSearch(r, [&](auto& search) {
         search.useBound = true;
-        search.budget = limits.listBudget;
+        search.budget = limits.listBudget ? limits.listBudget : n == 7 ? 300000 : 30000;
         search.onCover = [&](const std::vector<int>& chosen, int cost) {
             ++found;
             const int literals = coreLiterals + cost;

@@ -45,7 +45,10 @@ struct Limits {
     size_t deadEndsShown = 1000;     // dead-end forms listed, in order
     size_t petrickShown = 200;       // products shown in one expansion step
     size_t petrickExpandMax = 500;   // an expansion step with more products stops the expansion
-    uint64_t listBudget = 30000;     // search nodes spent listing the dead-end forms in order
+    // Search nodes spent listing the dead-end forms in order. 0: by the number of variables:
+    // 300,000 at 7, which lists all but a few in a hundred random functions in order; else
+    // 30,000, which is enough up to 6, while at 8 even a million seldom is.
+    uint64_t listBudget = 0;
     uint64_t countBudget = 10000;    // and, when there are more than the list holds, counting them
     uint64_t minimumBudget = 5000;   // search nodes spent proving the minimum
 };
