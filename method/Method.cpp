@@ -1200,6 +1200,10 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
             s.deadEndCountExact = false;
         } else if (!dropped) {
             s.deadEndCount = found;
+        } else if (found >= limits.countBudget) {
+            // Counting visits a node for each form at least: more than its budget.
+            s.deadEndCount = found;
+            s.deadEndCountExact = false;
         } else {
             // Count them all without the bound, within the budget.
             std::remove_reference_t<decltype(search)> counter(r);
