@@ -1,20 +1,161 @@
 // Every allocation point of a command made to fail in turn, through the real controls: the
 // error box shows the failure, the window stays consistent and usable, and the next command
 // gives the right results.
+#include "EngineBoxes.h"
 #include "FaultInjection.h"
+#include "SolutionDocument.h"
+#include "SolutionWindow.h"
 #include "Windows.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
 #include <functional>
+#include <new>
+
+// ---- the solution's own allocations ------------------------------------------------------
+// The method module and the solution's HTML allocate through the standard containers, not
+// through the engine's allocation point. While one of the functions below runs (the link sends
+// every call from another file to the function here of the same symbol, see CMakeLists.txt),
+// each operator new on this thread is an allocation point too, except one made inside Qt,
+// which is not written to survive a throw.
+namespace {
+
+thread_local int solutionCode = 0;     // depth of the calls below
+thread_local bool forwarding = false;  // inside operator new: what it calls allocates the same block
+
+struct InSolutionCode {
+    InSolutionCode() { ++solutionCode; }
+    ~InSolutionCode() { --solutionCode; }
+    InSolutionCode(const InSolutionCode&) = delete;
+    InSolutionCode& operator=(const InSolutionCode&) = delete;
+};
+
+bool InQt(void* caller)
+{
+    Dl_info info;
+    return dladdr(caller, &info) && info.dli_fname && std::strstr(info.dli_fname, "libQt6");
+}
+
+void SolutionPoint(void* caller)
+{
+    if (solutionCode > 0 && !forwarding && AllocFaultHook && !InQt(caller))
+        AllocFaultHook();
+}
+
+// Passes the point, then allocates through the form of operator new that comes after this
+// program's in the lookup order: the C++ library's, or the sanitizer's (whose operator delete
+// then frees the block).
+template <class F, class... A>
+void* Allocate(void* caller, const char* symbol, std::atomic<void*>& next, A... a)
+{
+    SolutionPoint(caller);
+    void* f = next.load(std::memory_order_relaxed);
+    if (!f) {
+        f = dlsym(RTLD_NEXT, symbol);
+        if (!f)
+            std::abort();
+        next.store(f, std::memory_order_relaxed);
+    }
+    struct Forwarding {
+        bool was = forwarding;
+        Forwarding() { forwarding = true; }
+        ~Forwarding() { forwarding = was; }
+    } inside;
+    return reinterpret_cast<F*>(f)(a...);
+}
+
+// The forms that return null instead of throwing are no points: a caller has a way out.
+template <class F>
+void* OrNull(F allocate) noexcept
+{
+    const bool was = forwarding;
+    forwarding = true;
+    void* p = nullptr;
+    try {
+        p = allocate();
+    } catch (const std::bad_alloc&) {
+    }
+    forwarding = was;
+    return p;
+}
+
+}  // namespace
+
+void* operator new(std::size_t n)
+{
+    static std::atomic<void*> next;
+    return Allocate<void*(std::size_t)>(__builtin_return_address(0), "_Znwm", next, n);
+}
+void* operator new[](std::size_t n)
+{
+    static std::atomic<void*> next;
+    return Allocate<void*(std::size_t)>(__builtin_return_address(0), "_Znam", next, n);
+}
+void* operator new(std::size_t n, std::align_val_t a)
+{
+    static std::atomic<void*> next;
+    return Allocate<void*(std::size_t, std::align_val_t)>(__builtin_return_address(0), "_ZnwmSt11align_val_t", next, n, a);
+}
+void* operator new[](std::size_t n, std::align_val_t a)
+{
+    static std::atomic<void*> next;
+    return Allocate<void*(std::size_t, std::align_val_t)>(__builtin_return_address(0), "_ZnamSt11align_val_t", next, n, a);
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept
+{
+    return OrNull([n] { return ::operator new(n); });
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept
+{
+    return OrNull([n] { return ::operator new[](n); });
+}
+void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept
+{
+    return OrNull([n, a] { return ::operator new(n, a); });
+}
+void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept
+{
+    return OrNull([n, a] { return ::operator new[](n, a); });
+}
+
+// The wrapped calls: the method's solution and its text, the boxes read from the engine, and
+// the HTML of the summary and the parts.
+#define ZVL_WRAP(Result, Name, Symbol, Params, ...)                                \
+    Result Real##Name Params __asm__("__real_" Symbol);                            \
+    Result Wrap##Name Params __asm__("__wrap_" Symbol);                            \
+    Result Wrap##Name Params                                                       \
+    {                                                                              \
+        InSolutionCode in;                                                         \
+        return Real##Name(__VA_ARGS__);                                            \
+    }
+ZVL_WRAP(method::Solution, Solve, ZVL_SOLVE,
+         (const method::Function& f, const method::Limits& limits, const std::vector<uint32_t>* entered), f, limits,
+         entered)
+ZVL_WRAP(std::string, SolutionText, ZVL_SOLUTION_TEXT, (const method::Solution& s, const method::Boxes* boxes), s,
+         boxes)
+ZVL_WRAP(method::Boxes, BoxesFromEngine, ZVL_BOXES_FROM_ENGINE, ())
+ZVL_WRAP(QString, SummaryHtml, ZVL_SUMMARY_HTML, (const method::Solution& s), s)
+ZVL_WRAP(QString, PartHtml, ZVL_PART_HTML,
+         (const method::Solution& s, method::Side side, SolutionPart part, const method::Boxes* boxes), s, side, part,
+         boxes)
+#undef ZVL_WRAP
 
 using namespace vcl;
 using zvltest::Choose;
@@ -83,26 +224,40 @@ private:
             v.push_back(SdnfTerms[r].Value);
         return v;
     }
-    // Input mode, no results held, cursor back.
-    void CheckRecovered(const char* what, long long k)
+    // The error box shown once, the cursor back, and the window in the state `state` checks;
+    // by default input mode with no results held, and the window resizes and repaints.
+    void CheckRecovered(const char* what, long long k, const std::function<void(const QByteArray&)>& state)
     {
         const QByteArray at = QByteArray(what) + " at point " + QByteArray::number(k);
         QVERIFY2(errors == QStringList({"Недостаточно памяти"}), at + ": " + errors.join("; ").toUtf8());
         errors.clear();
-        QVERIFY2(Form1->ToolButtonMin->Enabled() && Form1->PanelSDNF->Enabled(), at);
-        QVERIFY2(!Form1->PanelFrame->Visible() && !Form1->SplitterGlav->Visible(), at);
         QVERIFY2(Screen->Cursor() == crDefault && !QGuiApplication::overrideCursor(), at);
-        QVERIFY2(PrimeCount == 0 && TupCount == 0 && !Primes && !Cover && !Choice && !TupChoices && !TupTerms, at);
-        QVERIFY2(!Groups && !NextGroups && !Merged && !GroupSizes, at);
-        QVERIFY2(!SokrLabs && !TupLabs && !TupBoxes && !SokrOne && !TupOne && !TupNote, at);
-        QVERIFY2(Form1->GroupBoxSokrDNF->ControlCount() == 0 && Form1->PanelTups->ControlCount() == 0, at);
-        QVERIFY2(GridConsistent(), at);
-        // A real resize and a repaint.
+        if (state) {
+            state(at);
+            return;
+        }
+        CheckInputMode(at);
+        if (!QTest::currentTestFailed())
+            ResizeAndRepaint(at);
+    }
+    // A real resize and a repaint, with no error.
+    void ResizeAndRepaint(const QByteArray& at)
+    {
         QWidget* w = Form1->Handle();
         w->resize(w->width() + (++resizes % 2 ? 17 : -17), w->height());  // wider, narrower, …
         QCoreApplication::processEvents();
         QVERIFY2(!w->grab().isNull(), at);
         QVERIFY2(errors.isEmpty(), at + ": " + errors.join("; ").toUtf8());
+    }
+    static void CheckInputMode(const QByteArray& at)
+    {
+        QVERIFY2(Form1->ToolButtonMin->Enabled() && Form1->PanelSDNF->Enabled(), at);
+        QVERIFY2(!Form1->PanelFrame->Visible() && !Form1->SplitterGlav->Visible(), at);
+        QVERIFY2(PrimeCount == 0 && TupCount == 0 && !Primes && !Cover && !Choice && !TupChoices && !TupTerms, at);
+        QVERIFY2(!Groups && !NextGroups && !Merged && !GroupSizes, at);
+        QVERIFY2(!SokrLabs && !TupLabs && !TupBoxes && !SokrOne && !TupOne && !TupNote, at);
+        QVERIFY2(Form1->GroupBoxSokrDNF->ControlCount() == 0 && Form1->PanelTups->ControlCount() == 0, at);
+        QVERIFY2(GridConsistent(), at);
     }
 
     // Counts the allocation points of command, then fails them one by one. After each
@@ -117,7 +272,7 @@ private:
     // `next` after each.
     long long Survive(const char* what, const std::function<void()>& setup, const std::function<void()>& command,
                       const std::function<void()>& next, bool resumable, long long dense = 0,
-                      long long stride = 1)
+                      long long stride = 1, const std::function<void(const QByteArray&)>& state = {})
     {
         setup();
         FaultInjection::Arm(0);
@@ -146,7 +301,7 @@ private:
                 return -1;
             }
             ++failed;
-            CheckRecovered(what, k);
+            CheckRecovered(what, k, state);
             if (QTest::currentTestFailed())
                 return -1;
             fresh = true;
@@ -191,6 +346,37 @@ private:
         Click(Form1->ToolButtonNew);
         Enter(3, {0, 1, 2, 5, 6, 7});
         Click(Form1->ToolButtonMin);
+    }
+
+    // All that the solution window shows and gives: its parts, the side and tab chosen, its
+    // plain text, and what «Копировать» puts on the clipboard (built from the solution it
+    // holds, not from what it shows). Nothing when it is not shown.
+    struct Shown {
+        QStringList views;
+        QString summary, plain, copiedText, copiedHtml;
+        int tab = -1;
+        bool cnf = false, note = false;
+        bool operator==(const Shown&) const = default;
+    };
+    static Shown SolutionShown()
+    {
+        if (!SolutionWindow || !SolutionWindow->isVisible())
+            return {};
+        TSolutionWindow* w = SolutionWindow;
+        Shown s;
+        for (int i = 0; i < PartCount; ++i)
+            s.views << w->findChild<QTextBrowser*>(QString("View%1").arg(i))->toHtml();
+        s.summary = w->findChild<QLabel*>("Summary")->text();
+        s.plain = w->PlainText();
+        s.tab = w->findChild<QTabWidget*>("Tabs")->currentIndex();
+        s.cnf = w->findChild<QRadioButton*>("CnfButton")->isChecked();
+        s.note = !w->findChild<QLabel*>("Note")->isHidden();
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(w->findChild<QPushButton*>("CopyButton"), Qt::LeftButton);
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        s.copiedText = copied->text();
+        s.copiedHtml = copied->html();
+        return s;
     }
 
 private slots:
@@ -256,6 +442,63 @@ private slots:
             },
             false);
         QVERIFY(points > 5);
+    }
+
+    // «Ход решения» in result mode, opening the window and over the window showing a function of
+    // its own, with CNF and the chart chosen: the allocations of the method and of the HTML
+    // fail in turn. The main window keeps its results; the solution window is not shown, or
+    // shows and gives all of the solution it showed. Over a function of its own the next point
+    // fails from there (the window is checked to be as it was). In the middle stretch, the
+    // method's own steps, each point fails too, and under the sanitizer every ZVL_FAULT_STRIDE-th.
+    void solutionWindow()
+    {
+        auto click = [] { Click(Form1->ToolButtonSolution); };
+        Case5Results();
+        const QStringList results = Results();
+        click();
+        const Shown want = SolutionShown();
+        QVERIFY2(want.plain.contains("\nСокращенная ДНФ: ¬x1·¬x2 ∨ ¬x1·¬x3 ∨ ¬x2·x3 ∨ x2·¬x3 ∨ x1·x3 ∨ x1·x2\n"),
+                 qPrintable(want.plain));
+        QVERIFY(errors.isEmpty());
+
+        method::Function own;
+        own.vars = 3;
+        own.ones = {3, 4};
+        own.dontCares = {7};
+        struct {
+            const char* what;
+            std::function<void()> setup;
+            bool resumable;
+        } cases[] = {
+            {"«Ход решения», first opening", [] { delete SolutionWindow.data(); }, false},
+            {"«Ход решения» over a function of its own",
+             [&] {
+                 OpenSolutionWindowFor(Form1->Handle(), own);
+                 QTest::mouseClick(SolutionWindow->findChild<QRadioButton*>("CnfButton"), Qt::LeftButton);
+                 SolutionWindow->findChild<QTabWidget*>("Tabs")->setCurrentIndex(PartChart);
+             },
+             true},
+        };
+        for (const auto& c : cases) {
+            c.setup();
+            const Shown before = SolutionShown();
+            QVERIFY(errors.isEmpty());
+            long long points = Survive(
+                c.what, c.setup, click,
+                [&] {
+                    ResizeAndRepaint(c.what);
+                    click();
+                    QVERIFY(SolutionShown() == want);
+                },
+                c.resumable, 100, 1,
+                [&](const QByteArray& at) {
+                    QVERIFY2(Results() == results && Form1->ToolButtonSolution->Enabled() &&
+                                 !Form1->ToolButtonMin->Enabled() && GridConsistent(),
+                             at);
+                    QVERIFY2(SolutionShown() == before, at);
+                });
+            QVERIFY(points > 100);
+        }
     }
 
     void newFunctionInResultMode()

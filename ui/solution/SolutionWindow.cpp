@@ -56,6 +56,12 @@ private:
     std::function<void()> copyAll_;
 };
 
+// A part of a side as the page its tab shows.
+QString PartPage(const method::Solution& s, Side side, SolutionPart part, const method::Boxes* boxes)
+{
+    return DocumentPage("Ход решения", PartHtml(s, side, part, boxes));
+}
+
 }  // namespace
 
 TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -144,10 +150,16 @@ TSolutionWindow::~TSolutionWindow() = default;
 void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<uint32_t>* entered,
                                    const method::Boxes* boxes)
 {
+    // All that can fail is made before the window changes: a failure leaves it as it was.
     auto solution = std::make_unique<method::Solution>(method::Solve(f, {}, entered));
-    boxes_ = boxes ? std::make_unique<method::Boxes>(*boxes) : nullptr;
+    auto boxesCopy = boxes ? std::make_unique<method::Boxes>(*boxes) : nullptr;
+    QString plain = QString::fromStdString(method::SolutionText(*solution, boxesCopy.get()));
+    const QString summary = SummaryHtml(*solution);
+    const QString first = PartPage(*solution, Side::Dnf, PartFunction, boxesCopy.get());
+    const QString chart = placed_ ? QString() : PartHtml(*solution, Side::Dnf, PartChart, nullptr);
     solution_ = std::move(solution);
-    plain_ = QString::fromStdString(method::SolutionText(*solution_, boxes_.get()));
+    boxes_ = std::move(boxesCopy);
+    plain_ = std::move(plain);
     if (boxes_) {
         note_->hide();
     } else {
@@ -155,14 +167,16 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
                        "Кнопка «Ход решения» там снова покажет решение функции главного окна.");
         note_->show();
     }
-    summary_->setText(SummaryHtml(*solution_));
+    summary_->setText(summary);
     karnaugh_->ShowSolution(solution_.get());
     check_->ShowSolution(solution_.get());
     sides_->button(0)->setChecked(true);
-    ShowSide(Side::Dnf);
-    tabs_->setCurrentIndex(0);
+    side_ = Side::Dnf;
+    Unload();
+    SetPage(PartFunction, first);
+    tabs_->setCurrentIndex(PartFunction);
     if (!placed_) {
-        FitToContent();
+        FitToContent(chart);
         placed_ = true;
     }
     show();
@@ -173,29 +187,39 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
 void TSolutionWindow::ShowSide(Side side)
 {
     side_ = side;
+    Unload();
+    Load(tabs_->currentIndex());
+}
+
+void TSolutionWindow::Unload()
+{
     for (int i = 0; i < PartCount; ++i) {
-        tabs_->setTabText(i, PartTitle(SolutionPart(i), side));
+        tabs_->setTabText(i, PartTitle(SolutionPart(i), side_));
         views_[i]->clear();
         loaded_[i] = false;
     }
-    Load(tabs_->currentIndex());
 }
 
 void TSolutionWindow::Load(int tab)
 {
     if (tab < 0 || tab >= PartCount || loaded_[tab] || !solution_)
         return;
+    SetPage(tab, PartPage(*solution_, side_, SolutionPart(tab), boxes_.get()));
+}
+
+void TSolutionWindow::SetPage(int tab, const QString& page)
+{
     views_[tab]->document()->setDefaultStyleSheet(QString());
-    views_[tab]->setHtml(DocumentPage("Ход решения", PartHtml(*solution_, side_, SolutionPart(tab), boxes_.get())));
+    views_[tab]->setHtml(page);
     loaded_[tab] = true;
 }
 
-void TSolutionWindow::FitToContent()
+void TSolutionWindow::FitToContent(const QString& chart)
 {
     // Wide enough for the chart (the widest part) and the formulas, within the screen.
     QTextDocument probe;
     probe.setDefaultFont(views_[0]->font());
-    probe.setHtml(DocumentPage("", PartHtml(*solution_, Side::Dnf, PartChart, nullptr)));
+    probe.setHtml(DocumentPage("", chart));
     // …and for every tab's title.
     const int content = std::max(int(probe.idealWidth()) + 60, tabs_->tabBar()->sizeHint().width() + 40);
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();

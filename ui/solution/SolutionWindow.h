@@ -39,10 +39,13 @@ public:
 
 private:
     void ShowSide(method::Side side);
+    // Every part's title for the side; the views emptied, to load when shown.
+    void Unload();
     void Load(int tab);
+    void SetPage(int tab, const QString& page);
     void CopyFromAnywhere();
     void Save();
-    void FitToContent();
+    void FitToContent(const QString& chart);
 
     QLabel* summary_;
     QLabel* note_;
