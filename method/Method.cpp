@@ -213,11 +213,10 @@ struct Reduced {
     Cols all;                         // the columns to cover
 };
 
-// The dead-end forms kept while they are listed: each as its candidates of the reduced chart,
-// a bit set in a slot of one shared array (slots of forms dropped are used again). Every form
-// holds the whole core, and the candidates are numbered in the primes' order, so of two forms
-// of as many primes the one with the least candidate not in the other comes first, as their
-// ascending lists of primes would.
+// The dead-end forms found while they are listed: each as its candidates of the reduced chart,
+// a bit set in a slot of one shared array. Every form holds the whole core, and the candidates
+// are numbered in the primes' order, so of two forms of as many primes the one with the least
+// candidate not in the other comes first, as their ascending lists of primes would.
 struct Found {
     int literals = 0;
     int size = 0;
@@ -246,29 +245,20 @@ public:
     }
     Found Make(int literals, const std::vector<int>& chosen)
     {
-        Found f{literals, int(chosen.size()), 0, 0};
-        if (!free_.empty()) {
-            f.slot = free_.back();
-            free_.pop_back();
-            std::fill_n(bits_.begin() + std::ptrdiff_t(f.slot * words_), words_, 0);
-        } else {
-            f.slot = bits_.size() / words_;
-            bits_.resize(bits_.size() + words_, 0);
-        }
+        Found f{literals, int(chosen.size()), 0, bits_.size() / words_};
+        bits_.resize(bits_.size() + words_, 0);
         uint64_t* b = &bits_[f.slot * words_];
         for (int c : chosen)
             b[c >> 6] |= uint64_t(1) << (c & 63);
         f.first = b[0];
         return f;
     }
-    void Drop(const Found& f) { free_.push_back(f.slot); }
     const uint64_t* Bits(const Found& f) const { return &bits_[f.slot * words_]; }
     size_t Words() const { return words_; }
 
 private:
     size_t words_;
     std::vector<uint64_t> bits_;
-    std::vector<size_t> free_;
 };
 
 // Depth-first search over the irredundant covers of the reduced chart: a column not yet
@@ -296,6 +286,9 @@ public:
     uint64_t budget = UINT64_MAX;  // nodes
     bool exhausted = false;
     bool stopped = false;
+    bool pruned = false;  // some branch was cut by the bound,
+    int cheapestPruned = INT_MAX;  // and the least its cost and bound came to
+    uint64_t Nodes() const { return nodes_; }
 
     void Run()
     {
@@ -406,8 +399,11 @@ private:
         }
         if (useBound && costLimit != INT_MAX) {
             const int b = spent + Bound(uncovered);
-            if (b > costLimit)
+            if (b > costLimit) {
+                pruned = true;
+                cheapestPruned = std::min(cheapestPruned, b);
                 return;
+            }
         }
         int pick = -1, fewest = INT_MAX;
         for (int k = 0; k < Words; ++k)
@@ -463,6 +459,7 @@ public:
     int best = INT_MAX;
     std::vector<int> bestChosen;
     uint64_t budget = UINT64_MAX;  // nodes; when spent, `best` is not proven
+    int lowest = 0;                // a lower bound of the least cost, from the root
     bool exhausted = false;
 
     void Run()
@@ -803,6 +800,8 @@ private:
             if (root)
                 u = Shares(rows, cols);
             const double bound = Lagrange(rows, cols, u, root ? 150 : 30, best - cost, reduced);
+            if (root)
+                lowest = std::max(lowest, cost + int(std::ceil(bound - 1e-6)));
             if (cost + std::ceil(bound - 1e-6) >= best)
                 return;
             FromPrices(rows, cols, cost, chosen, reduced);
@@ -1135,6 +1134,7 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
 
     // 5. The exact minimum: reductions and branch and bound.
     std::vector<int> minimumCover;
+    int lowest = 0;  // no cover of the reduced chart costs less
     {
         MinimumSearch search(r);
         search.budget = limits.minimumBudget;
@@ -1143,70 +1143,86 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
             throw std::logic_error("method: the primes do not cover the function");
         s.minimumProven = !search.exhausted;
         s.minimumLiterals = coreLiterals + search.best;
+        lowest = s.minimumProven ? search.best : std::min(search.lowest, search.best);
         minimumCover = Merge(s.core, r, search.bestChosen);
     }
 
-    // 6. Every dead-end form, the first of the order kept.
+    // 6. Every dead-end form, the first of the order kept. Pass after pass, from the least
+    // cost up, every form of at most a cost is listed, the bound pruning what would cost more;
+    // the next pass takes the least cost the bound gave a pruned branch. The first pass that
+    // finds enough forms, or that pruned nothing, holds the start of the order.
     const size_t keep = std::max<size_t>(limits.deadEndsShown, 1);
     FoundStore store(std::max<size_t>((r.primes.size() + 63) / 64, 1));
     auto before = [&store](const Found& a, const Found& b) { return store.Before(a, b); };
-    std::vector<Found> heap;  // a heap whose top, heap[0], is the last of the order kept
-    uint64_t found = 0;
-    bool dropped = false;
-    WithCoverSearch(r, [&](auto& search) {
-        search.useBound = true;
-        search.budget = limits.listBudget ? limits.listBudget : n == 7 ? 300000 : 30000;
-        search.onCover = [&](const std::vector<int>& chosen, int cost) {
-            ++found;
-            const int literals = coreLiterals + cost;
-            if (heap.size() == keep) {
-                const Found& top = heap[0];
-                if (literals > top.literals || (literals == top.literals && int(chosen.size()) > top.size)) {
-                    dropped = true;
-                    return true;
+    std::vector<Found> listed, complete;  // the forms of this pass, and of the last pass that ended
+    bool dropped = false, exhausted = false;
+    WithCoverSearch(r, [&](auto& proto) {
+        using Search = std::remove_reference_t<decltype(proto)>;
+        uint64_t left = limits.listBudget ? limits.listBudget : n == 7 ? 300000 : 30000;
+        for (int limit = lowest;;) {
+            Search pass(r);
+            pass.useBound = true;
+            pass.costLimit = limit;
+            pass.budget = left;
+            listed.clear();
+            pass.onCover = [&](const std::vector<int>& chosen, int cost) {
+                listed.push_back(store.Make(coreLiterals + cost, chosen));
+                return true;
+            };
+            pass.Run();
+            if (pass.exhausted) {
+                exhausted = true;
+                // Out of time: the forms of the last pass that ended, those this one found,
+                // and, if that is not a list's worth, the first forms a search without the
+                // bound comes to, within a third of the budget.
+                listed.insert(listed.end(), complete.begin(), complete.end());
+                bool all = false;
+                if (listed.size() < keep) {
+                    Search more(r);
+                    more.budget = std::max<uint64_t>(pass.budget / 3, 1);
+                    size_t wanted = keep + 1;  // one more than a list: there are more than a list
+                    more.onCover = [&](const std::vector<int>& chosen, int cost) {
+                        listed.push_back(store.Make(coreLiterals + cost, chosen));
+                        return --wanted > 0;
+                    };
+                    more.Run();
+                    all = !more.exhausted && !more.stopped;  // it went through every form
                 }
+                s.deadEndsInOrder = all;
+                std::sort(listed.begin(), listed.end(), before);
+                listed.erase(std::unique(listed.begin(), listed.end(),
+                                         [&](const Found& x, const Found& y) { return !before(x, y) && !before(y, x); }),
+                             listed.end());
+                break;
             }
-            const Found d = store.Make(literals, chosen);
-            if (heap.size() < keep) {
-                heap.push_back(d);
-                std::push_heap(heap.begin(), heap.end(), before);
-            } else if (store.Before(d, heap[0])) {
-                // d takes the top's place and sinks to where it belongs
-                store.Drop(heap[0]);
-                size_t i = 0;
-                for (size_t c = 1; c < heap.size(); c = 2 * i + 1) {
-                    if (c + 1 < heap.size() && before(heap[c], heap[c + 1]))
-                        ++c;
-                    if (!before(d, heap[c]))
-                        break;
-                    heap[i] = heap[c];
-                    i = c;
-                }
-                heap[i] = d;
-                dropped = true;
-            } else {
-                store.Drop(d);
-                dropped = true;
+            left -= pass.Nodes();
+            if (listed.size() >= keep || !pass.pruned) {
+                dropped = listed.size() > keep || pass.pruned;
+                std::sort(listed.begin(), listed.end(), before);
+                break;
             }
-            if (heap.size() == keep)
-                search.costLimit = heap[0].literals - coreLiterals;
-            return true;
-        };
-        search.Run();
-        if (search.exhausted) {
-            // The forms found so far, with the minimum among them.
-            s.deadEndsInOrder = false;
-            s.deadEndCount = found;
+            complete = listed;
+            limit = pass.cheapestPruned;  // no form costs less that the pass did not list
+        }
+        // When not every form was seen, there are as many as were seen at least: more than one
+        // fewer.
+        const uint64_t found = listed.size();
+        auto atLeast = [&](uint64_t seen) {
+            s.deadEndCount = seen ? seen - 1 : 0;
             s.deadEndCountExact = false;
+        };
+        if (exhausted) {
+            if (s.deadEndsInOrder)
+                s.deadEndCount = found;
+            else
+                atLeast(found);
         } else if (!dropped) {
             s.deadEndCount = found;
         } else if (found >= limits.countBudget) {
-            // Counting visits a node for each form at least: more than its budget.
-            s.deadEndCount = found;
-            s.deadEndCountExact = false;
+            atLeast(found);  // counting visits a node for each form at least: more than its budget
         } else {
             // Count them all without the bound, within the budget.
-            std::remove_reference_t<decltype(search)> counter(r);
+            Search counter(r);
             counter.budget = limits.countBudget;
             uint64_t total = 0;
             counter.onCover = [&](const std::vector<int>&, int) {
@@ -1214,15 +1230,18 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
                 return true;
             };
             counter.Run();
-            s.deadEndCountExact = !counter.exhausted;
-            s.deadEndCount = s.deadEndCountExact ? total : std::max(total, found);
+            if (counter.exhausted)
+                atLeast(std::max(total, found));
+            else
+                s.deadEndCount = total;
         }
     });
-    std::sort(heap.begin(), heap.end(), before);
-    s.deadEnds.resize(heap.size());
-    for (size_t i = 0; i < heap.size(); ++i) {
+    if (listed.size() > keep)
+        listed.resize(keep);
+    s.deadEnds.resize(listed.size());
+    for (size_t i = 0; i < listed.size(); ++i) {
         std::vector<int> beyond;
-        const uint64_t* bits = store.Bits(heap[i]);
+        const uint64_t* bits = store.Bits(listed[i]);
         for (size_t k = 0; k < store.Words(); ++k)
             for (uint64_t w = bits[k]; w; w &= w - 1)
                 beyond.push_back(r.primes[k * 64 + std::countr_zero(w)]);
@@ -1244,7 +1263,7 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
     } else {
         s.minimumLiterals = s.Literals(s.deadEnds[0]);  // the listing found a cheaper one
     }
-    s.deadEndCount = std::max<uint64_t>(s.deadEndCount, s.deadEnds.size());
+    s.deadEndCount = std::max<uint64_t>(s.deadEndCount, s.deadEnds.size() - !s.deadEndCountExact);
     s.minimumIndex = 0;
     s.minimum = s.deadEnds[0];
 

@@ -500,7 +500,8 @@ TEST(Method, ManyDeadEndsAreCapped)
             ones.push_back(s);
     const SideSolution s = SolveSide(Make(8, ones), Side::Dnf);
     EXPECT_EQ(s.deadEnds.size(), 1000u);
-    EXPECT_GT(s.deadEndCount, 1000u);
+    EXPECT_GE(s.deadEndCount, 1000u);  // "больше 1000", or the exact count beyond them
+    EXPECT_TRUE(s.deadEndCount > 1000u || !s.deadEndCountExact);
     EXPECT_EQ(s.Literals(s.deadEnds.front()), s.minimumLiterals);
     for (size_t i = 1; i < s.deadEnds.size(); ++i)
         ASSERT_LE(s.Literals(s.deadEnds[i - 1]), s.Literals(s.deadEnds[i]));
@@ -529,7 +530,8 @@ TEST(Method, BudgetsRunningOutLeaveASoundAnswer)
         for (const SideSolution* s : {&sol.dnf, &sol.cnf}) {
             ASSERT_FALSE(s->deadEnds.empty());
             ASSERT_EQ(s->minimum, s->deadEnds[size_t(s->minimumIndex)]);
-            ASSERT_GE(s->deadEndCount, s->deadEnds.size());
+            // "больше N": N + 1 forms were seen at least
+            ASSERT_GE(s->deadEndCount + !s->deadEndCountExact, s->deadEnds.size());
             for (uint32_t set = 0; set < f.Sets(); ++set) {
                 if (f.At(set) != Value::DontCare) {
                     ASSERT_EQ(Evaluate(*s, s->minimum, set), f.At(set) == Value::One) << trial;
