@@ -400,8 +400,10 @@ private:
         if (useBound && costLimit != INT_MAX) {
             const int b = spent + Bound(uncovered);
             if (b > costLimit) {
-                pruned = true;
-                cheapestPruned = std::min(cheapestPruned, b);
+                if (b < INT_MAX / 2) {  // else no cover lies below
+                    pruned = true;
+                    cheapestPruned = std::min(cheapestPruned, b);
+                }
                 return;
             }
         }
@@ -1147,57 +1149,92 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
         minimumCover = Merge(s.core, r, search.bestChosen);
     }
 
-    // 6. Every dead-end form, the first of the order kept. Pass after pass, from the least
-    // cost up, every form of at most a cost is listed, the bound pruning what would cost more;
-    // the next pass takes the least cost the bound gave a pruned branch. The first pass that
-    // finds enough forms, or that pruned nothing, holds the start of the order.
+    // 6. Every dead-end form, the first of the order kept. A first pass lists forms as it
+    // comes to them, keeping the first of the order; once it holds a list's worth, the bound
+    // prunes what would come after the last of them. When the chart has too many forms for
+    // that, within a quarter of the budget, passes from the least cost up list every form of at
+    // most a cost, the bound pruning what would cost more, each pass taking the least cost the
+    // bound gave a pruned branch. The first pass that finds enough forms, or that pruned
+    // nothing, holds the start of the order.
     const size_t keep = std::max<size_t>(limits.deadEndsShown, 1);
     FoundStore store(std::max<size_t>((r.primes.size() + 63) / 64, 1));
     auto before = [&store](const Found& a, const Found& b) { return store.Before(a, b); };
-    std::vector<Found> listed, complete;  // the forms of this pass, and of the last pass that ended
+    // The forms of this pass, of the last rising pass that ended, and of the first pass.
+    std::vector<Found> listed, complete, early;
     bool dropped = false, exhausted = false;
+    uint64_t seen = 0, earlySeen = 0;  // forms this pass and the first pass came to
     WithCoverSearch(r, [&](auto& proto) {
         using Search = std::remove_reference_t<decltype(proto)>;
         uint64_t left = limits.listBudget ? limits.listBudget : n == 7 ? 300000 : 30000;
+        bool first = true;
         for (int limit = lowest;;) {
             Search pass(r);
             pass.useBound = true;
-            pass.costLimit = limit;
-            pass.budget = left;
+            pass.costLimit = first ? INT_MAX : limit;
+            pass.budget = first ? std::max<uint64_t>(left / 4, 1) : left;
             listed.clear();
+            // A heap whose top, listed[0], is the last of the order kept; once it holds a
+            // list's worth, what would come after its top is pruned.
             pass.onCover = [&](const std::vector<int>& chosen, int cost) {
-                listed.push_back(store.Make(coreLiterals + cost, chosen));
+                ++seen;
+                const int literals = coreLiterals + cost;
+                if (listed.size() == keep) {
+                    const Found& top = listed[0];
+                    if (literals > top.literals || (literals == top.literals && int(chosen.size()) > top.size)) {
+                        dropped = true;
+                        return true;
+                    }
+                }
+                const Found d = store.Make(literals, chosen);
+                if (listed.size() < keep) {
+                    listed.push_back(d);
+                    std::push_heap(listed.begin(), listed.end(), before);
+                } else if (before(d, listed[0])) {
+                    // d takes the top's place and sinks to where it belongs
+                    size_t i = 0;
+                    for (size_t c = 1; c < listed.size(); c = 2 * i + 1) {
+                        if (c + 1 < listed.size() && before(listed[c], listed[c + 1]))
+                            ++c;
+                        if (!before(d, listed[c]))
+                            break;
+                        listed[i] = listed[c];
+                        i = c;
+                    }
+                    listed[i] = d;
+                    dropped = true;
+                } else {
+                    dropped = true;
+                }
+                if (listed.size() == keep)
+                    pass.costLimit = std::min(pass.costLimit, listed[0].literals - coreLiterals);
                 return true;
             };
+            dropped = false;
+            seen = 0;
             pass.Run();
+            left -= std::min(left, pass.Nodes());
+            if (pass.exhausted && first) {
+                first = false;
+                early = listed;
+                earlySeen = seen;
+                continue;
+            }
             if (pass.exhausted) {
                 exhausted = true;
                 // Out of time: the forms of the last pass that ended, those this one found,
-                // and, if that is not a list's worth, the first forms a search without the
-                // bound comes to, within a third of the budget.
+                // and those the first pass found.
+                s.deadEndsInOrder = false;
                 listed.insert(listed.end(), complete.begin(), complete.end());
-                bool all = false;
-                if (listed.size() < keep) {
-                    Search more(r);
-                    more.budget = std::max<uint64_t>(pass.budget / 3, 1);
-                    size_t wanted = keep + 1;  // one more than a list: there are more than a list
-                    more.onCover = [&](const std::vector<int>& chosen, int cost) {
-                        listed.push_back(store.Make(coreLiterals + cost, chosen));
-                        return --wanted > 0;
-                    };
-                    more.Run();
-                    all = !more.exhausted && !more.stopped;  // it went through every form
-                }
-                s.deadEndsInOrder = all;
+                listed.insert(listed.end(), early.begin(), early.end());
+                seen = std::max(seen, earlySeen);
                 std::sort(listed.begin(), listed.end(), before);
                 listed.erase(std::unique(listed.begin(), listed.end(),
                                          [&](const Found& x, const Found& y) { return !before(x, y) && !before(y, x); }),
                              listed.end());
                 break;
             }
-            left -= pass.Nodes();
             if (listed.size() >= keep || !pass.pruned) {
-                dropped = listed.size() > keep || pass.pruned;
+                dropped = dropped || pass.pruned;
                 std::sort(listed.begin(), listed.end(), before);
                 break;
             }
@@ -1206,16 +1243,13 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
         }
         // When not every form was seen, there are as many as were seen at least: more than one
         // fewer.
-        const uint64_t found = listed.size();
+        const uint64_t found = std::max<uint64_t>(seen, listed.size());
         auto atLeast = [&](uint64_t seen) {
             s.deadEndCount = seen ? seen - 1 : 0;
             s.deadEndCountExact = false;
         };
         if (exhausted) {
-            if (s.deadEndsInOrder)
-                s.deadEndCount = found;
-            else
-                atLeast(found);
+            atLeast(found);
         } else if (!dropped) {
             s.deadEndCount = found;
         } else if (found >= limits.countBudget) {
