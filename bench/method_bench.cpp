@@ -155,10 +155,32 @@ const char* const kHunt8Half =
     "119, 122-124, 127-129, 131, 134-136, 138, 139, 141-144, 148, 152, 154-156, 158, 161, 163, 165, "
     "166, 168, 169, 171, 175, 179, 181, 184, 187, 189-192, 194, 198, 200, 201, 204, 209-211, 220, "
     "222-224, 226-228, 232, 235, 238, 239, 241, 244, 249, 252, 255";
-// 6 variables, shape free.
+// 6 variables, shape free (an older hunt; its dead-end listing ran out of budget then).
 const char* const kHunt6Free =
     "6: 0, 1, 7, 10, 13-15, 18, 20, 23, 31, 34, 37, 39, 41, 45, 47, 49, 54-57; d: 4, 6, 8, 9, 12, 16,"
     " 19, 21, 22, 26, 27, 29, 32, 33, 43, 46, 50, 53, 58, 59, 62";
+
+// Found again after the listing by cost: 6 variables, shape free and shape dc; 7 and 8
+// variables, shape free.
+const char* const kHunt6Free2 =
+    "6: 1, 3, 5, 6, 11, 13, 14, 17, 24, 29-32, 36, 38, 39, 41, 50, 55, 56, 62, 63; d: 2, 4, 10, 15, 16, 18,"
+    " 20, 22, 25, 27, 28, 33, 42, 43, 45, 46, 52, 53, 58-61";
+const char* const kHunt6Dc =
+    "6: 0-4, 6-9, 15, 20, 21, 27, 35, 42, 43, 45, 51, 52, 54, 56, 58, 59, 62; d: 10, 13, 17-19, 25, 30, 32,"
+    " 38-41, 47, 48, 50, 63";
+const char* const kHunt7Free =
+    "7: 2-8, 12, 13, 15, 19, 20, 22, 26, 27, 32, 33, 37, 39, 41, 45, 48, 51, 54, 55, 58, 59, 61, 62, 66, 70,"
+    " 81, 89, 91, 93, 96, 101, 103, 104, 106, 108, 113, 118, 119, 122, 124; d: 0, 9-11, 28, 30, 31, 34, 38,"
+    " 42, 44, 50, 53, 60, 63-65, 67, 71-73, 76, 78, 82, 83, 86, 92, 94, 95, 97-99, 105, 110, 112, 115, 121,"
+    " 126, 127";
+const char* const kHunt8Free2 =
+    "8: 0, 2, 4, 5, 7, 9, 10, 14, 19, 20, 22-24, 27, 33, 38-41, 43-45, 47, 49, 51, 53, 57, 58, 63, 64, 67,"
+    " 68, 71, 79, 80, 82, 83, 86, 96, 97, 99, 101, 102, 108, 109, 112-114, 117, 119, 120, 122-124, 126, 134,"
+    " 136, 138-140, 146, 150, 154, 157, 158, 160, 163, 164, 166, 170, 172, 173, 175, 180, 183, 185, 191,"
+    " 192, 195, 197, 198, 205, 209, 210, 214, 216, 224, 226, 231, 237, 240, 243, 244, 246, 250, 251, 254;"
+    " d: 6, 11, 16, 17, 42, 54, 55, 62, 65, 66, 69, 70, 77, 81, 87, 94, 98, 103, 104, 107, 128-131, 133,"
+    " 135, 142, 147-149, 152, 159, 161, 162, 169, 174, 179, 181, 182, 187, 190, 199, 201, 202, 212, 215,"
+    " 219, 220, 223, 227, 230, 235, 236, 239, 241, 245, 247, 252, 255";
 
 }  // namespace
 
@@ -189,5 +211,9 @@ BENCHMARK_CAPTURE(Named, hunt_8_free, kHunt8Free)->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(Named, hunt_8_dc, kHunt8Dc)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Named, hunt_8_half, kHunt8Half)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Named, hunt_6_free, kHunt6Free)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Named, hunt_6_free_2, kHunt6Free2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Named, hunt_6_dc, kHunt6Dc)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Named, hunt_7_free, kHunt7Free)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Named, hunt_8_free_2, kHunt8Free2)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
