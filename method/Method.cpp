@@ -692,25 +692,34 @@ private:
     }
 
     // A first cover, greedily: the prime with the least cost per column it adds.
+    // The live prime with the least weight per column of `left` it covers; -1 when none covers
+    // one.
+    template <class Weight>
+    int CheapestPerColumn(const std::vector<uint64_t>& rows, const Cols& left, Weight weight) const
+    {
+        int pick = -1;
+        double ratio = 1e18;
+        for (int p = 0; p < R_; ++p) {
+            if (!TestRow(rows, p))
+                continue;
+            const Cols mine = And(r_.cols[p], left);
+            int k = 0;
+            for (int w = 0; w < 4; ++w)
+                k += Popcount(mine.w[w]);
+            if (k > 0 && weight(p) / k < ratio) {
+                ratio = weight(p) / k;
+                pick = p;
+            }
+        }
+        return pick;
+    }
+
     void Greedy(std::vector<uint64_t> rows, Cols cols)
     {
         int cost = 0;
         std::vector<int> chosen;
         while (!cols.Empty()) {
-            int pick = -1;
-            double ratio = 1e18;
-            for (int p = 0; p < R_; ++p) {
-                if (!TestRow(rows, p))
-                    continue;
-                const Cols mine = And(r_.cols[p], cols);
-                int k = 0;
-                for (int w = 0; w < 4; ++w)
-                    k += Popcount(mine.w[w]);
-                if (k > 0 && double(r_.cost[p]) / k < ratio) {
-                    ratio = double(r_.cost[p]) / k;
-                    pick = p;
-                }
-            }
+            const int pick = CheapestPerColumn(rows, cols, [&](int p) { return double(r_.cost[p]); });
             if (pick < 0)
                 return;
             chosen.push_back(pick);
@@ -735,24 +744,13 @@ private:
                 left.Remove(r_.cols[p]);
             }
         while (!left.Empty()) {
-            int best = -1;
-            double ratio = 1e18;
-            for (int p = 0; p < R_; ++p) {
-                if (!TestRow(rows, p))
-                    continue;
-                const Cols mine = And(r_.cols[p], left);
-                int k = 0;
-                for (int w = 0; w < 4; ++w)
-                    k += Popcount(mine.w[w]);
-                if (k > 0 && std::max(reduced[p], 0.0) / k + 1e-3 * r_.cost[p] / k < ratio) {
-                    ratio = std::max(reduced[p], 0.0) / k + 1e-3 * r_.cost[p] / k;
-                    best = p;
-                }
-            }
-            if (best < 0)
+            // Priced by what its cost exceeds its columns' prices, the cost breaking ties.
+            const int next = CheapestPerColumn(
+                rows, left, [&](int p) { return std::max(reduced[p], 0.0) + 1e-3 * r_.cost[p]; });
+            if (next < 0)
                 return;
-            pick.push_back(best);
-            left.Remove(r_.cols[best]);
+            pick.push_back(next);
+            left.Remove(r_.cols[next]);
         }
         std::stable_sort(pick.begin(), pick.end(), [&](int a, int b) { return r_.cost[a] > r_.cost[b]; });
         std::vector<int> count(256, 0);
