@@ -1241,7 +1241,7 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
         }
         // When not every form was seen, there are as many as were seen at least: more than one
         // fewer.
-        const uint64_t found = std::max<uint64_t>(seen, listed.size());
+        const uint64_t found = std::max<uint64_t>({seen, earlySeen, listed.size()});
         auto atLeast = [&](uint64_t seen) {
             s.deadEndCount = seen ? seen - 1 : 0;
             s.deadEndCountExact = false;
@@ -1252,6 +1252,9 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
             s.deadEndCount = found;
         } else if (found >= limits.countBudget) {
             atLeast(found);  // counting visits a node for each form at least: more than its budget
+        } else if (!first) {
+            // The first pass ran out: counting would too, but for about one chart in thirty.
+            atLeast(found);
         } else {
             // Count them all without the bound, within the budget.
             Search counter(r);
