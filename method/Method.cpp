@@ -60,7 +60,8 @@ struct Cols {
 
 // ---- gluing ------------------------------------------------------------------------------
 
-int Key(const Term& t) { return int(t.mask << 8 | t.value); }
+// A term's number among the 4^n word pairs of n variables.
+int Key(const Term& t, int n) { return int(t.mask << n | t.value); }
 
 // The textbook levels: level k holds the terms of vars - k literals formed by gluing two
 // terms of level k - 1 that differ in one variable.
@@ -68,11 +69,11 @@ void Glue(SideSolution& s, const std::vector<uint32_t>& all, const std::vector<c
 {
     const int n = s.vars;
     const uint32_t full = (1u << n) - 1;
-    std::vector<int> at(1 << 16, -1);  // a term's position in the current level
+    std::vector<int> at(size_t(1) << 2 * n, -1);  // a term's position in the current level
     std::vector<Term> level;
     for (uint32_t v : all)
         level.push_back({full, v});
-    std::vector<char> seen(1 << 16, 0);  // a term formed at the next level
+    std::vector<char> seen(size_t(1) << 2 * n, 0);  // a term formed at the next level
     int duplicates = 0;
     for (int literals = n; !level.empty(); --literals) {
         GlueLevel out;
@@ -80,7 +81,7 @@ void Glue(SideSolution& s, const std::vector<uint32_t>& all, const std::vector<c
         out.groups.resize(n + 1);
         out.duplicatesRemoved = duplicates;
         for (size_t i = 0; i < level.size(); ++i)
-            at[Key(level[i])] = int(i);
+            at[Key(level[i], n)] = int(i);
         std::vector<char> glued(level.size(), 0);
         std::vector<Term> next;
         std::vector<int> nextAt;
@@ -98,16 +99,16 @@ void Glue(SideSolution& s, const std::vector<uint32_t>& all, const std::vector<c
                 const uint32_t bit = 1u << b;
                 if (!(a.mask & bit) || (a.value & bit))
                     continue;
-                const int j = at[Key({a.mask, a.value | bit})];
+                const int j = at[Key({a.mask, a.value | bit}, n)];
                 if (j < 0)
                     continue;
                 glued[i] = glued[j] = 1;
                 const Term r{a.mask & ~bit, a.value};
-                if (seen[Key(r)]) {
+                if (seen[Key(r, n)]) {
                     ++duplicates;
                     continue;
                 }
-                seen[Key(r)] = 1;
+                seen[Key(r, n)] = 1;
                 next.push_back(r);
             }
         }
@@ -120,9 +121,9 @@ void Glue(SideSolution& s, const std::vector<uint32_t>& all, const std::vector<c
             out.groups[Popcount(level[i].value)].push_back(std::move(g));
         }
         for (const Term& t : level)
-            at[Key(t)] = -1;
+            at[Key(t, n)] = -1;
         for (const Term& t : next)
-            seen[Key(t)] = 0;
+            seen[Key(t, n)] = 0;
         s.levels.push_back(std::move(out));
         level = std::move(next);
     }
@@ -135,18 +136,18 @@ std::vector<Term> EngineOrder(int n, const std::vector<uint32_t>& input)
 {
     const uint32_t full = (1u << n) - 1;
     std::vector<std::vector<Term>> groups(n + 1);
-    std::vector<char> seen(1 << 16, 0);
-    std::vector<int> at(1 << 16, -1);  // a term's position in its group
+    std::vector<char> seen(size_t(1) << 2 * n, 0);
+    std::vector<int> at(size_t(1) << 2 * n, -1);  // a term's position in its group
     std::vector<int> partners;
-    auto dedupe = [&seen](std::vector<Term>& row) {
+    auto dedupe = [&seen, n](std::vector<Term>& row) {
         std::vector<Term> kept;
         for (const Term& t : row)
-            if (!seen[Key(t)]) {
-                seen[Key(t)] = 1;
+            if (!seen[Key(t, n)]) {
+                seen[Key(t, n)] = 1;
                 kept.push_back(t);
             }
         for (const Term& t : kept)
-            seen[Key(t)] = 0;
+            seen[Key(t, n)] = 0;
         row = std::move(kept);
     };
     for (uint32_t v : input)
@@ -164,12 +165,12 @@ std::vector<Term> EngineOrder(int n, const std::vector<uint32_t>& input)
             // a's partners in the next group differ from it in one variable: the same mask, one
             // more bit in the value. They are glued in the next group's order.
             for (size_t k = 0; k < groups[i + 1].size(); ++k)
-                at[Key(groups[i + 1][k])] = int(k);
+                at[Key(groups[i + 1][k], n)] = int(k);
             for (size_t j = 0; j < groups[i].size(); ++j) {
                 const Term& a = groups[i][j];
                 partners.clear();
                 for (uint32_t free = a.mask & ~a.value; free; free &= free - 1) {
-                    const int k = at[Key({a.mask, a.value | (free & -free)})];
+                    const int k = at[Key({a.mask, a.value | (free & -free)}, n)];
                     if (k >= 0)
                         partners.push_back(k);
                 }
@@ -186,7 +187,7 @@ std::vector<Term> EngineOrder(int n, const std::vector<uint32_t>& input)
                     next[i].push_back(a);
             }
             for (const Term& b : groups[i + 1])
-                at[Key(b)] = -1;
+                at[Key(b, n)] = -1;
         }
         if (groups[n].size() == 1 && !merged[n][0])
             next[n] = {groups[n][0]};
@@ -618,34 +619,45 @@ private:
     double Lagrange(const std::vector<uint64_t>& rows, const Cols& cols, std::vector<double>& u, int iterations,
                     int target, std::vector<double>& reduced) const
     {
-        std::vector<int> live, columns;
+        // The columns left numbered 0…k-1, each live prime as the list of its columns among them.
+        std::vector<int> live, columns, at(256, -1), start{0}, cells;
+        ForEach(cols, [&](int c) {
+            at[c] = int(columns.size());
+            columns.push_back(c);
+        });
         for (int k = 0; k < W_; ++k)
-            for (uint64_t w = rows[k]; w; w &= w - 1)
-                live.push_back(k * 64 + std::countr_zero(w));
-        ForEach(cols, [&](int c) { columns.push_back(c); });
-        std::vector<Cols> own(live.size());
-        for (size_t i = 0; i < live.size(); ++i)
-            own[i] = And(r_.cols[live[i]], cols);
-        std::vector<double> best = u, g(256, 0);
+            for (uint64_t w = rows[k]; w; w &= w - 1) {
+                const int p = k * 64 + std::countr_zero(w);
+                live.push_back(p);
+                ForEach(And(r_.cols[p], cols), [&](int c) { cells.push_back(at[c]); });
+                start.push_back(int(cells.size()));
+            }
+        const size_t K = columns.size(), L = live.size();
+        std::vector<double> v(K), best(K), g(K);
+        for (size_t j = 0; j < K; ++j)
+            v[j] = u[size_t(columns[j])];
+        best = v;
         double bestBound = -1e18, lambda = 2;
         int stale = 0;
         for (int it = 0; it <= iterations; ++it) {
             double bound = 0;
-            for (int c : columns) {
-                bound += u[c];
-                g[c] = 1;
+            for (size_t j = 0; j < K; ++j) {
+                bound += v[j];
+                g[j] = 1;
             }
-            for (size_t i = 0; i < live.size(); ++i) {
-                double r = r_.cost[live[i]];
-                ForEach(own[i], [&](int c) { r -= u[c]; });
+            for (size_t i = 0; i < L; ++i) {
+                double r = r_.cost[size_t(live[i])];
+                for (int x = start[i]; x < start[i + 1]; ++x)
+                    r -= v[size_t(cells[size_t(x)])];
                 if (r < 0) {
                     bound += r;
-                    ForEach(own[i], [&](int c) { g[c] -= 1; });
+                    for (int x = start[i]; x < start[i + 1]; ++x)
+                        g[size_t(cells[size_t(x)])] -= 1;
                 }
             }
             if (bound > bestBound + 1e-9) {
                 bestBound = bound;
-                best = u;
+                best = v;
                 stale = 0;
             } else if (++stale >= 4) {
                 lambda /= 2;
@@ -654,21 +666,23 @@ private:
             if (it == iterations || std::ceil(bestBound - 1e-6) >= target || lambda < 1e-3)
                 break;
             double norm = 0;
-            for (int c : columns)
-                if (u[c] > 0 || g[c] > 0)
-                    norm += g[c] * g[c];
+            for (size_t j = 0; j < K; ++j)
+                if (v[j] > 0 || g[j] > 0)
+                    norm += g[j] * g[j];
             if (norm == 0)
                 break;  // the primes priced below cost cover every column exactly once: optimal
             const double step = lambda * std::max(double(target) - bound, 1.0) / norm;
-            for (int c : columns)
-                u[c] = std::max(0.0, u[c] + step * g[c]);
+            for (size_t j = 0; j < K; ++j)
+                v[j] = std::max(0.0, v[j] + step * g[j]);
         }
-        u = best;
-        reduced.assign(R_, 0);
-        for (size_t i = 0; i < live.size(); ++i) {
-            double r = r_.cost[live[i]];
-            ForEach(own[i], [&](int c) { r -= u[c]; });
-            reduced[live[i]] = r;
+        for (size_t j = 0; j < K; ++j)
+            u[size_t(columns[j])] = best[j];
+        reduced.assign(size_t(R_), 0);
+        for (size_t i = 0; i < L; ++i) {
+            double r = r_.cost[size_t(live[i])];
+            for (int x = start[i]; x < start[i + 1]; ++x)
+                r -= best[size_t(cells[size_t(x)])];
+            reduced[size_t(live[i])] = r;
         }
         return bestBound;
     }
