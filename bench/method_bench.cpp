@@ -191,21 +191,22 @@ BENCHMARK_CAPTURE(Sample, n8_128_ones, k8Half)->Unit(benchmark::kMillisecond)->I
 BENCHMARK_CAPTURE(Seeded, n8_128_ones_seed1, k8Half, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Seeded, n8_128_ones_seed2, k8Half, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Seeded, n8_128_ones_seed3, k8Half, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Seeded, n8_128_ones_seed291, k8Half, 291)->Unit(benchmark::kMillisecond);  // the sample's slowest
+BENCHMARK_CAPTURE(Seeded, n8_128_ones_seed16, k8Half, 16)->Unit(benchmark::kMillisecond);  // the sample's slowest
 // 8 variables, 96 ones and 64 don't-cares.
 BENCHMARK_CAPTURE(Sample, n8_96_ones_64_dc, k8Dc)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 BENCHMARK_CAPTURE(Seeded, n8_96_ones_64_dc_seed1, k8Dc, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Seeded, n8_96_ones_64_dc_seed2, k8Dc, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Seeded, n8_96_ones_64_dc_seed3, k8Dc, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Seeded, n8_96_ones_64_dc_seed426, k8Dc, 426)->Unit(benchmark::kMillisecond);  // the sample's slowest
-// 5 and 6 variables: half the sets ones; or 3/8 ones and 1/4 don't-cares.
-BENCHMARK_CAPTURE(Sample, n5_16_ones, k5Half)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(Sample, n5_12_ones_8_dc, k5Dc)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(Sample, n6_32_ones, k6Half)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(Sample, n6_24_ones_16_dc, k6Dc)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Seeded, n8_96_ones_64_dc_seed426, k8Dc, 426)->Unit(benchmark::kMillisecond);  // among the sample's slowest
+// 5 and 6 variables: half the sets ones; or 3/8 ones and 1/4 don't-cares. Three passes: a function's
+// time is its least, so a pause of the machine in one pass does not count.
+BENCHMARK_CAPTURE(Sample, n5_16_ones, k5Half)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Sample, n5_12_ones_8_dc, k5Dc)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Sample, n6_32_ones, k6Half)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Sample, n6_24_ones_16_dc, k6Dc)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The slowest of the samples of 6 variables.
-BENCHMARK_CAPTURE(Seeded, n6_32_ones_seed728, k6Half, 728)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Seeded, n6_24_ones_16_dc_seed73, k6Dc, 73)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Seeded, n6_32_ones_seed756, k6Half, 756)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Seeded, n6_24_ones_16_dc_seed391, k6Dc, 391)->Unit(benchmark::kMillisecond);
 // Found by method-hunt.
 BENCHMARK_CAPTURE(Named, hunt_8_free, kHunt8Free)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Named, hunt_8_dc, kHunt8Dc)->Unit(benchmark::kMillisecond);
