@@ -6,6 +6,7 @@
 // run slower, restarts when stuck, and prints the slowest input found as an engine-run line
 // with its time (the least of 5 runs), its primes, DNFs and whether the search stopped.
 #include "EngineRun.h"
+#include "VariableCounts.h"
 
 #include <algorithm>
 #include <chrono>
@@ -47,14 +48,7 @@ std::string Line(const Input& in)
 int main(int argc, char** argv)
 {
     double seconds = argc > 1 ? std::atof(argv[1]) : 60;
-    std::vector<int> counts = {5, 6, 7, 8};
-    if (argc > 2) {
-        counts.clear();
-        std::stringstream ss(argv[2]);
-        std::string item;
-        while (std::getline(ss, item, ','))
-            counts.push_back(std::atoi(item.c_str()));
-    }
+    const std::vector<int> counts = VariableCounts(argc > 2 ? argv[2] : nullptr, {5, 6, 7, 8});
     std::mt19937 rng(argc > 3 ? unsigned(std::atoi(argv[3])) : 1u);
     for (int n : counts) {
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

@@ -16,13 +16,13 @@
 #include "FunctionText.h"
 #include "Method.h"
 #include "SplitMix.h"
+#include "VariableCounts.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -196,14 +196,7 @@ int main(int argc, char** argv)
         return 0;
     }
     const double seconds = argc > 1 ? std::atof(argv[1]) : 60;
-    std::vector<int> counts = {6, 7, 8};
-    if (argc > 2) {
-        counts.clear();
-        std::stringstream ss(argv[2]);
-        std::string item;
-        while (std::getline(ss, item, ','))
-            counts.push_back(std::atoi(item.c_str()));
-    }
+    const std::vector<int> counts = VariableCounts(argc > 2 ? argv[2] : nullptr, {6, 7, 8});
     Mix rng{argc > 3 ? uint64_t(std::strtoull(argv[3], nullptr, 10)) : 1u};
     const std::string shapeName = argc > 4 ? argv[4] : "free";
     const Shape shape = shapeName == "half" ? Shape::Half : shapeName == "dc" ? Shape::DontCares : Shape::Free;

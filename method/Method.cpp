@@ -869,20 +869,17 @@ private:
     }
 };
 
-// Runs f on a cover search of the words the chart needs.
+// Runs f with the type of cover search the chart needs (std::type_identity of it): the one
+// on as many words as its columns take.
 template <class F>
 void WithCoverSearch(const Reduced& r, F&& f)
 {
-    if (r.by.size() <= 64) {
-        CoverSearch<1> search(r);
-        f(search);
-    } else if (r.by.size() <= 128) {
-        CoverSearch<2> search(r);
-        f(search);
-    } else {
-        CoverSearch<4> search(r);
-        f(search);
-    }
+    if (r.by.size() <= 64)
+        f(std::type_identity<CoverSearch<1>>{});
+    else if (r.by.size() <= 128)
+        f(std::type_identity<CoverSearch<2>>{});
+    else
+        f(std::type_identity<CoverSearch<4>>{});
 }
 
 std::vector<int> Merge(const std::vector<int>& core, const Reduced& r, const std::vector<int>& chosen)
@@ -952,12 +949,12 @@ void Petrick(SideSolution& s, const Limits& limits)
             Bits stayed, grown;
             size_t stayedCount = 0, grownCount = 0;
             std::vector<std::vector<size_t>> holding(terms.size());  // stayed products holding each prime
+            std::vector<char> hits(count, 0);
             for (size_t i = 0; i < count; ++i) {
                 const uint64_t* f = &products[i * W];
-                bool hits = false;
                 for (size_t j = 0; j < W; ++j)
-                    hits = hits || (f[j] & sum[j]);
-                if (!hits)
+                    hits[i] = hits[i] || (f[j] & sum[j]);
+                if (!hits[i])
                     continue;
                 for (size_t t = 0; t < terms.size(); ++t)
                     if ((f[terms[t] >> 6] >> (terms[t] & 63)) & 1)
@@ -967,12 +964,9 @@ void Petrick(SideSolution& s, const Limits& limits)
             }
             const size_t most = 3 * limits.petrickExpandMax;
             for (size_t i = 0; i < count; ++i) {
-                const uint64_t* f = &products[i * W];
-                bool hits = false;
-                for (size_t j = 0; j < W; ++j)
-                    hits = hits || (f[j] & sum[j]);
-                if (hits)
+                if (hits[i])
                     continue;
+                const uint64_t* f = &products[i * W];
                 for (size_t t = 0; t < terms.size(); ++t) {
                     const int p = terms[t];
                     const uint64_t bit = uint64_t(1) << (p & 63);
@@ -1175,8 +1169,8 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
     std::vector<Found> listed, complete, early;
     bool dropped = false, exhausted = false;
     uint64_t seen = 0, earlySeen = 0;  // forms this pass and the first pass came to
-    WithCoverSearch(r, [&](auto& proto) {
-        using Search = std::remove_reference_t<decltype(proto)>;
+    WithCoverSearch(r, [&](auto type) {
+        using Search = typename decltype(type)::type;
         uint64_t left = limits.listBudget ? limits.listBudget : n == 7 ? 300000 : 30000;
         bool first = true;
         for (int limit = lowest;;) {
