@@ -566,14 +566,6 @@ std::string Numbers(const std::vector<uint32_t>& sets)
     return Join(items, ", ");
 }
 
-int LiteralsOf(const Term& t)
-{
-    int n = 0;
-    for (uint32_t m = t.mask; m; m &= m - 1)
-        ++n;
-    return n;
-}
-
 // The literal of variable bit `bit` in a term of the side.
 std::string LiteralText(const Term& t, uint32_t bit, int vars, Side side)
 {
@@ -717,13 +709,19 @@ private:
             for (size_t j = 0; j < i && firstCopy[i] < 0; ++j)
                 if (a_.terms[j] == a_.terms[i])
                     firstCopy[i] = int(j);
-        // How many distinct terms cover each target set.
-        std::vector<int> cover(marks_.size(), 0);
+        // Of the distinct terms, those whose target sets others cover too.
+        std::vector<Term> distinct;
+        std::vector<int> distinctAt(n, -1);
         for (size_t i = 0; i < n; ++i)
-            if (firstCopy[i] < 0)
-                for (uint32_t set = 0; set < marks_.size(); ++set)
-                    if (marks_[set] == Mark::Target && a_.terms[i].Covers(set))
-                        ++cover[set];
+            if (firstCopy[i] < 0) {
+                distinctAt[i] = int(distinct.size());
+                distinct.push_back(a_.terms[i]);
+            }
+        std::vector<uint32_t> targets;
+        for (uint32_t set = 0; set < marks_.size(); ++set)
+            if (marks_[set] == Mark::Target)
+                targets.push_back(set);
+        const std::vector<int> droppable = DroppableTerms(distinct, targets);
         std::vector<std::string> parts;
         for (size_t i = 0; i < n; ++i) {
             if (firstCopy[i] >= 0) {
@@ -731,15 +729,12 @@ private:
                 parts.push_back(Label(int(i)) + " — лишняя: она повторяет " + std::to_string(firstCopy[i] + 1) + "-ю");
                 continue;
             }
-            std::vector<uint32_t> own;
-            bool alone = false;
-            for (uint32_t set = 0; set < marks_.size(); ++set)
-                if (marks_[set] == Mark::Target && a_.terms[i].Covers(set)) {
-                    own.push_back(set);
-                    alone = alone || cover[set] == 1;
-                }
-            if (alone)
+            if (!std::binary_search(droppable.begin(), droppable.end(), distinctAt[i]))
                 continue;
+            std::vector<uint32_t> own;
+            for (uint32_t set : targets)
+                if (a_.terms[i].Covers(set))
+                    own.push_back(set);
             v.faulty.push_back(int(i));
             if (own.empty())
                 parts.push_back(Label(int(i)) + " — лишняя: она не покрывает ни одного набора, где функция равна " +
@@ -761,7 +756,7 @@ private:
         const SideSolution& side = side_ == Side::Dnf ? s_.dnf : s_.cnf;
         v.literals = 0;
         for (const Term& t : a_.terms)
-            v.literals += LiteralsOf(t);
+            v.literals += t.Literals();
         v.minimumLiterals = side.minimumLiterals;
         bool primes = true;
         for (const Term& t : a_.terms)

@@ -1,6 +1,7 @@
 #include "Function.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace method {
 
@@ -22,13 +23,7 @@ std::vector<uint32_t> Function::Zeros() const
     return z;
 }
 
-int Term::Literals() const
-{
-    uint32_t x = mask;  // bits of the word, without relying on a population-count instruction
-    x = x - ((x >> 1) & 0x55555555u);
-    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
-    return int((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
-}
+int Term::Literals() const { return std::popcount(mask); }
 
 std::vector<uint32_t> CoveredSets(const Term& t, int vars)
 {

@@ -87,12 +87,11 @@ struct SideSolution {
     bool deadEndsInOrder = true;
     std::vector<int> primesInNoDeadEnd;  // ascending
 
-    // The least literals of a dead-end form, and the first form of the list that has them.
-    // When the search for it ran out of time (minimumProven false), the cheapest form found:
-    // it is then never called minimal.
+    // The least literals of a dead-end form, and the first form of the list that has them:
+    // always deadEnds[0]. When the search for it ran out of time (minimumProven false), the
+    // cheapest form found: it is then never called minimal.
     int minimumLiterals = 0;
     std::vector<int> minimum;
-    int minimumIndex = -1;      // its index in deadEnds
     bool minimumProven = true;
 
     // Literals of a selection of primes.
@@ -119,5 +118,10 @@ struct FormRelation {
     std::vector<int> redundant;  // positions in the given form
 };
 FormRelation RelateForm(const SideSolution& s, const std::vector<Term>& form);
+
+// The positions of the terms that can be dropped, each alone: every target set a term covers
+// another term of the list covers too (a term covering no target is one of them). Repeated
+// terms each count: two copies make each other droppable.
+std::vector<int> DroppableTerms(const std::vector<Term>& terms, const std::vector<uint32_t>& targets);
 
 }  // namespace method

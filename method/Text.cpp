@@ -349,7 +349,7 @@ void SideText(std::string& out, const Solution& sol, const SideSolution& s, cons
     else
         out += std::string("\nМинимальная ") + w.form + ": " + FormText(s, s.minimum) + "\n";
     out += std::string("  ") + w.terms + ": " + std::to_string(s.minimum.size()) + ", литералов: " +
-           std::to_string(s.minimumLiterals) + "; это " + w.dead + " " + std::to_string(s.minimumIndex + 1) + "\n";
+           std::to_string(s.minimumLiterals) + "; это " + w.dead + " 1\n";  // the minimum heads the list
 }
 
 }  // namespace

@@ -529,7 +529,7 @@ TEST(Method, BudgetsRunningOutLeaveASoundAnswer)
         const Solution sol = Solve(f, tiny);
         for (const SideSolution* s : {&sol.dnf, &sol.cnf}) {
             ASSERT_FALSE(s->deadEnds.empty());
-            ASSERT_EQ(s->minimum, s->deadEnds[size_t(s->minimumIndex)]);
+            ASSERT_EQ(s->minimum, s->deadEnds[0]);
             // "больше N": N + 1 forms were seen at least
             ASSERT_GE(s->deadEndCount + !s->deadEndCountExact, s->deadEnds.size());
             for (uint32_t set = 0; set < f.Sets(); ++set) {

@@ -326,7 +326,7 @@ QString FormsPart(const SideSolution& s, const Boxes* boxes)
              .arg(s.minimum.size())
              .arg(s.minimumLiterals)
              .arg(w.dead)
-             .arg(s.minimumIndex + 1)
+             .arg(1)  // the minimum heads the list
              .arg(s.minimumProven ? "Минимальная" : "Лучшая найденная");
     return h;
 }
