@@ -57,12 +57,11 @@ void Glue(SideSolution& s)
     std::vector<char> seen(size_t(1) << 2 * n, 0);  // a term formed at the next level
     int duplicates = 0;
     for (int literals = n; !level.empty(); --literals) {
-        const int duplicatesBefore = duplicates;
+        const int droppedForming = duplicates;  // duplicates dropped forming this level
         for (size_t i = 0; i < level.size(); ++i)
             at[TermIndex(level[i], n)] = int(i);
         std::vector<char> glued(level.size(), 0);
         std::vector<Term> next;
-        std::vector<int> nextAt;
         duplicates = 0;
         // In group order: a term with the bit clear glues with the same term with it set.
         std::vector<int> order(level.size());
@@ -90,7 +89,7 @@ void Glue(SideSolution& s)
                 next.push_back(r);
             }
         }
-        s.levels.push_back(ShownLevel(n, literals, duplicatesBefore, level, order, glued, isTarget));
+        s.levels.push_back(ShownLevel(n, literals, droppedForming, level, order, glued, isTarget));
         for (const Term& t : level)
             at[TermIndex(t, n)] = -1;
         for (const Term& t : next)
