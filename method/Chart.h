@@ -20,7 +20,11 @@ struct ColumnSet {
     bool Empty() const { return !(w[0] | w[1] | w[2] | w[3]); }
     int Count() const
     {
-        return std::popcount(w[0]) + std::popcount(w[1]) + std::popcount(w[2]) + std::popcount(w[3]);
+        int n = 0;
+        for (uint64_t x : w)
+            if (x)  // std::popcount is a library call where the processor has no instruction for it
+                n += std::popcount(x);
+        return n;
     }
     bool Meets(const ColumnSet& o) const
     {

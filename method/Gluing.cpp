@@ -64,12 +64,12 @@ void Glue(SideSolution& s)
         std::vector<Term> next;
         duplicates = 0;
         // In group order: a term with the bit clear glues with the same term with it set.
-        std::vector<int> order(level.size());
-        for (size_t i = 0; i < order.size(); ++i)
+        std::vector<int> order(level.size()), group(level.size());
+        for (size_t i = 0; i < order.size(); ++i) {
             order[i] = int(i);
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return std::popcount(level[a].value) < std::popcount(level[b].value);
-        });
+            group[i] = std::popcount(level[i].value);
+        }
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return group[a] < group[b]; });
         for (int i : order) {
             const Term& a = level[i];
             for (int b = 0; b < n; ++b) {  // the partners in ascending order

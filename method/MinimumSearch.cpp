@@ -60,7 +60,8 @@ private:
     {
         int n = 0;
         for (int k = 0; k < rowWords_; ++k)
-            n += std::popcount(rows[k] & rowsOf_[col][k]);
+            if (const uint64_t w = rows[k] & rowsOf_[col][k])
+                n += std::popcount(w);
         return n;
     }
     bool RowsWithin(const std::vector<uint64_t>& rows, int a, int b) const  // rows of a ⊆ rows of b
