@@ -1,6 +1,7 @@
 #include "FunctionText.h"
 
 #include "Characters.h"
+#include "Formula.h"
 
 #include <algorithm>
 #include <string_view>
@@ -240,6 +241,19 @@ bool LooksLikeColumn(int vars, const Text& t)
     return !ReadSetNumbersText(vars, t, Text()).ok;
 }
 
+FunctionReading FromFormula(const std::string& text)
+{
+    FormulaReading f = ReadFormula(text);
+    if (!f.ok)
+        return Fail(f.message);
+    FunctionReading r;
+    r.ok = true;
+    r.function = f.function;
+    r.entered = f.function.ones;
+    r.formula = std::move(f.parenthesised);
+    return r;
+}
+
 const char* const FormHint = ": ожидается «число переменных: номера наборов», например 3: 0, 1, 2, 5-7";
 
 }  // namespace
@@ -270,6 +284,8 @@ FunctionReading ReadFunctionText(const std::string& text)
 {
     const Text t = Decode(text);
     const auto colon = std::find_if(t.begin(), t.end(), IsColon);
+    if (colon == t.end() && LooksLikeFormula(text))
+        return FromFormula(text);
     if (colon == t.end())
         return Fail("Нет двоеточия после числа переменных в " + Quoted(t) + FormHint);
 
@@ -290,8 +306,11 @@ FunctionReading ReadFunctionText(const std::string& text)
         return Fail("Число переменных " + Shown(head) + " вне диапазона " + std::to_string(MinVars) + "–" +
                     std::to_string(MaxVars));
 
-    // The part marker "d:" (any case, also the Cyrillic д) before the don't-cares.
     const Text rest(colon + 1, t.end());
+    if (!LooksLikeColumn(vars, rest) && LooksLikeFormula(Utf8(rest)))
+        return FromFormula(text);
+
+    // The part marker "d:" (any case, also the Cyrillic д) before the don't-cares.
     const auto marker = std::find_if(rest.begin(), rest.end(), IsColon);
     if (marker == rest.end()) {
         if (LooksLikeColumn(vars, rest))

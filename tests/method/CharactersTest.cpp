@@ -1,8 +1,9 @@
 // The character table every reader shares: each blank and each dash is accepted alike by the
-// function reader and the answer reader; decoding marks the first
+// function reader and the answer reader (and the formula reader); decoding marks the first
 // undecodable byte; padding, set lists and set words.
 #include "Answer.h"
 #include "Characters.h"
+#include "Formula.h"
 #include "FunctionText.h"
 #include "Text.h"
 
@@ -24,8 +25,12 @@ TEST(Characters, EveryReaderTakesTheSameBlanksAndDashes)
         AnswerReading a = ReadAnswer(sep + "x1" + sep + "∨" + sep + "x2" + sep, 3);
         ASSERT_TRUE(a.ok) << a.message;
         EXPECT_EQ(FormText(a.terms, 3, a.side), "x1 ∨ x2");
+        FormulaReading g = ReadFormula(sep + "x1" + sep + "∨" + sep + "x2" + sep);
+        ASSERT_TRUE(g.ok) << g.message;
+        EXPECT_EQ(g.parenthesised, "x1 ∨ x2");
     }
-    // Dashes and minus signs: a range in set numbers, a negation in an answer.
+    // Dashes and minus signs: a range in set numbers, a negation in an answer, and with ">"
+    // an implication in a formula.
     const char* dashes[] = {"-", "‐", "‑", "‒", "–", "—", "―", "−", "－", "﹣", "﹘"};
     for (const char* d : dashes) {
         const std::string dash = d;
@@ -35,6 +40,9 @@ TEST(Characters, EveryReaderTakesTheSameBlanksAndDashes)
         AnswerReading a = ReadAnswer(dash + "x1 ∨ x2", 2);
         ASSERT_TRUE(a.ok) << dash << ": " << a.message;
         EXPECT_EQ(FormText(a.terms, 2, a.side), "¬x1 ∨ x2") << dash;
+        FormulaReading g = ReadFormula("x1 " + dash + "> x2");
+        ASSERT_TRUE(g.ok) << dash << ": " << g.message;
+        EXPECT_EQ(g.parenthesised, "x1 → x2") << dash;
     }
     // Characters that are neither stay errors in every reader.
     for (const char* other : {"\u00AD", "_", "\u2043"}) {
