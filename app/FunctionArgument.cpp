@@ -13,5 +13,6 @@ ReadResult ReadFunctionArgument(const std::string& arg)
     out.function = r.function;
     out.entered = r.entered;
     out.fitsGrid = method::FitsGrid(r, nullptr);
+    out.formula = r.formula;
     return out;
 }

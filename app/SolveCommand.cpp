@@ -67,7 +67,8 @@ int Solve(const Args& args)
         }
         return 0;
     }
-    return CliPrint(method::SolutionText(solution, boxes.get())) ? 0 : 1;
+    const std::string reading = read.formula.empty() ? "" : "Формула, как она прочитана: " + read.formula + "\n\n";
+    return CliPrint(reading + method::SolutionText(solution, boxes.get())) ? 0 : 1;
 }
 
 int SolveCaught(const Args& args) { return CliCaught(Solve, args); }

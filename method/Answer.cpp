@@ -1,5 +1,7 @@
 #include "Answer.h"
 
+#include "Characters.h"
+
 #include "Text.h"
 
 #include <algorithm>
@@ -11,78 +13,14 @@ namespace {
 
 // ---- Characters ----------------------------------------------------------------------
 
-// Decodes UTF-8 into code points; false at the first malformed sequence (its index in `bad`).
-bool Decode(const std::string& s, std::vector<char32_t>& out, size_t& bad)
-{
-    size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = 0;
-        char32_t cp = 0;
-        if (c < 0x80) { len = 1; cp = c; }
-        else if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
-        else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
-        else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
-        else { bad = out.size(); return false; }
-        if (i + len > s.size()) { bad = out.size(); return false; }
-        for (int k = 1; k < len; ++k) {
-            const unsigned char d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80) { bad = out.size(); return false; }
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        static const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < least[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            bad = out.size();
-            return false;
-        }
-        out.push_back(cp);
-        i += len;
-    }
-    return true;
-}
-
-std::string Encode(char32_t c)
-{
-    std::string s;
-    if (c < 0x80) {
-        s += char(c);
-    } else if (c < 0x800) {
-        s += char(0xC0 | (c >> 6));
-        s += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += char(0xE0 | (c >> 12));
-        s += char(0x80 | ((c >> 6) & 0x3F));
-        s += char(0x80 | (c & 0x3F));
-    } else {
-        s += char(0xF0 | (c >> 18));
-        s += char(0x80 | ((c >> 12) & 0x3F));
-        s += char(0x80 | ((c >> 6) & 0x3F));
-        s += char(0x80 | (c & 0x3F));
-    }
-    return s;
-}
-
-bool IsBlank(char32_t c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 || (c >= 0x2000 && c <= 0x200B) ||
-           c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF;
-}
-bool IsLetterX(char32_t c) { return c == 'x' || c == 'X' || c == 0x445 || c == 0x425; }  // also Cyrillic х, Х
-bool IsOverline(char32_t c) { return c == 0x305 || c == 0x304; }
-bool IsPrefixNot(char32_t c)
-{
-    return c == 0xAC || c == '!' || c == '~' || c == '-' || (c >= 0x2010 && c <= 0x2015) || c == 0x2212;
-}
-bool IsPostfixNot(char32_t c) { return c == '\'' || c == 0x2019 || c == 0x2032; }
-bool IsAnd(char32_t c) { return c == 0xB7 || c == 0x22C5 || c == 0x2219 || c == '*' || c == '&' || c == 0x2227; }
+// A dash is a negation too (-x1), as in many course books.
+bool IsNegationBefore(char32_t c) { return IsPrefixNot(c) || IsDash(c); }
 bool IsOr(char32_t c) { return c == 0x2228 || c == '+' || c == '|'; }
+// A digit of any script, or a subscript digit (x₁): 0–9, else -1.
 int DigitOf(char32_t c)
 {
-    if (c >= '0' && c <= '9')
-        return int(c - '0');
-    if (c >= 0x2080 && c <= 0x2089)  // subscript digits
-        return int(c - 0x2080);
-    return -1;
+    const int d = DigitValue(c);
+    return d >= 0 ? d : SubscriptDigitValue(c);
 }
 
 // "переменная", "переменные", "переменных" after a count.
@@ -114,7 +52,7 @@ struct Failure {
 
 class Lexer {
 public:
-    Lexer(const std::vector<char32_t>& s, int vars) : s_(s), vars_(vars) {}
+    Lexer(const Text& s, int vars) : s_(s), vars_(vars) {}
 
     // Reads every token; false with the failure on an error.
     bool Run(std::vector<Token>& out, Failure& fail)
@@ -138,7 +76,7 @@ public:
             } else if (c == ')') {
                 t.kind = Tok::Close;
                 t.end = ++i;
-            } else if (IsAnd(c)) {
+            } else if (IsAndSign(c)) {
                 t.kind = Tok::And;
                 ++i;
                 if (c == '&' && i < s_.size() && s_[i] == '&')
@@ -159,7 +97,7 @@ public:
                 }
                 t.kind = Tok::Or;
                 t.end = ++i;
-            } else if (IsPrefixNot(c) || IsLetterX(c)) {
+            } else if (IsNegationBefore(c) || IsLetterX(c)) {
                 if (!Literal(i, t, fail))
                     return false;
             } else if (DigitOf(c) >= 0) {
@@ -172,10 +110,10 @@ public:
                 t.value = d;
                 t.end = ++i;
             } else if (IsPostfixNot(c) || IsOverline(c)) {
-                fail = {i, "отрицание «" + Encode(c) + "» ставится после переменной (x1') или над ней (x̄1)"};
+                fail = {i, "отрицание «" + Utf8(c) + "» ставится после переменной (x1') или над ней (x̄1)"};
                 return false;
             } else {
-                fail = {i, "непонятный знак «" + Encode(c) +
+                fail = {i, "непонятный знак «" + Utf8(c) +
                                "»; ожидается литерал (x1…x" + std::to_string(vars_) +
                                "), знак операции или скобка"};
                 return false;
@@ -190,7 +128,7 @@ private:
     {
         t.kind = Tok::Lit;
         int negations = 0;
-        while (i < s_.size() && IsPrefixNot(s_[i])) {
+        while (i < s_.size() && IsNegationBefore(s_[i])) {
             ++negations;
             ++i;
             while (i < s_.size() && IsBlank(s_[i]))
@@ -236,7 +174,7 @@ private:
         return true;
     }
 
-    const std::vector<char32_t>& s_;
+    const Text& s_;
     int vars_;
 };
 
@@ -506,9 +444,9 @@ AnswerReading ReadAnswer(const std::string& utf8, int vars)
         r.message = "позиция " + std::to_string(r.errorPosition) + ": " + f.text;
         return r;
     };
-    std::vector<char32_t> s;
     size_t bad = 0;
-    if (!Decode(utf8, s, bad))
+    const Text s = Decode(utf8, &bad);
+    if (bad != Text::npos)
         return failed({bad, "знак не в кодировке UTF-8"});
     std::vector<Token> tokens;
     Failure fail;
@@ -541,14 +479,7 @@ namespace {
 
 enum class Mark : uint8_t { Target, Forbidden, Free };
 
-std::string Word(uint32_t set, int vars)
-{
-    std::string w;
-    for (int b = vars - 1; b >= 0; --b)
-        w += (set >> b) & 1 ? '1' : '0';
-    return w;
-}
-std::string SetText(uint32_t set, int vars) { return std::to_string(set) + " (" + Word(set, vars) + ")"; }
+std::string SetText(uint32_t set, int vars) { return std::to_string(set) + " (" + SetWord(set, vars) + ")"; }
 
 std::string Join(const std::vector<std::string>& items, const std::string& sep)
 {
@@ -556,14 +487,6 @@ std::string Join(const std::vector<std::string>& items, const std::string& sep)
     for (size_t i = 0; i < items.size(); ++i)
         s += (i ? sep : "") + items[i];
     return s;
-}
-
-std::string Numbers(const std::vector<uint32_t>& sets)
-{
-    std::vector<std::string> items;
-    for (uint32_t v : sets)
-        items.push_back(std::to_string(v));
-    return Join(items, ", ");
 }
 
 // The literal of variable bit `bit` in a term of the side.
@@ -669,7 +592,7 @@ private:
         v.evidence = "на наборе " + SetText(missed.front(), vars_) + " функция равна " + std::to_string(target) +
                      ", а ответ равен " + std::to_string(1 - target);
         if (missed.size() > 1)
-            v.evidence += " (всего таких наборов " + std::to_string(missed.size()) + ": " + Numbers(missed) + ")";
+            v.evidence += " (всего таких наборов " + std::to_string(missed.size()) + ": " + SetList(missed) + ")";
         return true;
     }
 
@@ -741,7 +664,7 @@ private:
                                 std::to_string(TargetValue()));
             else
                 parts.push_back(Label(int(i)) + " — лишняя: " + (own.size() == 1 ? "её набор " : "её наборы ") +
-                                Numbers(own) + " покрыты другими " + TermsWord());
+                                SetList(own) + " покрыты другими " + TermsWord());
         }
         if (v.faulty.empty())
             return false;

@@ -127,14 +127,6 @@ std::string Variables(int vars)
     return s;
 }
 
-std::string Word(uint32_t set, int bits)
-{
-    std::string w;
-    for (int b = bits - 1; b >= 0; --b)
-        w += (set >> b) & 1 ? '1' : '0';
-    return w;
-}
-
 }  // namespace
 
 ExerciseSheet MakeExercises(const ExerciseOptions& o)
@@ -238,7 +230,7 @@ std::string TruthTableHtml(const Function& f)
         return s;
     };
     // Words in a small monospaced face, nothing broken inside a heading.
-    auto word = [](uint32_t set, int bits) { return "<span class=\"w\">" + Word(set, bits) + "</span>"; };
+    auto word = [](uint32_t set, int bits) { return "<span class=\"w\">" + SetWord(set, bits) + "</span>"; };
     std::string out = "<table class=\"truth\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n";
     if (n <= 4) {
         out += "<tr><th><nobr>набор</nobr></th>";

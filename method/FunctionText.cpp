@@ -1,130 +1,16 @@
 #include "FunctionText.h"
 
+#include "Characters.h"
+#include "Formula.h"
+
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 namespace method {
 
 namespace {
 
-using Text = std::u32string;
-
-constexpr char32_t Bad = 0xFFFD;  // an undecodable byte, shown as the replacement character
-constexpr size_t QuoteLimit = 30;  // characters of an item quoted in a message
-
-// ---- Characters ---------------------------------------------------------------------------
-
-// UTF-8 to code points; every byte that does not start a well-formed sequence becomes U+FFFD.
-Text Decode(std::string_view s)
-{
-    Text out;
-    out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto b = uint8_t(s[i]);
-        if (b < 0x80) {
-            out.push_back(b);
-            ++i;
-            continue;
-        }
-        const int extra = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : 0;
-        if (extra == 0 || i + size_t(extra) >= s.size()) {
-            out.push_back(Bad);
-            ++i;
-            continue;
-        }
-        char32_t c = extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        bool good = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto t = uint8_t(s[i + k]);
-            if ((t & 0xC0) != 0x80) {
-                good = false;
-                break;
-            }
-            c = (c << 6) | (t & 0x3F);
-        }
-        // No overlong forms, no surrogates, nothing past U+10FFFF.
-        if (good && ((extra == 2 && c < 0x800) || (extra == 3 && (c < 0x10000 || c > 0x10FFFF)) ||
-                     (c >= 0xD800 && c <= 0xDFFF)))
-            good = false;
-        if (!good) {
-            out.push_back(Bad);
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += size_t(extra) + 1;
-    }
-    return out;
-}
-
-void Append(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
-// Blanks: the Unicode spaces (no-break ones included), line and paragraph separators, and
-// the invisible zero-width space, word joiner and byte-order mark a paste may bring.
-bool IsBlank(char32_t c)
-{
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || c == 0x180E ||
-           (c >= 0x2000 && c <= 0x200B) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x2060 || c == 0x3000 || c == 0xFEFF;
-}
-
-// Commas and semicolons, also the Arabic, ideographic, small and fullwidth ones.
-bool IsComma(char32_t c)
-{
-    return c == ',' || c == ';' || c == 0x060C || c == 0x061B || c == 0x3001 || c == 0xFE50 || c == 0xFE54 ||
-           c == 0xFF0C || c == 0xFF1B;
-}
-
 bool IsSeparator(char32_t c) { return IsBlank(c) || IsComma(c); }
-
-// The hyphen-minus, the hyphens and dashes U+2010–U+2015, the minus sign, and their small
-// and fullwidth forms.
-bool IsDash(char32_t c)
-{
-    return c == '-' || (c >= 0x2010 && c <= 0x2015) || c == 0x2212 || c == 0xFE58 || c == 0xFE63 || c == 0xFF0D;
-}
-
-bool IsColon(char32_t c) { return c == ':' || c == 0xFF1A; }
-
-// The zeros of the decimal digit runs of Unicode 14 (general category Nd); each run is 0–9.
-constexpr std::array<char32_t, 66> DigitZeros{
-    0x30,    0x660,   0x6F0,   0x7C0,   0x966,   0x9E6,   0xA66,   0xAE6,   0xB66,   0xBE6,   0xC66,
-    0xCE6,   0xD66,   0xDE6,   0xE50,   0xED0,   0xF20,   0x1040,  0x1090,  0x17E0,  0x1810,  0x1946,
-    0x19D0,  0x1A80,  0x1A90,  0x1B50,  0x1BB0,  0x1C40,  0x1C50,  0xA620,  0xA8D0,  0xA900,  0xA9D0,
-    0xA9F0,  0xAA50,  0xABF0,  0xFF10,  0x104A0, 0x10D30, 0x11066, 0x110F0, 0x11136, 0x111D0, 0x112F0,
-    0x11450, 0x114D0, 0x11650, 0x116C0, 0x11730, 0x118E0, 0x11950, 0x11C50, 0x11D50, 0x11DA0, 0x16A60,
-    0x16AC0, 0x16B50, 0x1D7CE, 0x1D7D8, 0x1D7E2, 0x1D7EC, 0x1D7F6, 0x1E140, 0x1E2F0, 0x1E950, 0x1FBF0};
-
-// 0–9 for a decimal digit of any script, else -1.
-int DigitValue(char32_t c)
-{
-    if (c >= '0' && c <= '9')
-        return int(c - '0');
-    auto it = std::upper_bound(DigitZeros.begin(), DigitZeros.end(), c);
-    if (it == DigitZeros.begin())
-        return -1;
-    const char32_t zero = *(it - 1);
-    return c - zero < 10 ? int(c - zero) : -1;
-}
 
 bool IsDigit(char32_t c) { return DigitValue(c) >= 0; }
 
@@ -135,32 +21,12 @@ char ColumnValue(char32_t c)
     const int d = DigitValue(c);
     if (d == 0 || d == 1)
         return char('0' + d);
-    if (IsDash(c) || c == 'x' || c == 'X' || c == '*' || c == 0x0445 || c == 0x0425)
+    if (IsDash(c) || IsLetterX(c) || c == '*')
         return '-';
     return 0;
 }
 
 // ---- Messages -----------------------------------------------------------------------------
-
-// An item as a message shows it: at most QuoteLimit characters, then "…"; control and
-// direction-changing characters shown as U+FFFD so that a terminal or a label shows them
-// harmlessly.
-std::string Shown(const Text& item)
-{
-    std::string out;
-    const size_t n = std::min(item.size(), QuoteLimit);
-    for (size_t i = 0; i < n; ++i) {
-        char32_t c = item[i];
-        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
-            c = Bad;
-        Append(out, c);
-    }
-    if (item.size() > QuoteLimit)
-        out += "…";
-    return out;
-}
-
-std::string Quoted(const Text& item) { return "«" + Shown(item) + "»"; }
 
 // The message with its first letter in lower case (the messages start with a Cyrillic or
 // Latin capital), for a prefix.
@@ -173,10 +39,7 @@ std::string LowerFirst(const std::string& m)
         else if (t[0] >= 'A' && t[0] <= 'Z')
             t[0] += 0x20;
     }
-    std::string out;
-    for (char32_t c : t)
-        Append(out, c);
-    return out;
+    return Utf8(t);
 }
 
 const char* const DontCaresPart = "Безразличные наборы";
@@ -198,19 +61,19 @@ std::string ReadList(int vars, const Text& text, std::vector<uint32_t>& sets)
     // A range may have blanks around its dash: "5 - 7" is "5-7". Blanks next to a dash go.
     Text joined;
     joined.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (IsBlank(text[i])) {
-            if (!joined.empty() && IsDash(joined.back()))
-                continue;
-            size_t j = i;
-            while (j < text.size() && IsBlank(text[j]))
-                ++j;
-            if (j < text.size() && IsDash(text[j])) {
-                i = j - 1;
-                continue;
-            }
+    // One pass: a run of blanks is looked at once, as a whole.
+    for (size_t i = 0; i < text.size();) {
+        if (!IsBlank(text[i])) {
+            joined.push_back(text[i++]);
+            continue;
         }
-        joined.push_back(text[i]);
+        size_t j = i;
+        while (j < text.size() && IsBlank(text[j]))
+            ++j;
+        const bool nextToDash = (!joined.empty() && IsDash(joined.back())) || (j < text.size() && IsDash(text[j]));
+        if (!nextToDash)
+            joined.append(text, i, j - i);
+        i = j;
     }
     size_t i = 0;
     while (i < joined.size()) {
@@ -267,16 +130,6 @@ std::string ReadList(int vars, const Text& text, std::vector<uint32_t>& sets)
     return {};
 }
 
-std::string Join(const std::vector<uint32_t>& sets, size_t limit)
-{
-    std::string out;
-    for (size_t i = 0; i < sets.size() && i < limit; ++i)
-        out += (i ? ", " : "") + std::to_string(sets[i]);
-    if (sets.size() > limit)
-        out += ", …";
-    return out;
-}
-
 // The reading of ones and don't-cares given as lists; the lists read.
 FunctionReading Assemble(int vars, std::vector<uint32_t> entered, const std::vector<uint32_t>& dontCares)
 {
@@ -303,7 +156,7 @@ FunctionReading Assemble(int vars, std::vector<uint32_t> entered, const std::vec
     }
     r.entered = std::move(entered);
     if (!repeated.empty()) {
-        r.message = (repeated.size() == 1 ? "Набор " : "Наборы ") + Join(repeated, 10) +
+        r.message = (repeated.size() == 1 ? "Набор " : "Наборы ") + SetList(repeated, 10) +
                     (repeated.size() == 1 ? " указан повторно" : " указаны повторно");
         r.message += FitsGrid(r, nullptr) ? ": повторы войдут в СДНФ как отдельные конъюнкции"
                                           : ", в функции каждый учтён один раз";
@@ -388,6 +241,19 @@ bool LooksLikeColumn(int vars, const Text& t)
     return !ReadSetNumbersText(vars, t, Text()).ok;
 }
 
+FunctionReading FromFormula(const std::string& text)
+{
+    FormulaReading f = ReadFormula(text);
+    if (!f.ok)
+        return Fail(f.message);
+    FunctionReading r;
+    r.ok = true;
+    r.function = f.function;
+    r.entered = f.function.ones;
+    r.formula = std::move(f.parenthesised);
+    return r;
+}
+
 const char* const FormHint = ": ожидается «число переменных: номера наборов», например 3: 0, 1, 2, 5-7";
 
 }  // namespace
@@ -418,6 +284,8 @@ FunctionReading ReadFunctionText(const std::string& text)
 {
     const Text t = Decode(text);
     const auto colon = std::find_if(t.begin(), t.end(), IsColon);
+    if (colon == t.end() && LooksLikeFormula(text))
+        return FromFormula(text);
     if (colon == t.end())
         return Fail("Нет двоеточия после числа переменных в " + Quoted(t) + FormHint);
 
@@ -438,8 +306,11 @@ FunctionReading ReadFunctionText(const std::string& text)
         return Fail("Число переменных " + Shown(head) + " вне диапазона " + std::to_string(MinVars) + "–" +
                     std::to_string(MaxVars));
 
-    // The part marker "d:" (any case, also the Cyrillic д) before the don't-cares.
     const Text rest(colon + 1, t.end());
+    if (!LooksLikeColumn(vars, rest) && LooksLikeFormula(Utf8(rest)))
+        return FromFormula(text);
+
+    // The part marker "d:" (any case, also the Cyrillic д) before the don't-cares.
     const auto marker = std::find_if(rest.begin(), rest.end(), IsColon);
     if (marker == rest.end()) {
         if (LooksLikeColumn(vars, rest))

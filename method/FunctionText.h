@@ -24,12 +24,15 @@ struct FunctionReading {
     std::string message;
     Function function;              // when ok
     std::vector<uint32_t> entered;  // when ok: the ones in entry order, repeats kept
+    std::string formula;            // when read from a formula: the formula fully parenthesised
 };
 
 // The command-line form: "<n>: <ones>", "<n>: <ones>; d: <don't-cares>" or "<n>: <column>".
 // After the colon, a text that (blanks aside) is exactly 2^n column characters with no comma
 // or semicolon is a column, unless it has a range and reads as set numbers. Nothing after
-// the colon is the constant 0.
+// the colon is the constant 0. A text with a variable, a parenthesis or a sign of an operation
+// (see LooksLikeFormula) that is not a column is a formula (see ReadFormula), the number of
+// variables and its colon then optional: "(x1 → x2) ⊕ x3", "4: x1 → x3".
 FunctionReading ReadFunctionText(const std::string& text);
 
 // The entry dialog's two forms. Both lines blank is an error (nothing entered yet).

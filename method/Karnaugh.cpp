@@ -1,5 +1,6 @@
 #include "Karnaugh.h"
 
+#include "Characters.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -15,14 +16,6 @@ std::vector<uint32_t> GrayCodes(int bits)
     for (uint32_t i = 0; i < (1u << bits); ++i)
         codes.push_back(i ^ (i >> 1));
     return codes;
-}
-
-std::string Bits(uint32_t code, int bits)
-{
-    std::string s;
-    for (int b = bits - 1; b >= 0; --b)
-        s += (code >> b & 1) ? '1' : '0';
-    return s;
 }
 
 std::string Names(int first, int count)
@@ -79,22 +72,6 @@ std::vector<Segment> Split(Run r, int n)
     return {{r.start, first, false, true}, {0, r.length - first, true, false}};
 }
 
-// Text columns of a UTF-8 string (every character here is one column wide).
-size_t Width(const std::string& s)
-{
-    size_t w = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80)
-            ++w;
-    return w;
-}
-
-std::string PadLeft(const std::string& s, size_t width)
-{
-    size_t w = Width(s);
-    return w >= width ? s : std::string(width - w, ' ') + s;
-}
-
 }  // namespace
 
 int KarnaughLayout::SubRow(int sub) const
@@ -132,9 +109,9 @@ KarnaughCell KarnaughLayout::CellOf(uint32_t set) const
 std::string KarnaughLayout::RowVarsText() const { return Names(subVars + 1, rowVars); }
 std::string KarnaughLayout::ColVarsText() const { return Names(subVars + rowVars + 1, colVars); }
 std::string KarnaughLayout::SubVarsText() const { return Names(1, subVars); }
-std::string KarnaughLayout::RowCodeText(int row) const { return Bits(rowCodes[row], rowVars); }
-std::string KarnaughLayout::ColCodeText(int col) const { return Bits(colCodes[col], colVars); }
-std::string KarnaughLayout::SubCodeText(int sub) const { return Bits(subCodes[sub], subVars); }
+std::string KarnaughLayout::RowCodeText(int row) const { return SetWord(rowCodes[row], rowVars); }
+std::string KarnaughLayout::ColCodeText(int col) const { return SetWord(colCodes[col], colVars); }
+std::string KarnaughLayout::SubCodeText(int sub) const { return SetWord(subCodes[sub], subVars); }
 
 KarnaughLayout MakeKarnaughLayout(int vars)
 {

@@ -72,17 +72,6 @@ std::string DashText(const Term& t, int vars)
     return s;
 }
 
-std::string SetList(const std::vector<uint32_t>& sets)
-{
-    std::string s;
-    for (uint32_t v : sets) {
-        if (!s.empty())
-            s += ", ";
-        s += std::to_string(v);
-    }
-    return s;
-}
-
 std::vector<FormRelation> RelateBoxes(const SideSolution& s, const Boxes* boxes)
 {
     std::vector<FormRelation> rel;
@@ -101,28 +90,6 @@ int BoxHolding(const std::vector<FormRelation>& rel, int deadEnd)
 }
 
 namespace {
-
-size_t Width(const std::string& s)
-{
-    size_t chars = 0;
-    for (unsigned char c : s)
-        chars += (c & 0xC0) != 0x80;
-    return chars;
-}
-
-std::string Pad(std::string s, size_t width)
-{
-    const size_t w = Width(s);
-    if (w < width)
-        s.append(width - w, ' ');
-    return s;
-}
-
-std::string PadLeft(const std::string& s, size_t width)
-{
-    const size_t w = Width(s);
-    return w < width ? std::string(width - w, ' ') + s : s;
-}
 
 // A term after its number: a conjunction in parentheses, a disjunction has its own.
 std::string Parenthesised(const std::string& term) { return term[0] == '(' ? term : "(" + term + ")"; }
@@ -190,7 +157,7 @@ void SideText(std::string& out, const Solution& sol, const SideSolution& s, cons
         width = std::max(width, Width(TermText({(1u << n) - 1, t}, n, s.side)));
     for (size_t i = 0; i < s.targets.size(); ++i) {
         const Term t{(1u << n) - 1, s.targets[i]};
-        out += "  " + Pad(std::to_string(i + 1) + ".", 4) + Pad(TermText(t, n, s.side), width) + "  " + DashText(t, n) +
+        out += "  " + PadRight(std::to_string(i + 1) + ".", 4) + PadRight(TermText(t, n, s.side), width) + "  " + DashText(t, n) +
                "  " + std::to_string(s.targets[i]) + "\n";
     }
 
@@ -204,7 +171,7 @@ void SideText(std::string& out, const Solution& sol, const SideSolution& s, cons
         for (size_t g = 0; g < level.groups.size(); ++g)
             for (size_t i = 0; i < level.groups[g].size(); ++i) {
                 const GlueTerm& t = level.groups[g][i];
-                out += "    " + Pad(i == 0 ? "группа " + std::to_string(g) + ":" : "", 10) + DashText(t.term, n) +
+                out += "    " + PadRight(i == 0 ? "группа " + std::to_string(g) + ":" : "", 10) + DashText(t.term, n) +
                        " (" + SetList(t.sets) + ")" + (t.glued ? " ✓" : " *");
                 if (t.dontCareOnly)
                     out += " — только безразличные наборы";
@@ -217,7 +184,7 @@ void SideText(std::string& out, const Solution& sol, const SideSolution& s, cons
                        "  * — терм ни с чем не склеился: простая ") + w.prime + "\n";
     out += std::string("\n") + w.primes + ":\n";
     for (size_t p = 0; p < s.primes.size(); ++p)
-        out += "  " + Pad(P(int(p)) + ".", 5) + DashText(s.primes[p], n) + "  " + TermText(s.primes[p], n, s.side) + "\n";
+        out += "  " + PadRight(P(int(p)) + ".", 5) + DashText(s.primes[p], n) + "  " + TermText(s.primes[p], n, s.side) + "\n";
     if (!s.uselessPrimes.empty()) {
         out += "  Покрывают только безразличные наборы и в таблицу не входят:";
         for (size_t i = 0; i < s.uselessPrimes.size(); ++i)
@@ -247,7 +214,7 @@ void SideText(std::string& out, const Solution& sol, const SideSolution& s, cons
             if (std::find(s.uselessPrimes.begin(), s.uselessPrimes.end(), int(p)) != s.uselessPrimes.end())
                 continue;
             const bool core = std::find(s.core.begin(), s.core.end(), int(p)) != s.core.end();
-            std::string row = "  " + Pad(P(int(p)) + (core ? "*" : ""), 5) + Pad(DashText(s.primes[p], n), size_t(n) + 2);
+            std::string row = "  " + PadRight(P(int(p)) + (core ? "*" : ""), 5) + PadRight(DashText(s.primes[p], n), size_t(n) + 2);
             for (size_t c = 0; c < s.targets.size(); ++c)
                 row += PadLeft(s.chart[p][c] ? "×" : "-", cw[c]);
             out += row + "\n";

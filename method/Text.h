@@ -1,6 +1,7 @@
 // The method's results as plain text (UTF-8): formulas and the whole solution.
 #pragma once
 
+#include "Characters.h"
 #include "Method.h"
 
 #include <string>
@@ -20,8 +21,6 @@ std::string FormText(const std::vector<Term>& terms, int vars, Side side);
 std::string FormText(const SideSolution& s, const std::vector<int>& which);
 // The term in {0, 1, –} notation, x1 first.
 std::string DashText(const Term& t, int vars);
-// Set numbers, ascending, ", " between them.
-std::string SetList(const std::vector<uint32_t>& sets);
 
 // The main window's boxes, for the lines that relate them to the dead-end DNFs: each box's
 // conjunctions, in the box's order.

@@ -125,4 +125,9 @@ done
 [ $? -eq 1 ] || fail "--exercises: an unwritable file"
 
 [ $status -eq 0 ] && echo "check and exercises: ok"
+# A formula as the function.
+out=$("$zvl" --check "(x1 → x2) ⊕ x3" "¬x1¬x3 ∨ x2¬x3 ∨ x1¬x2x3") || fail "formula --check: exit $?"
+case "$out" in ВЕРНО*) ;; *) fail "formula --check: $out" ;; esac
+"$zvl" --check "(x1 → x2) ⊕ x3" "x1 ∨ x2" >/dev/null; [ $? -eq 1 ] || fail "formula --check of a wrong answer"
+
 exit $status

@@ -78,5 +78,18 @@ err=$("$zvl" --solve "3: 0, 1" --output "$tmp/missing/a.html" 2>&1 >/dev/null); 
 [ $code -eq 1 ] && [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "unwritable --output: exit $code: $err"
 
 "$zvl" --help | grep -q -- "--solve" || fail "--help does not say how to use --solve"
+
+# A formula: read, said back fully parenthesised, solved; its errors name the place, exit 2.
+out=$("$zvl" --solve "(x1 → x2) ⊕ x3") || fail "formula: exit $?"
+printf '%s\n' "$out" | grep -qxF "Формула, как она прочитана: (x1 → x2) ⊕ x3" || fail "formula not said back"
+printf '%s\n' "$out" | grep -qxF "Единицы: 0, 2, 5, 6" || fail "formula: wrong ones"
+"$zvl" --solve "4: x1x2 -> !x3" --output "$tmp/f.html" && [ -s "$tmp/f.html" ] || fail "formula --output: exit $?"
+for bad in "x1 ∨" "3: x1 → x4" "(x1 ∨ x2" "x1 ↑ x2 ∨ x3"; do
+    err=$("$zvl" --solve "$bad" 2>&1 >/dev/null)
+    code=$?
+    [ $code -eq 2 ] || fail "'$bad': exit $code"
+    [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] && printf '%s\n' "$err" | grep -q "Позиция" || fail "'$bad': $err"
+done
+"$zvl" --help | grep -q "конъюнкция, ⊕, ∨, →, ↔" || fail "--help does not give the precedence"
 [ $status -eq 0 ] && echo "solve: ok"
 exit $status

@@ -1,5 +1,6 @@
 #include "FunctionTextFuzz.h"
 
+#include "Formula.h"
 #include "FunctionText.h"
 
 #include <algorithm>
@@ -109,6 +110,34 @@ void RoundTrip(const FunctionReading& r)
     }
 }
 
+// A formula: its error is one short line with a place inside the text; a good reading's
+// parenthesised text and perfect DNF read back to the same function.
+void CheckFormula(const std::string& text, int vars)
+{
+    const FormulaReading r = ReadFormula(text, vars);
+    FunctionReading asFunction;
+    asFunction.ok = r.ok;
+    asFunction.message = r.message;
+    CheckMessage(asFunction);
+    if (!r.ok) {
+        if (r.errorBegin > r.errorEnd || r.errorEnd > text.size())
+            Fail("formula error place", r.message);
+        return;
+    }
+    const Function& f = r.function;
+    if (f.vars < MinVars || f.vars > MaxVars || (vars && f.vars != vars) || r.formula.nodes.empty())
+        Fail("formula variables", r.parenthesised.substr(0, 200));
+    for (size_t i = 0; i < f.ones.size(); ++i)
+        if (f.ones[i] >= f.Sets() || (i && f.ones[i] <= f.ones[i - 1]))
+            Fail("formula ones", r.parenthesised.substr(0, 200));
+    const FormulaReading back = ReadFormula(r.parenthesised, f.vars);
+    if (!back.ok || back.function.ones != f.ones || back.parenthesised != r.parenthesised)
+        Fail("parenthesised formula did not read back", r.parenthesised.substr(0, 200) + " / " + back.message);
+    const FormulaReading perfect = ReadFormula(PerfectDnfFormula(f), f.vars);
+    if (!perfect.ok || perfect.function.ones != f.ones)
+        Fail("perfect DNF did not read back", perfect.message);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -123,5 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t bar = rest.find('|');
     RoundTrip(ReadSetNumbers(vars, rest.substr(0, bar), bar == std::string::npos ? "" : rest.substr(bar + 1)));
     RoundTrip(ReadTruthColumn(vars, rest));
+    CheckFormula(text, 0);
+    CheckFormula(rest, vars);
     return 0;
 }

@@ -1,7 +1,13 @@
 // The seeded random driver of the function-text fuzz target: mutated texts (ASCII, UTF-8
-// of several scripts, undecodable bytes, long digit runs, 100 kB pastes) through every
-// reading. Arguments: [rounds] [seed].
+// of several scripts, undecodable bytes, long digit runs, 100 kB pastes, formulas) through
+// every reading. First, texts of a megabyte built to be slow for a reader that is not
+// linear (a reader quadratic in them would not end within the test's limit). Arguments:
+// [rounds] [seed].
 #include "FunctionTextFuzz.h"
+
+#include "Answer.h"
+#include "Formula.h"
+#include "FunctionText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +22,8 @@ const std::vector<std::string> Seeds = {
     "3: 0, 1, 2, 5-7", "3: 0, 1, 2, 5–7", "4: 1, 2; d: 10-15", "3: 11100111", "2: 1-x*", "8: 0-255",
     "5: 0-31; d:", "٣: ٠، ١، ٥-٧", "３：０，１；５－７", "2: 0 1 1 0", "3:", "3: ; d: 1", "04: 007, 0010-00012",
     "\x03" "0, 1, 2|5, 6", "\x04" "0110 1--1 x*X0 1111", "8: 1, 2 ,3 - 9; D: 100-200",
+    "(x1 → x2) ⊕ x̄3·x4", "4: x1 -> x3", "x1x2' + !(x3 <-> X4) ^ x5", "(x1 ↑ x2) ↓ (x3 ≡ 0)",
+    "\x05" "x1 xor x2 => x₃", "~x1 & 1 <=> х2 ⇒ x1′",
 };
 
 const std::vector<std::string> Pieces = {
@@ -24,7 +32,36 @@ const std::vector<std::string> Pieces = {
     "９", "𝟏", "²", "a", "Ж", "«", "\xff", "\x80", "\xc3", "\xe2\x80", "\xf0\x9f", "\xed\xa0\x80", "\xc0\xaf",
     "\x1b[2J", "\u202E", std::string(1, '\0'), "99999999999999999999999999999", "0000000000000000000001",
     std::string(300, '9'), std::string(256, '1'), "0-", "-0",
+    "x1", "x8", "x9", "x0", "X3", "х2", "x₄", "x̄1", "x1̄", "¬", "!", "~", "'", "’", "·", "&&", "∧", "∨", "+", "⊕",
+    "^", "xor", "→", "->", "=>", "↔", "<->", "<=>", "≡", "↑", "↓", "(", ")", "((", "))", "|", "<", ">", "=",
+    "\u0305", "\u2028",
 };
+
+// A megabyte of one piece after a head, with a tail.
+std::string Megabyte(const std::string& head, const std::string& piece, const std::string& tail)
+{
+    std::string s = head;
+    while (s.size() < (1u << 20))
+        s += piece;
+    return s + tail;
+}
+
+void LargeTexts()
+{
+    const std::vector<std::string> texts = {
+        Megabyte("8: ", " ", "1"),            Megabyte("8: 1", " ", "- 3"),      Megabyte("8: 1 -", " ", "3"),
+        Megabyte("8: ", "1, ", ""),           Megabyte("8: ", "1 - 3 ", "; d: 9"), Megabyte("3: ", "0 ", ""),
+        Megabyte("8: ", "\u2028", "0-255"),   Megabyte("", "(", "x1"),          Megabyte("", "(", ""),
+        Megabyte("", "x1 → ", "x2"),          Megabyte("", "¬", "x1"),           Megabyte("", "x1 ∨ ", "x2"),
+        Megabyte("", "x1", ""),               Megabyte("", "x1'", ""),           Megabyte("8: ", " ", "x1"),
+        Megabyte("", "(x1 ∨ ", "x2") + std::string(1u << 17, ')'),
+    };
+    for (const std::string& t : texts) {
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(t.data()), t.size());
+        (void)method::ReadAnswer(t, 8);
+    }
+    std::printf("function text fuzz: %zu texts of a megabyte read\n", texts.size());
+}
 
 }  // namespace
 
@@ -34,6 +71,7 @@ int main(int argc, char** argv)
     const unsigned seed = argc > 2 ? unsigned(std::atol(argv[2])) : 1;
     std::mt19937 random(seed);
     auto pick = [&](size_t n) { return size_t(random() % n); };
+    LargeTexts();
     size_t longest = 0;
     for (long round = 0; round < rounds; ++round) {
         std::string text = Seeds[pick(Seeds.size())];

@@ -241,6 +241,62 @@ private slots:
         });
     }
 
+    // A formula: the message shows how it was read; switching converts it to set numbers and
+    // back (as the perfect DNF); an error names the place, typing leaves the cursor where it
+    // is and Return selects the place; OK puts the formula's ones into the grid.
+    void formulaReadsConvertsAndShowsItsError()
+    {
+        Click(3, {0, 2, 4, 6, 7});
+        const Snapshot byClicks = Take();
+        Click(4, {1, 2});
+        WithDialog([](QDialog* d) {
+            Child<QSpinBox>(d, "Variables")->setValue(3);
+            QTest::mouseClick(Child<QRadioButton>(d, "Formula"), Qt::LeftButton);
+            QLineEdit* line = Child<QLineEdit>(d, "Function");
+            QLineEdit* dontCares = Child<QLineEdit>(d, "DontCares");
+            QVERIFY(!dontCares->isEnabled());
+            line->clear();
+            QTest::keyClicks(line, "(x1 -> x2) ^ x3");
+            QCOMPARE(Message(d), QString("Прочитано: (x1 → x2) ⊕ x3"));
+            QVERIFY(Ok(d)->isEnabled());
+            QTest::mouseClick(Child<QRadioButton>(d, "SetNumbers"), Qt::LeftButton);
+            QCOMPARE(line->text(), QString("0, 2, 5, 6"));
+            QTest::mouseClick(Child<QRadioButton>(d, "Formula"), Qt::LeftButton);
+            QCOMPARE(line->text(), QString("¬x1·¬x2·¬x3 ∨ ¬x1·x2·¬x3 ∨ x1·¬x2·x3 ∨ x1·x2·¬x3"));
+            QVERIFY(Message(d).startsWith("Прочитано: ((((¬x1 · ¬x2) · ¬x3) ∨ ((¬x1 · x2) · ¬x3))"));
+            QVERIFY(Ok(d)->isEnabled());
+
+            line->selectAll();
+            QTest::keyClicks(line, "x1 + + x2");
+            QCOMPARE(Message(d), QString("Позиция 6: после «x1 +» ожидается переменная, 0, 1 или «(», а не «+»"));
+            QVERIFY(!Ok(d)->isEnabled());
+            QVERIFY(HasReddish(Child<QLabel>(d, "Message")));
+            QVERIFY(!line->hasSelectedText());  // typing is never overwritten
+            QTest::keyClick(line, Qt::Key_Return);
+            QVERIFY(d->isVisible());
+            QCOMPARE(line->selectedText(), QString("+"));
+            QCOMPARE(line->selectionStart(), 5);
+            // An index above the number of variables; more variables make it read.
+            line->setText("x1x2 ∨ x4'");
+            QVERIFY(Message(d).startsWith("Позиция 8: переменной x4 нет: у функции 3 переменные"));
+            Child<QSpinBox>(d, "Variables")->setValue(4);
+            QCOMPARE(Message(d), QString("Прочитано: (x1 · x2) ∨ ¬x4"));
+            Child<QSpinBox>(d, "Variables")->setValue(3);
+            QCOMPARE(line->selectedText(), QString("x4"));
+            QTest::keyClicks(line, "x3");
+            QCOMPARE(line->text(), QString("x1x2 ∨ x3'"));
+            QCOMPARE(Ok(d)->text(), QString("ОК"));
+            QTest::mouseClick(Ok(d), Qt::LeftButton);
+        });
+        QCOMPARE(Take(), byClicks);
+        // Opened again, the dialog shows the formula as it was typed.
+        WithDialog([](QDialog* d) {
+            QVERIFY(Child<QRadioButton>(d, "Formula")->isChecked());
+            QCOMPARE(Child<QLineEdit>(d, "Function")->text(), QString("x1x2 ∨ x3'"));
+            d->reject();
+        });
+    }
+
     // The empty dialog shows its example as a hint, in the ordinary colour, until the first
     // edit; the example never wraps inside.
     void hintBeforeTheFirstEdit()

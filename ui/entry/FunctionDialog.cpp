@@ -1,5 +1,7 @@
 #include "FunctionDialog.h"
 
+#include "Formula.h"
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -50,10 +52,35 @@ QString Wrappable(const QString& message)
 
 bool Blank(const QString& s) { return s.trimmed().isEmpty(); }
 
+// A code-point index into a line's text as a QString (UTF-16) index.
+int Utf16Index(const QString& s, size_t codePoints)
+{
+    int i = 0;
+    for (size_t k = 0; k < codePoints && i < s.size(); ++k)
+        i += s[i].isHighSurrogate() && i + 1 < s.size() ? 2 : 1;
+    return i;
+}
+
+constexpr size_t ShownReading = 200;  // characters of the parenthesised reading in the message
+
 }  // namespace
 
 method::FunctionReading TFunctionDialog::Read(const Entry& e)
 {
+    if (e.formula && !e.column) {
+        method::FunctionReading r;
+        if (Blank(e.function)) {
+            r.message = "Введите формулу, например (x1 → x2) ⊕ x3";
+            return r;
+        }
+        method::FormulaReading f = method::ReadFormula(Utf8(e.function), e.variables);
+        r.ok = f.ok;
+        r.message = std::move(f.message);
+        r.function = std::move(f.function);
+        r.entered = r.function.ones;
+        r.formula = std::move(f.parenthesised);
+        return r;
+    }
     return e.column ? method::ReadTruthColumn(e.variables, Utf8(e.function))
                     : method::ReadSetNumbers(e.variables, Utf8(e.function), Utf8(e.dontCares));
 }
@@ -74,16 +101,20 @@ TFunctionDialog::TFunctionDialog(QWidget* parent, const Entry& start) : QDialog(
     setNumbers_->setObjectName("SetNumbers");
     truthColumn_ = new QRadioButton("&Столбец таблицы истинности", this);
     truthColumn_->setObjectName("TruthColumn");
-    (start.column ? truthColumn_ : setNumbers_)->setChecked(true);
+    formula_ = new QRadioButton("Фор&мула", this);
+    formula_->setObjectName("Formula");
+    form_ = start.column ? Form::Column : start.formula ? Form::Formula : Form::SetNumbers;
+    (form_ == Form::Column ? truthColumn_ : form_ == Form::Formula ? formula_ : setNumbers_)->setChecked(true);
     auto* forms = new QButtonGroup(this);
     forms->addButton(setNumbers_);
     forms->addButton(truthColumn_);
+    forms->addButton(formula_);
 
     function_ = new QLineEdit(start.function, this);
     function_->setObjectName("Function");
     function_->setMinimumWidth(320);
     function_->setAccessibleName("Функция");
-    dontCares_ = new QLineEdit(start.column ? QString() : start.dontCares, this);
+    dontCares_ = new QLineEdit(form_ == Form::SetNumbers ? start.dontCares : QString(), this);
     dontCares_->setObjectName("DontCares");
     dontCares_->setPlaceholderText("необязательно");
     dontCares_->setAccessibleName("Безразличные наборы");
@@ -115,6 +146,7 @@ TFunctionDialog::TFunctionDialog(QWidget* parent, const Entry& start) : QDialog(
     auto* which = new QHBoxLayout;
     which->addWidget(setNumbers_);
     which->addWidget(truthColumn_);
+    which->addWidget(formula_);
     which->addStretch();
     form->addRow("Запись:", which);
     form->addRow("&Функция:", function_);
@@ -124,8 +156,15 @@ TFunctionDialog::TFunctionDialog(QWidget* parent, const Entry& start) : QDialog(
     all->addWidget(message_);
     all->addWidget(buttons);
 
-    connect(variables_, &QSpinBox::valueChanged, this, [this] { Reread(); });
-    connect(truthColumn_, &QRadioButton::toggled, this, [this](bool column) { SwitchForm(column); });
+    connect(variables_, &QSpinBox::valueChanged, this, [this] {
+        Reread();
+        SelectError();
+    });
+    connect(forms, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool checked) {
+        if (checked)
+            SwitchForm();
+    });
+    connect(function_, &QLineEdit::returnPressed, this, [this] { SelectError(); });
     for (QLineEdit* line : {function_, dontCares_}) {
         connect(line, &QLineEdit::textChanged, this, [this] { Reread(); });
         connect(line, &QLineEdit::textEdited, this, [this] {
@@ -137,38 +176,72 @@ TFunctionDialog::TFunctionDialog(QWidget* parent, const Entry& start) : QDialog(
     function_->setFocus();
 }
 
+TFunctionDialog::Form TFunctionDialog::CurrentForm() const
+{
+    return truthColumn_->isChecked() ? Form::Column : formula_->isChecked() ? Form::Formula : Form::SetNumbers;
+}
+
 TFunctionDialog::Entry TFunctionDialog::Current() const
 {
-    return Entry{variables_->value(), truthColumn_->isChecked(), function_->text(),
-                 truthColumn_->isChecked() ? QString() : dontCares_->text()};
+    const Form form = CurrentForm();
+    return Entry{variables_->value(), form == Form::Column, function_->text(),
+                 form == Form::SetNumbers ? dontCares_->text() : QString(), form == Form::Formula};
 }
 
 // What is typed is converted to the other form when it reads; otherwise it stays as typed.
-void TFunctionDialog::SwitchForm(bool column)
+// A function with don't-cares has no formula: it stays as typed.
+void TFunctionDialog::SwitchForm()
 {
+    const Form to = CurrentForm();
+    if (to == form_)
+        return;
     Entry was = Current();
-    was.column = !column;
-    if (column)
-        was.dontCares = dontCares_->text();
+    was.column = form_ == Form::Column;
+    was.formula = form_ == Form::Formula;
+    was.dontCares = form_ == Form::SetNumbers ? dontCares_->text() : QString();
+    form_ = to;
     const method::FunctionReading r = Read(was);
     if (r.ok) {
-        if (column) {
+        if (to == Form::Column) {
             function_->setText(FromUtf8(method::TruthColumnText(r.function)));
             dontCares_->clear();
-        } else {
+        } else if (to == Form::SetNumbers) {
             function_->setText(FromUtf8(method::SetNumbersText(r.function.ones)));
             dontCares_->setText(FromUtf8(method::SetNumbersText(r.function.dontCares)));
+        } else if (r.function.dontCares.empty()) {
+            function_->setText(FromUtf8(method::PerfectDnfFormula(r.function)));
+            dontCares_->clear();
         }
     }
     Reread();
+    SelectError();
+}
+
+void TFunctionDialog::SelectError()
+{
+    if (CurrentForm() != Form::Formula || Blank(function_->text()))
+        return;
+    const method::FormulaReading f = method::ReadFormula(Utf8(function_->text()), variables_->value());
+    if (f.ok)
+        return;
+    const QString text = function_->text();
+    const int begin = Utf16Index(text, f.errorBegin), end = Utf16Index(text, f.errorEnd);
+    function_->setFocus();
+    if (end > begin)
+        function_->setSelection(begin, end - begin);
+    else
+        function_->setCursorPosition(begin);
 }
 
 void TFunctionDialog::Reread()
 {
-    const bool column = truthColumn_->isChecked();
+    const Form form = CurrentForm();
+    const bool column = form == Form::Column;
     const int n = variables_->value();
-    function_->setPlaceholderText(column ? QString(1 << n, QChar('0')).replace(1, 1, "1") : QString("0, 1, 2, 5–7"));
-    dontCares_->setEnabled(!column);
+    function_->setPlaceholderText(column                  ? QString(1 << n, QChar('0')).replace(1, 1, "1")
+                                  : form == Form::Formula ? QString("(x1 → x2) ⊕ x3")
+                                                          : QString("0, 1, 2, 5–7"));
+    dontCares_->setEnabled(form == Form::SetNumbers);
 
     const method::FunctionReading r = Reading();
     std::string why;
@@ -178,9 +251,16 @@ void TFunctionDialog::Reread()
         text = "В сетку не войдёт: " + FromUtf8(why) + ". «Решить» откроет «Ход решения».";
     if (!r.message.empty())
         text += (text.isEmpty() ? "" : "\n") + FromUtf8(r.message);
+    if (r.ok && form == Form::Formula) {
+        // How the formula was read, with every parenthesis, at most ShownReading characters.
+        QString reading = FromUtf8(r.formula);
+        if (size_t(reading.size()) > ShownReading)
+            reading = reading.left(int(ShownReading)) + "…";
+        text += QString(text.isEmpty() ? "" : "\n") + "Прочитано: " + reading;
+    }
     message_->setText(Wrappable(text));
     // Before the first edit, the empty lines' message is a hint in the ordinary colour.
-    const bool hint = !edited_ && Blank(function_->text()) && (column || Blank(dontCares_->text()));
+    const bool hint = !edited_ && Blank(function_->text()) && (form != Form::SetNumbers || Blank(dontCares_->text()));
     message_->setStyleSheet(r.ok || hint ? QString() : QString("color: #b00000;"));
     ok_->setText(r.ok && !fits ? "Решить" : "ОК");
     ok_->setEnabled(r.ok);

@@ -27,14 +27,6 @@ const QColor Ink(0x20, 0x20, 0x20), Heading(0x30, 0x30, 0x30), Number(0x6A, 0x6A
 
 constexpr double OutlineWidth = 2.5, HoverWidth = 4.5;
 
-QString Word(uint32_t set, int vars)
-{
-    QString s;
-    for (int b = vars - 1; b >= 0; --b)
-        s += (set >> b & 1) ? '1' : '0';
-    return s;
-}
-
 QString Num(double v)
 {
     QString s = QString::number(v, 'f', 2);
@@ -516,7 +508,7 @@ QString KarnaughCellText(const KarnaughScene& scene, uint32_t set)
     const KarnaughLayout& l = scene.layout;
     Value v = scene.values.at(set);
     QString names = QString::fromStdString(l.SubVarsText() + l.RowVarsText() + l.ColVarsText());
-    QString text = QString("Набор %1, %2 = %3: ").arg(set).arg(names, Word(set, l.vars));
+    QString text = QString("Набор %1, %2 = %3: ").arg(set).arg(names, QString::fromStdString(method::SetWord(set, l.vars)));
     text += v == Value::One ? "1" : v == Value::Zero ? "0" : "не определено (–)";
     std::vector<int> in = scene.GroupsOf(set);
     if (!in.empty()) {

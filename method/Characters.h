@@ -1,0 +1,72 @@
+// Characters for every reader and writer of the method: UTF-8 decoding, the classes of
+// characters a learner types or pastes (blanks, commas, dashes and minus signs, digits of any
+// script, subscript digits, the letter x), text columns and padding, set lists and set
+// words. One table for every reader, so that a function, an answer and a formula accept the
+// same blanks and the same dashes. Plain C++, no Qt.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace method {
+
+using Text = std::u32string;  // code points
+
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+
+// UTF-8 to code points. Every byte that does not start a well-formed sequence (overlong
+// forms, surrogates and code points past U+10FFFF are not well formed) becomes U+FFFD; when
+// `firstBad` is given it gets the index (in code points) of the first such byte, or npos.
+Text Decode(std::string_view utf8, size_t* firstBad = nullptr);
+void AppendUtf8(std::string& out, char32_t c);
+std::string Utf8(char32_t c);
+std::string Utf8(const Text& text);
+
+// Blanks: the Unicode spaces (no-break ones included), tabs and line ends, the line and
+// paragraph separators U+2028 and U+2029, and the invisible zero-width space, word joiner
+// and byte-order mark a paste may bring.
+bool IsBlank(char32_t c);
+// Commas and semicolons, also the Arabic, ideographic, small and fullwidth ones.
+bool IsComma(char32_t c);
+// The hyphen-minus, the hyphens and dashes U+2010–U+2015, the minus sign U+2212, and the
+// small and fullwidth hyphen-minus.
+bool IsDash(char32_t c);
+bool IsColon(char32_t c);  // also the fullwidth colon
+// 0–9 for a decimal digit of any script (general category Nd), else -1.
+int DigitValue(char32_t c);
+// 0–9 for a subscript digit ₀–₉, else -1.
+int SubscriptDigitValue(char32_t c);
+// The letter of a variable: x, X, and the Cyrillic х, Х the Russian keyboard layout gives.
+bool IsLetterX(char32_t c);
+// A combining overline (U+0305) or macron (U+0304): a negation bar over a letter.
+bool IsOverline(char32_t c);
+// Negation written before a variable: ¬, !, ~ (the answer reader also takes a dash).
+bool IsPrefixNot(char32_t c);
+// Negation written after a variable: the apostrophe, the right single quote, the prime.
+bool IsPostfixNot(char32_t c);
+// Conjunction signs: ·, ⋅, ∙, *, &, ∧.
+bool IsAndSign(char32_t c);
+// Control and direction-changing characters, which a message shows as U+FFFD.
+bool IsUnsafeToShow(char32_t c);
+
+// The text as a message quotes it: at most `limit` characters, then "…"; characters unsafe
+// to show become U+FFFD, so that a terminal or a label shows them harmlessly.
+std::string Shown(const Text& text, size_t limit = 30);
+// «…» around Shown(text).
+std::string Quoted(const Text& text, size_t limit = 30);
+
+// Text columns of a UTF-8 string: one a code point (every character the method writes is
+// one column wide).
+size_t Width(const std::string& utf8);
+std::string PadLeft(const std::string& utf8, size_t width);
+std::string PadRight(std::string utf8, size_t width);
+
+// Set numbers in the order given, ", " between them; past `limit` of them ", …".
+std::string SetList(const std::vector<uint32_t>& sets, size_t limit = SIZE_MAX);
+// A set as its binary word of `bits` digits, x1 (the highest bit) first: 5 of 4 is "0101".
+std::string SetWord(uint32_t set, int bits);
+
+}  // namespace method
