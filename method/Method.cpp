@@ -905,6 +905,7 @@ bool Includes(const Product& big, const Product& small)
 
 void Petrick(SideSolution& s, const Limits& limits)
 {
+    s.petrickLimit = limits.petrickExpandMax;
     for (int c : s.petrickColumns) {
         std::vector<int> sum;
         for (size_t p = 0; p < s.primes.size(); ++p)

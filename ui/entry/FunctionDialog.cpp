@@ -41,7 +41,7 @@ QString Wrappable(const QString& message)
         }
         i = end;
     }
-    for (const char* phrase : {"0, 1, 2, 5–7", "0, 1, 5–7", "«Ход решения»"}) {
+    for (const char* phrase : {"0, 1, 2, 5–7", "0, 1, 5–7", "0, 1, 3", "0, 2–3", "«Ход решения»"}) {
         QString kept = QString(phrase).replace(' ', QChar(0x00A0)).replace("–", "\u2060–\u2060");
         out.replace(QString(phrase), kept);
     }
@@ -167,7 +167,7 @@ void TFunctionDialog::Reread()
 {
     const bool column = truthColumn_->isChecked();
     const int n = variables_->value();
-    function_->setPlaceholderText(column ? QString(1 << n, QChar('0')).replace(1, 1, "1") : QString("0, 1, 2, 5–7"));
+    function_->setPlaceholderText(column ? QString(1 << n, QChar('0')).replace(1, 1, "1") : FromUtf8(method::SetNumbersExample(n)));
     dontCares_->setEnabled(!column);
 
     const method::FunctionReading r = Reading();
