@@ -159,8 +159,13 @@ int CheckFile(const Args& args)
         }
         allRead = allRead && word != readError;
         ++counts[word];
-        if (!CliPrint(name + "\t" + verdict + "\n"))
+        // Buffered; the summary's print flushes and says a failure.
+        const std::string out = name + "\t" + verdict + "\n";
+        errno = 0;
+        if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) {
+            CliError("не удалось вывести результат: " + ErrorText(errno ? errno : EIO));
             return 1;
+        }
     }
     if (std::ferror(file))
         return unread();

@@ -104,8 +104,7 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     dialog.setViewMode(QFileDialog::Detail);
-    RussianColumns columns(&dialog);
-    dialog.setProxyModel(&columns);
+    dialog.setProxyModel(new RussianColumns(&dialog));  // the dialog's child: it outlives the dialog's own work
     if (selectedFilter && !selectedFilter->isEmpty())
         dialog.selectNameFilter(*selectedFilter);
     // A name typed without a suffix gets the chosen filter's before the dialog asks whether to

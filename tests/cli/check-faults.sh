@@ -4,6 +4,7 @@
 # one Russian line with arguments escaped, the output names each command accepts, the window
 # refusing arguments and a missing display.
 set -u
+export LC_ALL=C.UTF-8
 zvl=$1
 status=0
 fail() { echo "FAIL: $*"; status=1; }
@@ -15,7 +16,8 @@ f="3: 0, 1, 2, 5-7"
 one_line() {  # what, file
     [ "$(wc -l <"$2")" -eq 1 ] || fail "$1: not one line on standard error: $(cat "$2")"
     grep -q '^zvl: ' "$2" || fail "$1: no «zvl: » prefix: $(cat "$2")"
-    grep -q '^zvl: [A-ZА-ЯЁ][a-zа-яё]' "$2" && fail "$1: starts with a capital: $(cat "$2")"
+    grep -qE '^zvl: ([A-Z]|А|Б|В|Г|Д|Е|Ё|Ж|З|И|Й|К|Л|М|Н|О|П|Р|С|Т|У|Ф|Х|Ц|Ч|Ш|Щ|Э|Ю|Я)' "$2" &&
+        fail "$1: starts with a capital: $(cat "$2")"
     grep -qi 'error\|denied\|such file\|unknown\|space left' "$2" && fail "$1: English text: $(cat "$2")"
 }
 
@@ -23,9 +25,11 @@ one_line() {  # what, file
 # limit (bytes) | file | arguments before --output
 while IFS='|' read -r limit name args; do
     printf 'old content\n' >"$tmp/$name"
+    # Standard error through a pipe: a file would be under the limit too.
     # shellcheck disable=SC2086
-    sh -c "trap '' XFSZ; exec prlimit --fsize=$limit \"\$@\"" sh "$zvl" $args --output "$tmp/$name" 2>"$tmp/err"
-    code=$?
+    { sh -c "trap '' XFSZ; exec prlimit --fsize=$limit \"\$@\"" sh "$zvl" $args --output "$tmp/$name"
+      echo $? >"$tmp/code"; } 2>&1 | cat >"$tmp/err"
+    code=$(cat "$tmp/code")
     [ $code -eq 1 ] || fail "fsize $limit $name: exit $code"
     [ "$(cat "$tmp/$name")" = "old content" ] || fail "fsize $limit $name: the old file was changed"
     one_line "fsize $limit $name" "$tmp/err"
@@ -177,7 +181,7 @@ printf '%s\n' "$out" | grep -q "^long	ОШИБКА ЗАПИСИ: строка д
 printf '%s\n' "$out" | grep -q "^deep	ОШИБКА ЗАПИСИ: слишком много вложенных скобок" || fail "deep line: $out"
 printf '%s\n' "$out" | grep -q "^ok	ВЕРНО" || fail "the line after them: $out"
 if ! grep -aq __asan_init "$zvl"; then  # an address-space limit needs a build without AddressSanitizer
-    head -c 40000000 /dev/zero | tr '\0' '(' >"$tmp/big.txt"
+    { printf 'big\t'; head -c 40000000 /dev/zero | tr '\0' '('; printf '\n'; } >"$tmp/big.txt"
     awk 'BEGIN { for (i = 0; i < 200000; ++i) printf "n%d\tx1\n", i }' >>"$tmp/big.txt"
     out=$(prlimit --as=300000000 "$zvl" --check-file "$f" "$tmp/big.txt" 2>"$tmp/err"); code=$?
     [ $code -eq 1 ] || fail "--check-file of 40 MB and 200,000 lines in 300 MB: exit $code: $(cat "$tmp/err")"

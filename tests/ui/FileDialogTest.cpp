@@ -159,13 +159,15 @@ private slots:
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             auto* tree = d ? d->findChild<QTreeView*>("treeView") : nullptr;
             if (tree) {
-                QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) > 0; }, 5000);
+                if (!QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) > 0; }, 5000))
+                    seen << "the folder was not listed";
                 const QModelIndex row = tree->model()->index(0, 0, tree->rootIndex());
                 for (int c = 0; c < 4; ++c)
                     seen << tree->model()->index(row.row(), c, tree->rootIndex()).data().toString();
                 wide = true;
                 for (int c = 0; c < 4; ++c) {
-                    const int needed = std::max(tree->sizeHintForColumn(c), tree->header()->sectionSizeHint(c));
+                    const int needed = std::max(static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(c),
+                                                tree->header()->sectionSizeHint(c));
                     if (tree->header()->sectionSize(c) < needed) {
                         wide = false;
                         seen << QString("column %1: %2 < %3").arg(c).arg(tree->header()->sectionSize(c)).arg(needed);
