@@ -165,7 +165,7 @@ int WithOffscreenApp(int (*body)(const Args&), const Args& args)
     // Qt's notes (a missing runtime folder, fonts) are not the command's messages.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtFatalMsg || type == QtCriticalMsg)
-            std::fprintf(stderr, "zvl: %s\n", message.toLocal8Bit().constData());
+            CliError(message.toStdString());
     });
     int argc = 1;
     char name[] = "zvl";
