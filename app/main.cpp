@@ -137,11 +137,11 @@ int main(int argc, char** argv)
         if (option == "--exercises")
             return ExercisesCommand(rest);
     }
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i][0] == '-')
-            CliError("неизвестный параметр " + Quoted(argv[i]) + "; см. zvl --help");
+    if (argc > 1) {
+        if (argv[1][0] == '-')
+            CliError("неизвестный параметр " + Quoted(argv[1]) + "; см. zvl --help");
         else
-            CliError("лишний аргумент " + Quoted(argv[i]) + ": окно программы открывается без аргументов, "
+            CliError("лишний аргумент " + Quoted(argv[1]) + ": окно программы открывается без аргументов, "
                      "а команды пишутся с параметром, например --solve; см. zvl --help");
         return 2;
     }
