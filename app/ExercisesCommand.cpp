@@ -6,7 +6,6 @@
 #include "Exercises.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include <exception>
@@ -58,7 +57,7 @@ bool Parse(const Args& args, Request& r)
         }
         const std::string& value = args[i + 1];
         auto bad = [&](const std::string& what) {
-            CliError("--exercises: " + option + " «" + value + "»: ожидается " + what);
+            CliError("--exercises: " + option + " " + Quoted(value) + ": ожидается " + what);
             return false;
         };
         if (option == "--vars") {
@@ -81,7 +80,7 @@ bool Parse(const Args& args, Request& r)
         } else if (option == "--output") {
             r.path = value;
         } else {
-            CliError("--exercises: неизвестный параметр «" + option + "»; см. zvl --help");
+            CliError("--exercises: неизвестный параметр " + Quoted(option) + "; см. zvl --help");
             return false;
         }
     }
@@ -93,39 +92,13 @@ bool Parse(const Args& args, Request& r)
         CliError("--exercises: не задан файл (--output лист.pdf, .html или .txt)");
         return false;
     }
-    const QString suffix = QFileInfo(QString::fromLocal8Bit(r.path.c_str())).suffix().toLower();
-    if (suffix == "txt")
-        r.output = Output::Text;
-    else if (suffix == "html" || suffix == "htm")
-        r.output = Output::Html;
-    else if (suffix == "pdf")
-        r.output = Output::Pdf;
-    else {
-        CliError("--exercises: файл «" + r.path + "» — ожидается .pdf, .html или .txt");
+    OutputKind kind = OutputKind::Text;
+    if (!OutputKindOf("--exercises", r.path, kind))
         return false;
-    }
+    r.output = kind == OutputKind::Text ? Output::Text : kind == OutputKind::Html ? Output::Html : Output::Pdf;
     if (!seed) {  // a seed of its own; the key names it, so the sheet can be made again
         std::random_device device;
         r.options.seed = (uint64_t(device()) << 32 | device()) % 1000000000u;
-    }
-    return true;
-}
-
-bool WriteText(const QString& path, const std::string& text, QString& error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
-        error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
     }
     return true;
 }
@@ -140,18 +113,14 @@ int Exercises(const Args& args)
         CliError("--exercises: " + sheet.message);
         return 2;
     }
-    const QString path = QString::fromLocal8Bit(r.path.c_str());
+    if (r.output == Output::Text)
+        return WriteOutputFile(r.path, method::SheetText(sheet)) ? 0 : 1;
+    const QString body = QString::fromStdString(method::SheetHtml(sheet) + method::KeyHtml(sheet));
+    const QString page = DocumentPage("Упражнения: МДНФ и МКНФ", body);
     QString error;
-    bool written;
-    if (r.output == Output::Text) {
-        written = WriteText(path, method::SheetText(sheet), error);
-    } else {
-        const QString body = QString::fromStdString(method::SheetHtml(sheet) + method::KeyHtml(sheet));
-        const QString page = DocumentPage("Упражнения: МДНФ и МКНФ", body);
-        written = WriteDocument(path, r.output == Output::Pdf ? DocumentType::Pdf : DocumentType::Html, page, {}, error);
-    }
-    if (!written) {
-        CliError("не удалось записать файл «" + r.path + "»: " + error.toStdString());
+    if (!WriteDocument(QString::fromStdString(r.path), r.output == Output::Pdf ? DocumentType::Pdf : DocumentType::Html,
+                       page, {}, error)) {
+        CliError("не удалось записать файл " + Quoted(r.path) + ": " + error.toStdString());
         return 1;
     }
     return 0;
@@ -165,7 +134,7 @@ int ExercisesCommand(const Args& args)
 {
     // A PDF is laid out with the program's fonts: it needs the application, not a display.
     for (size_t i = 1; i + 1 < args.size(); i += 2)
-        if (args[i] == "--output" && QFileInfo(QString::fromLocal8Bit(args[i + 1].c_str())).suffix().toLower() == "pdf")
+        if (args[i] == "--output" && QFileInfo(QString::fromStdString(args[i + 1])).suffix().toLower() == "pdf")
             return WithOffscreenApp(Caught, args);
     return Caught(args);
 }

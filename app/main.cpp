@@ -1,15 +1,20 @@
 // Start-up: the application titled "Мак-Класки", the main window, the hidden About dialog,
-// the event loop; the exit code is 0, also when SIGTERM or SIGINT ended the program. Other
-// arguments are ignored, except the commands without a window (Cli.h), --help, and an
-// unknown option, which is an error.
+// the event loop; the exit code is 0, also when SIGTERM or SIGINT ended the program. The
+// window takes no arguments: besides the commands without a window (Cli.h) and --help, any
+// argument is an error (exit 2), and so is a display that cannot be reached (exit 1).
 #include "Cli.h"
 #include "UnitInfo.h"
 #include "UnitZVL.h"
 #include "Version.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
+#include <QHashSeed>
 #include <QIcon>
 #include <QSocketNotifier>
 
@@ -26,7 +31,7 @@ const char* const Usage =
     "  zvl                                   окно программы\n"
     "  zvl --solve \"ФУНКЦИЯ\" [--output ФАЙЛ]\n"
     "                                        ход решения (ДНФ и КНФ) текстом, без окна;\n"
-    "                                        с --output — документ .html или .pdf\n"
+    "                                        с --output — документ .html, .pdf или текст .txt\n"
     "  zvl --check \"ФУНКЦИЯ\" \"ОТВЕТ\"        проверка ответа: ДНФ или КНФ этой функции\n"
     "  zvl --check-file \"ФУНКЦИЯ\" ФАЙЛ      проверка ответов из файла (строка: имя, табуляция, ответ)\n"
     "  zvl --exercises N --vars n [--ones k] [--dont-cares k] [--seed s] --output ФАЙЛ\n"
@@ -44,8 +49,13 @@ const char* const Usage =
     "(x1 → x2 → x3 — это x1 → (x2 → x3)). Число переменных — наибольший номер (не меньше 2)\n"
     "или перед двоеточием: \"(x1 → x2) ⊕ x3\", \"4: x1 → x3\". --solve показывает формулу\n"
     "со всеми скобками, как она прочитана.\n"
-    "Коды выхода: 0 — готово; 1 — файл или вывод не записан (для --check: ответ неверен);\n"
-    "2 — неверные параметры, функция или запись ответа.\n";
+    "Коды выхода: 0 — готово; 1 — файл или вывод не записан, нет дисплея для окна (для --check:\n"
+    "ответ неверен; для --check-file: какую-то строку не удалось прочитать); 2 — неверные\n"
+    "параметры, функция, запись ответа или имя файла.\n";
+
+const char* const NoDisplay =
+    "zvl: окно не открыть: нет дисплея (не заданы DISPLAY и WAYLAND_DISPLAY, или к дисплею нет доступа); "
+    "без окна работают --solve, --check, --check-file и --exercises\n";
 
 // SIGTERM and SIGINT (the session ending, Ctrl+C in a terminal) close the main window as its
 // close box does, so the program releases everything and returns 0. The handler only writes
@@ -80,12 +90,46 @@ void CloseOnSignals()
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
 }
+
+// The window's start-up: Qt's lines are kept back until the window's platform is up. When no
+// display can be reached (Qt would end the program with an abort), one Russian line, exit 1.
+std::vector<std::pair<QtMsgType, QString>>* startLines = nullptr;
+
+void StartMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(NoDisplay, stderr);
+        std::fflush(stderr);
+        _exit(1);
+    }
+    if (startLines)
+        startLines->push_back({type, text});
+}
+
+bool DisplayNamed()
+{
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // A file that may not grow (ulimit -f) is a write error the writer reports, not a signal
+    // that ends the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // The same hashing in every run: a PDF's fonts are written in the same order.
+    QHashSeed::setDeterministicGlobalSeed();
     if (argc > 1 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
-        return std::fputs(Usage, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+        errno = 0;
+        if (std::fputs(Usage, stdout) >= 0 && std::fflush(stdout) == 0)
+            return 0;
+        CliError("не удалось вывести справку: " + ErrorText(errno ? errno : EIO));
+        return 1;
     }
     if (argc > 1) {
         const Args rest(argv + 2, argv + argc);
@@ -99,15 +143,29 @@ int main(int argc, char** argv)
         if (option == "--exercises")
             return ExercisesCommand(rest);
     }
-    for (int i = 1; i < argc; ++i)
-        if (argv[i][0] == '-') {
-            CliError(std::string("неизвестный параметр «") + argv[i] + "»; см. zvl --help");
-            return 2;
-        }
+    if (argc > 1) {
+        if (argv[1][0] == '-')
+            CliError("неизвестный параметр " + Quoted(argv[1]) + "; см. zvl --help");
+        else
+            CliError("лишний аргумент " + Quoted(argv[1]) + ": окно программы открывается без аргументов, "
+                     "а команды пишутся с параметром, например --solve; см. zvl --help");
+        return 2;
+    }
+    if (!DisplayNamed()) {
+        std::fputs(NoDisplay, stderr);
+        return 1;
+    }
     InstallFontSubstitutes();
     int qtArgc = 1;  // the window takes no arguments
+    std::vector<std::pair<QtMsgType, QString>> lines;
+    startLines = &lines;
+    const QtMessageHandler usual = qInstallMessageHandler(StartMessage);
     TQtApplication qt(qtArgc, argv);
-    (void)argc;
+    qInstallMessageHandler(usual);
+    startLines = nullptr;
+    for (const auto& [type, text] : lines)
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     QGuiApplication::setDesktopFileName(ZVL_DESKTOP_ID);
     QCoreApplication::setApplicationName(ZVL_INTERNAL_NAME);
     QCoreApplication::setApplicationVersion(ZVL_VERSION);

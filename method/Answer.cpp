@@ -535,7 +535,7 @@ private:
     {
         const Term& t = a_.terms[size_t(i)];
         if (a_.constant)
-            return "константа 1";
+            return side_ == Side::Dnf ? "константа 1" : "константа 0";
         return std::to_string(i + 1) + "-я " + TermWord() + " " + TermText(t, vars_, side_);
     }
 
@@ -663,8 +663,10 @@ private:
                 parts.push_back(Label(int(i)) + " — лишняя: она не покрывает ни одного набора, где функция равна " +
                                 std::to_string(TargetValue()));
             else
-                parts.push_back(Label(int(i)) + " — лишняя: " + (own.size() == 1 ? "её набор " : "её наборы ") +
-                                SetList(own) + " покрыты другими " + TermsWord());
+                parts.push_back(Label(int(i)) + " — лишняя: " +
+                                (own.size() == 1 ? "её набор " + SetList(own) + " покрыт"
+                                                 : "её наборы " + SetList(own) + " покрыты") +
+                                " другими " + TermsWord());
         }
         if (v.faulty.empty())
             return false;
@@ -718,7 +720,19 @@ Verdict CheckAnswer(const Solution& s, const AnswerReading& answer)
         v.errorPosition = answer.errorPosition;
         return v;
     }
-    return Checker(s, answer).Run();
+    if (!answer.constant)
+        return Checker(s, answer).Run();
+    // 0 and 1 are both a DNF and a CNF: the answer is right when it is right as either.
+    const Verdict dnf = Checker(s, answer).Run();
+    if (dnf.kind == VerdictKind::Correct)
+        return dnf;
+    AnswerReading cnf = answer;
+    cnf.side = Side::Cnf;
+    cnf.terms.clear();
+    if (answer.terms.empty())  // 0: the empty clause
+        cnf.terms.push_back(Term{});
+    const Verdict asCnf = Checker(s, cnf).Run();
+    return asCnf.kind == VerdictKind::Correct ? asCnf : dnf;
 }
 
 Verdict CheckAnswer(const Solution& s, const std::string& utf8)

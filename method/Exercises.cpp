@@ -147,7 +147,8 @@ ExerciseSheet MakeExercises(const ExerciseOptions& o)
                     std::to_string(sets - 2) + ": нужны хотя бы одна единица и один нуль");
     if (o.ones != -1 && (o.ones < 1 || o.ones + o.dontCares > sets - 1))
         return fail("единиц при " + std::to_string(o.vars) + " переменных и " + std::to_string(o.dontCares) +
-                    " безразличных наборах — от 1 до " + std::to_string(sets - 1 - o.dontCares) +
+                    (o.dontCares % 10 == 1 && o.dontCares % 100 != 11 ? " безразличном наборе" : " безразличных наборах") +
+                    " — от 1 до " + std::to_string(sets - 1 - o.dontCares) +
                     ": нужен хотя бы один нуль");
 
     Draw draw(o.seed);

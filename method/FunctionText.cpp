@@ -113,7 +113,8 @@ std::string ReadList(int vars, const Text& text, std::vector<uint32_t>& sets)
             good = number(b);
         }
         if (!good || k != item.size())
-            return "Непонятная запись " + Quoted(item) + ": ожидаются номера наборов и диапазоны, например 0, 1, 5–7";
+            return "Непонятная запись " + Quoted(item) + ": ожидаются номера наборов и диапазоны, например " +
+                   (top >= 7 ? "0, 1, 5–7" : "0, 2–3");
         for (const Number* n : {&a, &b})
             if (n->tooLarge)
                 return "Номер " + Shown(n->digits) + " вне диапазона 0–" + std::to_string(top) + " для " +
@@ -260,13 +261,15 @@ const char* const FormHint = ": ожидается «число переменн
 
 // ---- Reading ------------------------------------------------------------------------------
 
+std::string SetNumbersExample(int vars) { return vars <= 2 ? "0, 1, 3" : "0, 1, 2, 5–7"; }
+
 FunctionReading ReadSetNumbers(int vars, const std::string& ones, const std::string& dontCares)
 {
     if (vars < MinVars || vars > MaxVars)
         return Fail(VarsError(vars));
     const Text o = Decode(ones), d = Decode(dontCares);
     if (IsBlankText(o) && IsBlankText(d))
-        return Fail("Введите номера наборов, например 0, 1, 2, 5–7");
+        return Fail("Введите номера наборов, например " + SetNumbersExample(vars));
     return ReadSetNumbersText(vars, o, d);
 }
 

@@ -45,6 +45,8 @@ std::string FunctionText(const Function& f);
 // The sets in the order given, runs of 3 or more consecutive ascending ones as a range:
 // "0, 1, 5–7".
 std::string SetNumbersText(const std::vector<uint32_t>& sets);
+// An example of set numbers valid for `vars` variables: "0, 1, 2, 5–7", for 2 "0, 1, 3".
+std::string SetNumbersExample(int vars);
 // 2^n characters '0', '1', '-', set 0 first.
 std::string TruthColumnText(const Function& f);
 

@@ -75,6 +75,7 @@ struct SideSolution {
     std::vector<int> petrickKept;
     std::vector<PetrickStep> petrickSteps;      // after each multiplication (the first sum alone first)
     bool petrickExpanded = true;                // false: stopped at Limits::petrickExpandMax
+    size_t petrickLimit = 0;                    // the Limits::petrickExpandMax the expansion ran with
 
     // Every dead-end form (a cover of the targets by primes from which no prime can be
     // dropped), ascending prime indices, in order: fewer literals, fewer terms, then the lists

@@ -163,6 +163,7 @@ PetrickStep ShownStep(const SideSolution& s, const Products& products, size_t su
 
 void Petrick(SideSolution& s, const Limits& limits)
 {
+    s.petrickLimit = limits.petrickExpandMax;
     CollectSums(s);
     if (s.petrickSums.empty())
         return;

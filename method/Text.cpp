@@ -260,7 +260,7 @@ void SideText(std::string& out, const Solution& sol, const SideSolution& s, cons
             out += "\n";
         }
         if (!s.petrickExpanded)
-            out += "    дальше произведений больше " + std::to_string(Limits{}.petrickExpandMax) +
+            out += "    дальше произведений больше " + std::to_string(s.petrickLimit) +
                    ": раскрытие не показано, тупиковые формы ниже найдены перебором\n";
         out += std::string("  Каждое произведение вместе с ядром даёт тупиковую ") + w.form + ".\n";
     }

@@ -4,7 +4,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSplitter>
 #include <QStyle>
+#include <QTreeView>
 
 namespace {
 
@@ -46,6 +53,44 @@ public:
     }
 };
 
+// The sizes and dates of the list in Russian, whatever the system's locale: «12,5 КБ»,
+// «16.12.2026 18:30».
+class RussianColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != 1 && index.column() != 3))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (files->isDir(source))
+            return QString();
+        const QLocale ru(QLocale::Russian, QLocale::Russia);
+        if (index.column() == 3)
+            return ru.toString(files->lastModified(source), "dd.MM.yyyy HH:mm");
+        const qint64 bytes = files->size(source);
+        if (bytes < 1024)
+            return QString("%1 байт").arg(bytes);
+        static const char* const units[] = {"КБ", "МБ", "ГБ", "ТБ"};
+        double value = double(bytes) / 1024;
+        int unit = 0;
+        while (value >= 1024 && unit < 3) {
+            value /= 1024;
+            ++unit;
+        }
+        return QString("%1 %2").arg(ru.toString(value, 'f', value < 10 ? 1 : 0), units[unit]);
+    }
+};
+
+// The suffix of a filter's first pattern: "HTML (*.html *.htm)" → "html".
+QString FilterSuffix(const QString& filter)
+{
+    const QRegularExpressionMatch m = QRegularExpression(R"(\*\.(\w+))").match(filter);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 }  // namespace
 
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
@@ -57,8 +102,43 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
     dialog.setIconProvider(&icons);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setProxyModel(new RussianColumns(&dialog));  // the dialog's child: it outlives the dialog's own work
     if (selectedFilter && !selectedFilter->isEmpty())
         dialog.selectNameFilter(*selectedFilter);
+    // A name typed without a suffix gets the chosen filter's before the dialog asks whether to
+    // replace an existing file; a suffix of another filter follows the filter chosen.
+    const QStringList filters = dialog.nameFilters();
+    auto follow = [&dialog, filters](const QString& filter) {
+        const QString suffix = FilterSuffix(filter);
+        dialog.setDefaultSuffix(suffix);
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        if (!name || suffix.isEmpty())
+            return;
+        const QString text = name->text();
+        for (const QString& other : filters) {
+            const QString old = FilterSuffix(other);
+            if (!old.isEmpty() && old != suffix && text.endsWith("." + old, Qt::CaseInsensitive)) {
+                name->setText(text.left(text.size() - old.size()) + suffix);
+                break;
+            }
+        }
+    };
+    follow(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+    // Wide enough that the places and every column read in full.
+    dialog.resize(900, 540);
+    if (auto* splitter = dialog.findChild<QSplitter*>("splitter"))
+        splitter->setSizes({190, 710});
+    if (auto* tree = dialog.findChild<QTreeView*>("treeView")) {
+        QHeaderView* header = tree->header();
+        header->setStretchLastSection(false);
+        header->resizeSection(0, 300);
+        header->resizeSection(1, 90);
+        header->resizeSection(2, 110);
+        header->resizeSection(3, 130);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     if (selectedFilter)

@@ -9,7 +9,9 @@
 class QWidget;
 
 // Asks for a file name to save to, as QFileDialog::getSaveFileName does (an existing file
-// is confirmed before it is replaced); an empty string when the user cancels. dir may end
+// is confirmed before it is replaced, the chosen filter's suffix already added to a name
+// typed without one); an empty string when the user cancels. Sizes and dates are shown in
+// Russian, the dialog wide enough for its columns. dir may end
 // in a file name, which is then proposed. selectedFilter, when given, picks the filter
 // shown first and receives the one chosen.
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,

@@ -455,6 +455,17 @@ TEST(Method, PetrickForCaseFive)
     EXPECT_EQ(FormText(s, s.deadEnds[4]), "¬x1·¬x3 ∨ ¬x2·x3 ∨ x2·¬x3 ∨ x1·x3");
 }
 
+// An expansion stopped by a limit names the limit it ran with.
+TEST(Method, PetrickStopNamesTheLimitInUse)
+{
+    Limits limits;
+    limits.petrickExpandMax = 3;
+    const Solution sol = Solve(Make(3, {0, 1, 2, 5, 6, 7}), limits);
+    ASSERT_FALSE(sol.dnf.petrickExpanded);
+    const std::string text = SolutionText(sol);
+    EXPECT_NE(text.find("дальше произведений больше 3:"), std::string::npos) << text;
+}
+
 // The main window's boxes related to the dead-end DNFs: a box with a redundant conjunction
 // is named, a dead-end DNF the boxes miss is listed.
 TEST(Method, MainWindowBoxesRelated)

@@ -1,5 +1,6 @@
 // Entering a function in the dialog «Ввод функции» (into the grid, or «Решить» for «Ход
 // решения»), the keyboard on the input grid, the shortcuts, and what assistive technology reads.
+#include "FunctionText.h"
 #include "GridKeyboard.h"
 #include "SolutionWindow.h"
 #include "Windows.h"
@@ -333,6 +334,35 @@ private slots:
             QTest::keyClick(line, Qt::Key_Backspace);
             QVERIFY(message->text().startsWith("Введите номера наборов"));
             QVERIFY(HasReddish(message));
+            d->reject();
+        });
+    }
+
+    // The example in the field and in the hint is a function of the variables chosen.
+    void exampleFitsTheVariables()
+    {
+        WithDialog([](QDialog* d) {
+            QTest::mouseClick(Child<QRadioButton>(d, "SetNumbers"), Qt::LeftButton);
+            auto* function = Child<QLineEdit>(d, "Function");
+            function->clear();
+            Child<QLineEdit>(d, "DontCares")->clear();
+            QSpinBox* variables = Child<QSpinBox>(d, "Variables");
+            for (int n = variables->minimum(); n <= variables->maximum(); ++n) {
+                variables->setValue(n);
+                const QString hint = Message(d);
+                const QString example = hint.mid(hint.indexOf("например ") + 9);
+                QVERIFY2(hint.contains("например "), qPrintable(hint));
+                for (const QString& shown : {function->placeholderText(), example}) {
+                    const method::FunctionReading r = method::ReadSetNumbers(n, shown.toStdString(), "");
+                    QVERIFY2(r.ok, qPrintable(QString("%1 variables: «%2»: %3").arg(n).arg(shown, r.message.c_str())));
+                }
+                // A wrong item names an example that fits as well.
+                QTest::keyClicks(function, "1, zz");
+                const QString wrong = Message(d);
+                const QString fix = wrong.mid(wrong.indexOf("например ") + 9);
+                QVERIFY2(method::ReadSetNumbers(n, fix.toStdString(), "").ok, qPrintable(wrong));
+                function->clear();
+            }
             d->reject();
         });
     }

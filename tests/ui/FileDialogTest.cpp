@@ -1,12 +1,19 @@
-// The save dialog in a folder whose files must not be read: /proc (as root, /proc/kmsg
-// can be opened, and a read of it waits for the kernel's next message).
+// The save dialog: in a folder whose files must not be read (/proc: as root, /proc/kmsg can
+// be opened, and a read of it waits for the kernel's next message); the suffix added before
+// it asks about replacing a file; Russian sizes and dates in columns that read.
 #include "FileDialogs.h"
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QTimer>
 #include <QtTest>
 
@@ -93,6 +100,96 @@ private slots:
             GetSaveFileName(nullptr, "Сохранить", dir + "/ход-решения.html", "HTML (*.html *.htm);;PDF (*.pdf)", &filter);
         QCOMPARE(path, QDir(dir).filePath("решение-проверки.pdf"));
         QCOMPARE(filter, QString("PDF (*.pdf)"));
+    }
+
+    // A name typed without a suffix is the chosen filter's file before the dialog decides to
+    // replace: an existing «ответ.html» is asked about; with PDF chosen, «ответ.pdf» is returned.
+    void suffixBeforeTheOverwriteQuestion()
+    {
+        QTemporaryDir dir;
+        QFile existing(dir.filePath("ответ.html"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("old");
+        existing.close();
+        bool asked = false;
+        QString nameAfterPdf;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* name = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (!name)
+                return;
+            name->setText("ответ");
+            // The question comes as a modal box of its own; it is answered «No».
+            QTimer::singleShot(0, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    asked = box->text().contains("ответ.html");
+                    box->button(QMessageBox::No) ? box->button(QMessageBox::No)->click() : box->reject();
+                }
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+            // The HTML name follows a change of filter; then it is saved as PDF.
+            name->setText("ответ.html");
+            d->selectNameFilter("PDF (*.pdf)");
+            emit d->filterSelected("PDF (*.pdf)");
+            nameAfterPdf = name->text();
+            name->setText("ответ");
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QString filter;
+        const QString path = GetSaveFileName(nullptr, "Сохранить", dir.filePath("ход-решения.html"),
+                                             "HTML (*.html *.htm);;PDF (*.pdf)", &filter);
+        QVERIFY(asked);
+        QCOMPARE(nameAfterPdf, QString("ответ.pdf"));
+        QCOMPARE(path, dir.filePath("ответ.pdf"));
+        QCOMPARE(filter, QString("PDF (*.pdf)"));
+    }
+
+    // Sizes and dates in Russian whatever the system's locale, and every column wide enough
+    // for what it shows.
+    void russianColumnsThatRead()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("решение-проверки-длинное.html"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2560, 'x'));
+        file.close();
+        QStringList seen;
+        bool wide = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* tree = d ? d->findChild<QTreeView*>("treeView") : nullptr;
+            if (tree) {
+                if (!QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) > 0; }, 5000))
+                    seen << "the folder was not listed";
+                const QModelIndex row = tree->model()->index(0, 0, tree->rootIndex());
+                for (int c = 0; c < 4; ++c)
+                    seen << tree->model()->index(row.row(), c, tree->rootIndex()).data().toString();
+                wide = true;
+                for (int c = 0; c < 4; ++c) {
+                    const int needed = std::max(static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(c),
+                                                tree->header()->sectionSizeHint(c));
+                    if (tree->header()->sectionSize(c) < needed) {
+                        wide = false;
+                        seen << QString("column %1: %2 < %3").arg(c).arg(tree->header()->sectionSize(c)).arg(needed);
+                    }
+                }
+                if (auto* sidebar = d->findChild<QAbstractItemView*>("sidebar"))
+                    if (sidebar->width() < sidebar->sizeHintForColumn(0)) {
+                        wide = false;
+                        seen << QString("places: %1 < %2").arg(sidebar->width()).arg(sidebar->sizeHintForColumn(0));
+                    }
+            }
+            d->reject();
+        });
+        QString filter;
+        GetSaveFileName(nullptr, "Сохранить", dir.filePath("ход-решения.html"), "HTML (*.html *.htm);;PDF (*.pdf)",
+                        &filter);
+        QVERIFY2(seen.size() >= 4, qPrintable(seen.join(" | ")));
+        QCOMPARE(seen[0], QString("решение-проверки-длинное.html"));
+        QCOMPARE(seen[1], QString("2,5 КБ"));
+        QCOMPARE(seen[2], QString("Файл HTML"));
+        QVERIFY2(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$").match(seen[3]).hasMatch(), qPrintable(seen[3]));
+        QVERIFY2(wide, qPrintable(seen.join(" | ")));
     }
 };
 

@@ -43,7 +43,7 @@ QString Wrappable(const QString& message)
         }
         i = end;
     }
-    for (const char* phrase : {"0, 1, 2, 5–7", "0, 1, 5–7", "«Ход решения»"}) {
+    for (const char* phrase : {"0, 1, 2, 5–7", "0, 1, 5–7", "0, 1, 3", "0, 2–3", "«Ход решения»"}) {
         QString kept = QString(phrase).replace(' ', QChar(0x00A0)).replace("–", "\u2060–\u2060");
         out.replace(QString(phrase), kept);
     }
@@ -239,8 +239,8 @@ void TFunctionDialog::Reread()
     const bool column = form == Form::Column;
     const int n = variables_->value();
     function_->setPlaceholderText(column                  ? QString(1 << n, QChar('0')).replace(1, 1, "1")
-                                  : form == Form::Formula ? QString("(x1 → x2) ⊕ x3")
-                                                          : QString("0, 1, 2, 5–7"));
+                                  : form == Form::Formula ? QString(n == 2 ? "(x1 → x2) ⊕ ¬x1" : "(x1 → x2) ⊕ x3")
+                                                          : FromUtf8(method::SetNumbersExample(n)));
     dontCares_->setEnabled(form == Form::SetNumbers);
 
     const method::FunctionReading r = Reading();

@@ -1,10 +1,14 @@
 #include "Document.h"
 
+#include "AtomicFile.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,6 +16,8 @@
 #include <QTextObjectInterface>
 #include <QTextTable>
 #include <QTextFrame>
+
+#include <cctype>
 
 
 namespace {
@@ -167,27 +173,53 @@ QString DocumentPage(const QString& title, const QString& body)
         .arg(title.toHtmlEscaped(), Style, body);
 }
 
-bool WriteDocument(const QString& path, DocumentType type, const QString& page,
-                   const std::vector<DocumentPicture>& pictures, QString& error)
+namespace {
+
+// The PDF's dates: SOURCE_DATE_EPOCH when it is set (reproducible builds), else a fixed date,
+// so that the same command writes the same bytes.
+QDateTime DocumentDate()
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    if (type == DocumentType::Html) {
-        QString html = page;
-        for (const DocumentPicture& p : pictures) {
-            html.replace(QString("<img src=\"picture:%1\">").arg(p.id), p.svg);
-        }
-        const QByteArray bytes = html.toUtf8();
-        if (file.write(bytes) != bytes.size()) {
-            error = file.errorString();
-            file.cancelWriting();
-            return false;
-        }
-    } else {
-        QPdfWriter pdf(&file);
+    bool ok = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    return QDateTime::fromSecsSinceEpoch(ok && epoch >= 0 ? epoch : 946684800, Qt::UTC);  // 2000-01-01
+}
+
+// Qt writes the time of writing into the PDF (the information dictionary and the XMP
+// metadata) and a random document id. Each is overwritten in place, with as many bytes (the
+// cross-reference table keeps its offsets): the dates by the document's date, the id by one
+// made from the content.
+void MakeReproducible(QByteArray& pdf)
+{
+    const QDateTime date = DocumentDate().toLocalTime();
+    auto overwrite = [&pdf](const QByteArray& key, const QByteArray& value) {
+        for (qsizetype at = 0; (at = pdf.indexOf(key, at)) >= 0; at += key.size())
+            for (qsizetype i = 0; i < value.size() && at + key.size() + i < pdf.size(); ++i)
+                pdf[at + key.size() + i] = value[i];
+    };
+    overwrite("/CreationDate (D:", date.toString("yyyyMMddHHmmss").toLatin1());
+    overwrite("xmp:CreateDate=\"", date.toString("yyyy-MM-ddTHH:mm:ss").toLatin1());
+    overwrite("xmp:ModifyDate=\"", date.toString("yyyy-MM-ddTHH:mm:ss").toLatin1());
+    const qsizetype id = pdf.lastIndexOf("/ID [");
+    if (id < 0)
+        return;
+    qsizetype end = id + 5;
+    while (end < pdf.size() && pdf[end] != ']')
+        ++end;
+    for (qsizetype i = id + 5; i < end; ++i)
+        if (std::isxdigit(uchar(pdf[i])))
+            pdf[i] = '0';
+    const QByteArray digest = QCryptographicHash::hash(pdf, QCryptographicHash::Md5).toHex();
+    for (qsizetype i = id + 5, k = 0; i < end; ++i)
+        if (pdf[i] == '0')
+            pdf[i] = digest[k++ % digest.size()];
+}
+
+QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pictures)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
         pdf.setTitle("Мак-Класки");
         pdf.setCreator("Мак-Класки");
         pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -219,11 +251,26 @@ bool WriteDocument(const QString& path, DocumentType type, const QString& page,
         }
         painter.end();
     }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
+    QByteArray bytes = buffer.data();
+    MakeReproducible(bytes);
+    return bytes;
+}
+
+}  // namespace
+
+bool WriteDocument(const QString& path, DocumentType type, const QString& page,
+                   const std::vector<DocumentPicture>& pictures, QString& error)
+{
+    QByteArray bytes;
+    if (type == DocumentType::Html) {
+        QString html = page;
+        for (const DocumentPicture& p : pictures)
+            html.replace(QString("<img src=\"picture:%1\">").arg(p.id), p.svg);
+        bytes = html.toUtf8();
+    } else {
+        bytes = PdfBytes(page, pictures);
     }
-    return true;
+    return WriteFileAtomically(path, bytes, error);
 }
 
 #include "Document.moc"

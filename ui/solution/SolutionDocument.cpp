@@ -257,7 +257,7 @@ QString PetrickPart(const SideSolution& s)
     if (!s.petrickExpanded)
         h += QString("<p class=\"note\">Дальше произведений больше %1: раскрытие не показано, тупиковые формы "
                      "найдены перебором.</p>")
-                 .arg(Limits{}.petrickExpandMax);
+                 .arg(s.petrickLimit);
     h += QString("<p>Каждое произведение вместе с ядром даёт тупиковую %1.</p>").arg(w.form);
     return h;
 }

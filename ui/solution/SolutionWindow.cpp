@@ -4,6 +4,7 @@
 #include "Engine.h"
 #include "EngineBoxes.h"
 #include "FileDialogs.h"
+#include "FunctionText.h"
 #include "KarnaughTab.h"
 #include "ResultsSignal.h"
 #include "SolutionDocument.h"
@@ -274,11 +275,23 @@ bool TSolutionWindow::SaveTo(const QString& path, QString& error)
     return WriteSolutionDocument(path, *solution_, boxes_.get(), error);
 }
 
+// The name proposed for saving: the function's own text, as a name can hold it
+// ("ход-решения 4 1, 3, 5 d 7, 9.html"), shortened when it is long.
+static QString SaveName(const method::Function& f)
+{
+    QString text = QString::fromStdString(method::FunctionText(f));
+    text.replace(':', "").replace(';', "").replace('/', '-');
+    if (text.size() > 60)
+        text = text.left(59).trimmed() + "…";
+    return "ход-решения " + text + ".html";
+}
+
 void TSolutionWindow::Save()
 {
     QString filter;
-    QString path = GetSaveFileName(this, "Сохранить ход решения", "ход-решения.html", "HTML (*.html *.htm);;PDF (*.pdf)",
-                                   &filter);
+    QString path = GetSaveFileName(this, "Сохранить ход решения",
+                                   solution_ ? SaveName(solution_->function) : QString("ход-решения.html"),
+                                   "HTML (*.html *.htm);;PDF (*.pdf)", &filter);
     if (path.isEmpty())
         return;
     path = WithSuffix(path, filter.startsWith("PDF") ? DocumentType::Pdf : DocumentType::Html);
