@@ -88,7 +88,7 @@ for bad in "x1 ∨" "3: x1 → x4" "(x1 ∨ x2" "x1 ↑ x2 ∨ x3"; do
     err=$("$zvl" --solve "$bad" 2>&1 >/dev/null)
     code=$?
     [ $code -eq 2 ] || fail "'$bad': exit $code"
-    [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] && printf '%s\n' "$err" | grep -q "Позиция" || fail "'$bad': $err"
+    [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] && printf '%s\n' "$err" | grep -qi "позиция [0-9]" || fail "'$bad': $err"
 done
 "$zvl" --help | grep -q "конъюнкция, ⊕, ∨, →, ↔" || fail "--help does not give the precedence"
 [ $status -eq 0 ] && echo "solve: ok"
