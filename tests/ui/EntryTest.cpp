@@ -257,6 +257,7 @@ private slots:
             QLineEdit* dontCares = Child<QLineEdit>(d, "DontCares");
             QVERIFY(!dontCares->isEnabled());
             line->clear();
+            QVERIFY(Message(d).contains("Порядок действий: отрицание, конъюнкция, ⊕, ∨, →, ↔"));
             QTest::keyClicks(line, "(x1 -> x2) ^ x3");
             QCOMPARE(Message(d), QString("Прочитано: (x1 → x2) ⊕ x3"));
             QVERIFY(Ok(d)->isEnabled());

@@ -70,7 +70,8 @@ method::FunctionReading TFunctionDialog::Read(const Entry& e)
     if (e.formula && !e.column) {
         method::FunctionReading r;
         if (Blank(e.function)) {
-            r.message = "Введите формулу, например (x1 → x2) ⊕ x3";
+            r.message = "Введите формулу, например (x1 → x2) ⊕ x3. Порядок действий: отрицание, "
+                        "конъюнкция, ⊕, ∨, →, ↔; ↑ и ↓ только в скобках";
             return r;
         }
         method::FormulaReading f = method::ReadFormula(Utf8(e.function), e.variables);
