@@ -6,7 +6,7 @@
 #include "EngineBoxes.h"
 #include "FunctionArgument.h"
 #include "SolutionDocument.h"
-#include "Text.h"
+#include "TextWriter.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -188,20 +188,21 @@ int Solve(const Args& args)
         boxes = std::make_unique<method::Boxes>(EngineBoxes(read.function.vars, read.entered));
     const method::Solution solution =
         method::Solve(read.function, {}, read.fitsGrid ? &read.entered : nullptr);
+    const method::Report report = method::MakeReport(solution, boxes.get());
     if (args.size() == 3) {
         OutputKind kind = OutputKind::Text;
         OutputKindOf("--solve", args[2], kind);
         if (kind == OutputKind::Text)
-            return WriteOutputFile(args[2], method::SolutionText(solution, boxes.get())) ? 0 : 1;
+            return WriteOutputFile(args[2], writers::ReportText(report)) ? 0 : 1;
         QString error;
-        if (!WriteSolutionDocument(QString::fromStdString(args[2]), solution, boxes.get(), error)) {
+        if (!WriteSolutionDocument(QString::fromStdString(args[2]), solution, report, error)) {
             CliError("не удалось записать файл " + Quoted(args[2]) + ": " + error.toStdString());
             return 1;
         }
         return 0;
     }
     const std::string reading = read.formula.empty() ? "" : "Формула, как она прочитана: " + read.formula + "\n\n";
-    return CliPrint(reading + method::SolutionText(solution, boxes.get())) ? 0 : 1;
+    return CliPrint(reading + writers::ReportText(report)) ? 0 : 1;
 }
 
 int SolveCaught(const Args& args) { return CliCaught(Solve, args); }

@@ -176,7 +176,15 @@ std::vector<uint32_t> GroupSets(const KarnaughLayout& l, const KarnaughGroup& g)
 
 std::string KarnaughText(const Function& f, const SideSolution& s, const std::vector<int>& form)
 {
-    std::string heading = s.side == Side::Dnf ? "Карта Карно" : "Карта Карно (КНФ, группы нулей)";
+    std::vector<Term> terms;
+    for (int i : form)
+        terms.push_back(s.primes.at(i));
+    return KarnaughText(f, s.side, terms);
+}
+
+std::string KarnaughText(const Function& f, Side side, const std::vector<Term>& form)
+{
+    std::string heading = side == Side::Dnf ? "Карта Карно" : "Карта Карно (КНФ, группы нулей)";
     if (!KarnaughDrawn(f.vars))
         return heading + ": не строится для более чем " + std::to_string(KarnaughMaxVars) + " переменных\n";
     KarnaughLayout l = MakeKarnaughLayout(f.vars);
@@ -200,10 +208,8 @@ std::string KarnaughText(const Function& f, const SideSolution& s, const std::ve
             out += line + "\n";
         }
     }
-    for (int i : form) {
-        const Term& t = s.primes.at(i);
-        out += TermText(t, f.vars, s.side) + ": клетки " + SetList(GroupSets(l, MakeKarnaughGroup(l, t))) + "\n";
-    }
+    for (const Term& t : form)
+        out += TermText(t, f.vars, side) + ": клетки " + SetList(GroupSets(l, MakeKarnaughGroup(l, t))) + "\n";
     return out;
 }
 

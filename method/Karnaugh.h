@@ -90,5 +90,7 @@ std::vector<uint32_t> GroupSets(const KarnaughLayout& layout, const KarnaughGrou
 // `form` holds indices into s.primes. For more than 6 variables, one line saying the map is
 // not drawn. Every line ends with a line feed.
 std::string KarnaughText(const Function& f, const SideSolution& s, const std::vector<int>& form);
+// The same with the form's terms themselves, of `side`.
+std::string KarnaughText(const Function& f, Side side, const std::vector<Term>& form);
 
 }  // namespace method

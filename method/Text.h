@@ -1,4 +1,5 @@
-// The method's results as plain text (UTF-8): formulas and the whole solution.
+// The method's formulas as plain text (UTF-8); the whole solution is written from its report
+// (Report.h) by writers/TextWriter.
 #pragma once
 
 #include "Characters.h"
@@ -30,8 +31,5 @@ using Boxes = std::vector<std::vector<Term>>;
 // holds dead-end form `deadEnd`, or -1.
 std::vector<FormRelation> RelateBoxes(const SideSolution& s, const Boxes* boxes);
 int BoxHolding(const std::vector<FormRelation>& rel, int deadEnd);
-
-// The whole solution as plain text; `boxes` only when the function is the main window's.
-std::string SolutionText(const Solution& s, const Boxes* boxes = nullptr);
 
 }  // namespace method

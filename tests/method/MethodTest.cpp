@@ -5,6 +5,7 @@
 #include "Engine.h"
 #include "Method.h"
 #include "Text.h"
+#include "TextWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <set>
 
 using namespace method;
+using writers::SolutionText;
 
 namespace {
 

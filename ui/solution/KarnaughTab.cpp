@@ -283,12 +283,11 @@ DocumentPicture KarnaughPicture(const Solution& s, Side side, const QString& id)
     return picture;
 }
 
-QString KarnaughLegendHtml(const Solution& s, Side side)
+QString KarnaughLegendHtml(const Function& f, Side side, const std::vector<Term>& groups)
 {
-    if (!KarnaughDrawn(s.function.vars))
+    if (!KarnaughDrawn(f.vars))
         return {};
-    const SideSolution& ss = side == Side::Dnf ? s.dnf : s.cnf;
-    KarnaughScene scene = MakeKarnaughScene(s.function, side, TermsOf(ss, ss.minimum));
+    KarnaughScene scene = MakeKarnaughScene(f, side, groups);
     if (scene.groups.empty())
         return "<p class=\"karnaugh-legend\">" + NoGroups(side).toHtmlEscaped() + "</p>";
     // The swatch: the group's colour, and its dash where the colours repeat.

@@ -5,9 +5,11 @@
 #include "EngineBoxes.h"
 #include "FileDialogs.h"
 #include "FunctionText.h"
+#include "HtmlWriter.h"
 #include "KarnaughTab.h"
 #include "ResultsSignal.h"
 #include "SolutionDocument.h"
+#include "TextWriter.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -57,11 +59,18 @@ private:
     std::function<void()> copyAll_;
 };
 
+// The parts of a side the text tabs show, in the tabs' order (the map has a tab that draws it).
+constexpr method::Part TabParts[] = {method::Part::Function, method::Part::Gluing, method::Part::Chart,
+                                     method::Part::Petrick, method::Part::Forms};
+constexpr int TextTabs = int(std::size(TabParts));
+
 // A part of a side as the page its tab shows.
-QString PartPage(const method::Solution& s, Side side, SolutionPart part, const method::Boxes* boxes)
+QString PartPage(const method::Report& r, Side side, int tab)
 {
-    return DocumentPage("Ход решения", PartHtml(s, side, part, boxes));
+    return DocumentPage(QString::fromStdString(r.title), writers::PartHtml(r, side, TabParts[tab]));
 }
+
+QString TabTitle(int tab, Side side) { return QString::fromStdString(method::PartTitle(TabParts[tab], side)); }
 
 }  // namespace
 
@@ -92,14 +101,15 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("Tabs");
     auto* filter = new CopyFilter(this, [this] { Copy(); });
-    for (int i = 0; i < PartCount; ++i) {
+    static_assert(TextTabs == sizeof(views_) / sizeof(views_[0]));
+    for (int i = 0; i < TextTabs; ++i) {
         views_[i] = new QTextBrowser(this);
         views_[i]->setObjectName(QString("View%1").arg(i));
         views_[i]->setOpenLinks(false);
         // Lines break at word boundaries only: a term never splits (it has no break inside).
         views_[i]->setWordWrapMode(QTextOption::WordWrap);
         views_[i]->installEventFilter(filter);
-        tabs_->addTab(views_[i], PartTitle(SolutionPart(i), Side::Dnf));
+        tabs_->addTab(views_[i], TabTitle(i, Side::Dnf));
     }
     karnaugh_ = new TKarnaughTab(this);
     karnaugh_->setObjectName("KarnaughTab");
@@ -154,12 +164,14 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
     // All that can fail is made before the window changes: a failure leaves it as it was.
     auto solution = std::make_unique<method::Solution>(method::Solve(f, {}, entered));
     auto boxesCopy = boxes ? std::make_unique<method::Boxes>(*boxes) : nullptr;
-    QString plain = QString::fromStdString(method::SolutionText(*solution, boxesCopy.get()));
-    const QString summary = SummaryHtml(*solution);
-    const QString first = PartPage(*solution, Side::Dnf, PartFunction, boxesCopy.get());
-    const QString chart = placed_ ? QString() : PartHtml(*solution, Side::Dnf, PartChart, nullptr);
+    auto report = std::make_unique<method::Report>(method::MakeReport(*solution, boxesCopy.get()));
+    QString plain = QString::fromStdString(writers::ReportText(*report));
+    const QString summary = writers::SummaryHtml(*report);
+    const QString first = PartPage(*report, Side::Dnf, 0);
+    const QString chart = placed_ ? QString() : writers::PartHtml(*report, Side::Dnf, method::Part::Chart);
     solution_ = std::move(solution);
     boxes_ = std::move(boxesCopy);
+    report_ = std::move(report);
     plain_ = std::move(plain);
     if (boxes_) {
         note_->hide();
@@ -174,8 +186,8 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
     sides_->button(0)->setChecked(true);
     side_ = Side::Dnf;
     Unload();
-    SetPage(PartFunction, first);
-    tabs_->setCurrentIndex(PartFunction);
+    SetPage(0, first);
+    tabs_->setCurrentIndex(0);
     if (!placed_) {
         FitToContent(chart);
         placed_ = true;
@@ -194,8 +206,8 @@ void TSolutionWindow::ShowSide(Side side)
 
 void TSolutionWindow::Unload()
 {
-    for (int i = 0; i < PartCount; ++i) {
-        tabs_->setTabText(i, PartTitle(SolutionPart(i), side_));
+    for (int i = 0; i < TextTabs; ++i) {
+        tabs_->setTabText(i, TabTitle(i, side_));
         views_[i]->clear();
         loaded_[i] = false;
     }
@@ -203,9 +215,9 @@ void TSolutionWindow::Unload()
 
 void TSolutionWindow::Load(int tab)
 {
-    if (tab < 0 || tab >= PartCount || loaded_[tab] || !solution_)
+    if (tab < 0 || tab >= TextTabs || loaded_[tab] || !report_)
         return;
-    SetPage(tab, PartPage(*solution_, side_, SolutionPart(tab), boxes_.get()));
+    SetPage(tab, PartPage(*report_, side_, tab));
 }
 
 void TSolutionWindow::SetPage(int tab, const QString& page)
@@ -242,6 +254,7 @@ void TSolutionWindow::Release()
     check_->ShowSolution(nullptr);
     summary_->clear();
     plain_.clear();
+    report_.reset();
     solution_.reset();
     boxes_.reset();
 }
@@ -252,14 +265,14 @@ void TSolutionWindow::Copy()
         return;
     auto* data = new QMimeData;
     data->setText(plain_);
-    data->setHtml(SolutionPage(*solution_, boxes_.get(), boxes_ != nullptr));
+    data->setHtml(SolutionPage(*report_));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void TSolutionWindow::CopyFromAnywhere()
 {
     const int tab = tabs_->currentIndex();
-    if (tab >= 0 && tab < PartCount && views_[tab]->textCursor().hasSelection()) {
+    if (tab >= 0 && tab < TextTabs && views_[tab]->textCursor().hasSelection()) {
         views_[tab]->copy();
         return;
     }
@@ -272,7 +285,7 @@ bool TSolutionWindow::SaveTo(const QString& path, QString& error)
         error = "решения нет";
         return false;
     }
-    return WriteSolutionDocument(path, *solution_, boxes_.get(), error);
+    return WriteSolutionDocument(path, *solution_, *report_, error);
 }
 
 // The name proposed for saving: the function's own text, as a name can hold it

@@ -4,7 +4,7 @@
 // check of a learner's answer; to read, copy or save.
 #pragma once
 
-#include "Text.h"
+#include "Report.h"
 
 #include <QPointer>
 #include <QString>
@@ -57,6 +57,7 @@ private:
 
     std::unique_ptr<method::Solution> solution_;
     std::unique_ptr<method::Boxes> boxes_;
+    std::unique_ptr<method::Report> report_;   // what the tabs, the copy and the saved files show
     method::Side side_ = method::Side::Dnf;
     QString plain_;
     bool loaded_[5] = {};

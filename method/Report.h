@@ -1,0 +1,141 @@
+// The report of a solution: what the solution says, as a document in plain C++ — sections
+// with headings, paragraphs, tables, formulas kept as terms (not as text), Karnaugh maps as
+// data, set lists as numbers. Built once from a Solution; the writers in writers/ turn it into
+// plain text, HTML (the window's tabs, the saved page) and PDF, each in its own notation.
+//
+// Two levels of detail live in one report: the compact listing of the plain text (a line a
+// term, aligned columns, counts in the headings) and the full document with its explanations
+// (the window and the saved files). A block says which of them it belongs to; most formulas,
+// lists and the Petrick steps belong to both.
+#pragma once
+
+#include "Method.h"
+#include "Text.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace method {
+
+// How a piece of text looks where the medium can show it (plain text shows none of this).
+enum class Look {
+    Plain,
+    Bold,
+    Note,      // an explanation, in grey
+    Minimum,   // the minimal form, bold green
+    Answer,    // a form of the summary, green
+    Bad,       // a term that should not be there
+    Core,      // the core, on its highlight
+    NoBreak,   // kept on one line
+    Word,      // a set's binary word under its number, small
+};
+
+// A piece of a line.
+struct Span {
+    enum class Kind {
+        Text,        // text; U+00A0 is a space no line breaks at, U+200B a place a line may break
+        Break,       // a line break inside a cell
+        Term,        // one term of `side`
+        Form,        // terms joined as a form of `side` ("0"/"1" when there are none)
+        Sets,        // set numbers, ", " between them
+        Word,        // a term in {0, 1, –} notation
+        Prime,       // the name of prime `primes[0]`: P1
+        PrimeRef,    // P1 with its term in parentheses
+        PrimeDef,    // P1 = its term, on one line
+        Product,     // primes joined by ·
+        Sum,         // primes joined by ∨, in parentheses when more than one
+    };
+    Kind kind = Kind::Text;
+    Look look = Look::Plain;
+    std::string text;
+    std::vector<Term> terms;
+    std::vector<uint32_t> sets;
+    std::vector<int> primes;
+    int vars = 0;
+    Side side = Side::Dnf;
+};
+using Line = std::vector<Span>;
+
+// Which medium a block is for: both, the compact plain listing, or the full document.
+enum class Detail { Both, Compact, Full };
+
+struct Cell {
+    enum class Align { Left, Right, Center };
+    Line line;
+    Align align = Align::Left;
+    Look look = Look::Plain;   // Core: the cell on the core's colour; Word: in a fixed-width font
+    bool marked = false;       // a mark of a column the core needs, on its highlight
+};
+
+// How plain text sets a column: padded to `width` (or to its widest cell when `fit`), after
+// the `gap`; the last column, left-aligned, is not padded.
+struct PlainColumn {
+    size_t width = 0;
+    bool fit = false;
+    bool right = false;
+    std::string gap;
+};
+
+struct Table {
+    std::vector<Cell> header;   // a plain table writes it only when it is not empty
+    std::vector<std::vector<Cell>> rows;
+    std::vector<PlainColumn> plain;
+    size_t indent = 0;          // plain text
+};
+
+// A Karnaugh map of a side with the groups of a form, as data.
+struct Map {
+    Function function;
+    Side side = Side::Dnf;
+    std::vector<Term> groups;
+    std::string pictureId;     // the document's picture of it: "dnf", "cnf"
+};
+
+struct Block {
+    enum class Kind { Heading, Paragraph, Table, Map };
+    Kind kind = Kind::Paragraph;
+    Detail detail = Detail::Both;
+    int level = 2;             // Heading: 1–3
+    bool newPage = false;      // Heading: starts a page in print
+    Look look = Look::Plain;   // Paragraph: Note or Minimum
+    int spacing = -1;          // Paragraph: the space under a one-line item in px, -1 for the usual
+    size_t indent = 0;         // Paragraph: plain text
+    Line line;
+    Table table;
+    Map map;
+};
+
+// The parts of one side, in the order they are read; the window shows each but the map in a
+// tab of its own (the map has a tab that draws it).
+enum class Part { Function, Gluing, Map, Chart, Petrick, Forms, Count };
+
+// A part's title, as the window's tab shows it: «Исходная СДНФ», «Склеивание» …
+std::string PartTitle(Part part, Side side);
+
+struct ReportPart {
+    Part part = Part::Function;
+    std::string title;         // the tab's title: «Исходная СДНФ», «Склеивание» …
+    std::vector<Block> blocks;
+};
+
+struct ReportSide {
+    Side side = Side::Dnf;
+    std::vector<Block> opening;        // the side's own heading
+    std::vector<ReportPart> parts;     // one per Part, in Part's order
+};
+
+struct Report {
+    std::string title;                 // «Ход решения»
+    Line summary;                      // the minimal DNF and CNF with their costs
+    std::vector<Block> opening;        // before the sides
+    ReportSide sides[2];               // DNF, CNF
+
+    const ReportSide& SideOf(Side side) const { return sides[side == Side::Dnf ? 0 : 1]; }
+    const ReportPart& PartOf(Side side, Part part) const { return SideOf(side).parts[size_t(part)]; }
+};
+
+// The report of `s`; `boxes` only when the function is the main window's (its DNF boxes).
+Report MakeReport(const Solution& s, const Boxes* boxes = nullptr);
+
+}  // namespace method

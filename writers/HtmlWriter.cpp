@@ -1,0 +1,196 @@
+#include "HtmlWriter.h"
+
+#include "Text.h"
+
+using namespace method;
+
+namespace writers {
+
+namespace {
+
+// Literals: x with its index below (subscript digits) and, for a negation, a bar over the x
+// (a combining overline): plain characters, quick to lay out even in long lists.
+QString Literal(int index, bool negated)
+{
+    QString s("x");
+    if (negated)
+        s += QChar(0x0305);
+    s += QChar(0x2080 + index);
+    return s;
+}
+
+QString PrimeName(int p) { return QString("P%1").arg(p + 1); }
+
+QString Primes(const std::vector<int>& primes, const QString& sep)
+{
+    QStringList l;
+    for (int p : primes)
+        l << PrimeName(p);
+    return l.join(sep);
+}
+
+QString TextHtml(const std::string& text)
+{
+    return QString::fromStdString(text)
+        .toHtmlEscaped()
+        .replace(QChar(0x00A0), "&nbsp;")
+        .replace(QChar(0x200B), "&#8203;");
+}
+
+QString Styled(Look look, const QString& html)
+{
+    switch (look) {
+    case Look::Plain: return html;
+    case Look::Bold: return "<b>" + html + "</b>";
+    case Look::Note: return "<span class=\"note\">" + html + "</span>";
+    case Look::Minimum: return "<span class=\"min\">" + html + "</span>";
+    case Look::Answer: return "<span style=\"color: #1d6e31\">" + html + "</span>";
+    case Look::Bad: return "<span class=\"bad\">" + html + "</span>";
+    case Look::Core: return "<span class=\"core\">" + html + "</span>";
+    case Look::NoBreak: return "<span class=\"f\">" + html + "</span>";
+    case Look::Word: return "<span class=\"w\">" + html + "</span>";
+    }
+    return html;
+}
+
+QString CellHtml(const char* tag, const Cell& c)
+{
+    QString h = QString("<") + tag;
+    if (c.align == Cell::Align::Right)
+        h += " align=\"right\"";
+    else if (c.align == Cell::Align::Center)
+        h += " align=\"center\"";
+    if (c.look == Look::Core)
+        h += " class=\"core\"";
+    else if (c.look == Look::Word)
+        h += " class=\"mono\"";
+    if (c.marked)
+        h += " bgcolor=\"#ffe9a8\"";
+    return h + ">" + LineHtml(c.line) + "</" + tag + ">";
+}
+
+QString TableHtml(const Table& t)
+{
+    QString h = "<table border=\"1\" cellspacing=\"0\"><thead><tr>";
+    for (const Cell& c : t.header)
+        h += CellHtml("th", c);
+    h += "</tr></thead>";
+    for (const auto& row : t.rows) {
+        h += "<tr>";
+        for (const Cell& c : row)
+            h += CellHtml("td", c);
+        h += "</tr>";
+    }
+    return h + "</table>";
+}
+
+}  // namespace
+
+QString TermHtml(const Term& t, int n, Side side)
+{
+    QStringList lits;
+    for (int b = n - 1; b >= 0; --b)
+        if ((t.mask >> b) & 1)
+            lits << Literal(n - b, side == Side::Dnf ? !((t.value >> b) & 1) : ((t.value >> b) & 1));
+    if (side == Side::Dnf)
+        return "<span class=\"f\">" + (lits.isEmpty() ? QString("1") : lits.join("")) + "</span>";
+    return "<span class=\"f\">" + (lits.isEmpty() ? QString("0") : "(" + lits.join("&nbsp;∨&nbsp;") + ")") + "</span>";
+}
+
+QString FormHtml(const std::vector<Term>& terms, int vars, Side side)
+{
+    if (terms.empty())
+        return side == Side::Dnf ? "0" : "1";
+    QStringList l;
+    for (const Term& t : terms)
+        l << TermHtml(t, vars, side);
+    // A break only after " ∨ " (the space before it does not break) or after a clause.
+    return side == Side::Dnf ? l.join("&nbsp;∨ ") : l.join("&#8203;");
+}
+
+QString SpanHtml(const Span& span)
+{
+    QString h;
+    switch (span.kind) {
+    case Span::Kind::Text: h = TextHtml(span.text); break;
+    case Span::Kind::Break: h = "<br>"; break;
+    case Span::Kind::Term: h = TermHtml(span.terms[0], span.vars, span.side); break;
+    case Span::Kind::Form: h = FormHtml(span.terms, span.vars, span.side); break;
+    case Span::Kind::Sets: h = QString::fromStdString(SetList(span.sets)); break;
+    case Span::Kind::Word: h = QString::fromStdString(DashText(span.terms[0], span.vars)); break;
+    case Span::Kind::Prime: h = PrimeName(span.primes[0]); break;
+    case Span::Kind::PrimeRef: {
+        // A conjunction goes in parentheses; a clause has its own.
+        const Term& t = span.terms[0];
+        const QString term = TermHtml(t, span.vars, span.side);
+        h = PrimeName(span.primes[0]) + (span.side == Side::Cnf && t.mask ? " " + term : " (" + term + ")");
+        break;
+    }
+    case Span::Kind::PrimeDef:
+        h = "<span class=\"f\">" + PrimeName(span.primes[0]) + " = " + TermHtml(span.terms[0], span.vars, span.side) +
+            "</span>";
+        break;
+    case Span::Kind::Product: h = "<span class=\"f\">" + Primes(span.primes, "·") + "</span>"; break;
+    case Span::Kind::Sum:
+        h = "<span class=\"f\">" +
+            (span.primes.size() > 1 ? "(" + Primes(span.primes, "&nbsp;∨&nbsp;") + ")" : Primes(span.primes, "")) +
+            "</span>";
+        break;
+    }
+    return Styled(span.look, h);
+}
+
+QString LineHtml(const Line& line)
+{
+    QString h;
+    for (const Span& span : line)
+        h += SpanHtml(span);
+    return h;
+}
+
+QString BlocksHtml(const std::vector<Block>& blocks, const MapLegend& legend)
+{
+    QString h;
+    for (const Block& b : blocks) {
+        if (b.detail == Detail::Compact)
+            continue;
+        switch (b.kind) {
+        case Block::Kind::Heading:
+            h += QString("<h%1%2>%3</h%1>").arg(b.level).arg(b.newPage ? " class=\"key\"" : "", LineHtml(b.line));
+            break;
+        case Block::Kind::Paragraph:
+            h += b.look == Look::Note      ? QString("<p class=\"note\">")
+                 : b.look == Look::Minimum ? QString("<p class=\"min\">")
+                 : b.spacing >= 0          ? QString("<p style=\"margin: 0 0 %1px 0\">").arg(b.spacing)
+                                           : QString("<p>");
+            h += LineHtml(b.line) + "</p>";
+            break;
+        case Block::Kind::Table:
+            h += TableHtml(b.table);
+            break;
+        case Block::Kind::Map:
+            h += QString("<p><img src=\"picture:%1\"></p>").arg(QString::fromStdString(b.map.pictureId));
+            if (legend)
+                h += legend(b.map);
+            break;
+        }
+    }
+    return h;
+}
+
+QString PartHtml(const Report& report, Side side, Part part) { return BlocksHtml(report.PartOf(side, part).blocks); }
+
+QString SummaryHtml(const Report& report) { return LineHtml(report.summary); }
+
+QString ReportHtml(const Report& report, const MapLegend& legend)
+{
+    QString body = BlocksHtml(report.opening, legend);
+    for (const ReportSide& side : report.sides) {
+        body += BlocksHtml(side.opening, legend);
+        for (const ReportPart& part : side.parts)
+            body += BlocksHtml(part.blocks, legend);
+    }
+    return body;
+}
+
+}  // namespace writers
