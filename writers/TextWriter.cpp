@@ -28,7 +28,23 @@ std::string Padded(const std::string& s, size_t width, bool right)
     return right ? std::string(width - w, ' ') + s : s + std::string(width - w, ' ');
 }
 
-std::string PrimeName(int p) { return "P" + std::to_string(p + 1); }
+std::string PrimeName(int p)
+{
+    std::string s = "P";
+    s += std::to_string(p + 1);
+    return s;
+}
+
+// A term after its prime's name: a conjunction in parentheses, a clause has its own.
+std::string Parenthesised(const std::string& term)
+{
+    if (term[0] == '(')
+        return term;
+    std::string s = "(";
+    s += term;
+    s += ')';
+    return s;
+}
 
 std::string Primes(const std::vector<int>& primes, const char* sep)
 {
@@ -100,16 +116,13 @@ std::string SpanText(const Span& span)
     case Span::Kind::Sets: return SetList(span.sets);
     case Span::Kind::Word: return DashText(span.terms[0], span.vars);
     case Span::Kind::Prime: return PrimeName(span.primes[0]);
-    case Span::Kind::PrimeRef: {
-        // A conjunction goes in parentheses; a disjunction has its own.
-        const std::string term = TermText(span.terms[0], span.vars, span.side);
-        return PrimeName(span.primes[0]) + " " + (term[0] == '(' ? term : "(" + term + ")");
-    }
+    case Span::Kind::PrimeRef:
+        return PrimeName(span.primes[0]) + " " + Parenthesised(TermText(span.terms[0], span.vars, span.side));
     case Span::Kind::PrimeDef:
         return PrimeName(span.primes[0]) + " = " + TermText(span.terms[0], span.vars, span.side);
     case Span::Kind::Product: return Primes(span.primes, "·");
     case Span::Kind::Sum:
-        return span.primes.size() > 1 ? "(" + Primes(span.primes, " ∨ ") + ")" : Primes(span.primes, " ∨ ");
+        return span.primes.size() > 1 ? Parenthesised(Primes(span.primes, " ∨ ")) : Primes(span.primes, " ∨ ");
     }
     return {};
 }

@@ -148,17 +148,21 @@ void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) n
 ZVL_WRAP(method::Solution, Solve, ZVL_SOLVE,
          (const method::Function& f, const method::Limits& limits, const std::vector<uint32_t>* entered), f, limits,
          entered)
-ZVL_WRAP(std::string, SolutionText, ZVL_SOLUTION_TEXT, (const method::Solution& s, const method::Boxes* boxes), s,
+ZVL_WRAP(method::Report, MakeReport, ZVL_MAKE_REPORT, (const method::Solution& s, const method::Boxes* boxes), s,
          boxes)
+ZVL_WRAP(std::string, ReportText, ZVL_REPORT_TEXT, (const method::Report& r), r)
 ZVL_WRAP(method::Boxes, BoxesFromEngine, ZVL_BOXES_FROM_ENGINE, ())
-ZVL_WRAP(QString, SummaryHtml, ZVL_SUMMARY_HTML, (const method::Solution& s), s)
-ZVL_WRAP(QString, PartHtml, ZVL_PART_HTML,
-         (const method::Solution& s, method::Side side, SolutionPart part, const method::Boxes* boxes), s, side, part,
-         boxes)
+ZVL_WRAP(QString, SummaryHtml, ZVL_SUMMARY_HTML, (const method::Report& r), r)
+ZVL_WRAP(QString, PartHtml, ZVL_PART_HTML, (const method::Report& r, method::Side side, method::Part part), r, side,
+         part)
 #undef ZVL_WRAP
 
 using namespace vcl;
 using zvltest::Choose;
+
+// The window's tabs of text: the function, the gluing, the chart (the third), Petrick, the forms.
+constexpr int TextTabs = 5;
+constexpr int ChartTab = 2;
 
 using zvltest::FaultInjection;
 
@@ -364,7 +368,7 @@ private:
             return {};
         TSolutionWindow* w = SolutionWindow;
         Shown s;
-        for (int i = 0; i < PartCount; ++i)
+        for (int i = 0; i < TextTabs; ++i)
             s.views << w->findChild<QTextBrowser*>(QString("View%1").arg(i))->toHtml();
         s.summary = w->findChild<QLabel*>("Summary")->text();
         s.plain = w->PlainText();
@@ -475,7 +479,7 @@ private slots:
              [&] {
                  OpenSolutionWindowFor(Form1->Handle(), own);
                  QTest::mouseClick(SolutionWindow->findChild<QRadioButton*>("CnfButton"), Qt::LeftButton);
-                 SolutionWindow->findChild<QTabWidget*>("Tabs")->setCurrentIndex(PartChart);
+                 SolutionWindow->findChild<QTabWidget*>("Tabs")->setCurrentIndex(ChartTab);
              },
              true},
         };
