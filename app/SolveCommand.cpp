@@ -3,7 +3,7 @@
 #include "Cli.h"
 
 #include "AtomicFile.h"
-#include "EngineBoxes.h"
+#include "EngineRun.h"
 #include "FunctionArgument.h"
 #include "SolutionDocument.h"
 #include "TextWriter.h"
@@ -185,7 +185,7 @@ int Solve(const Args& args)
     }
     std::unique_ptr<method::Boxes> boxes;
     if (read.fitsGrid)
-        boxes = std::make_unique<method::Boxes>(EngineBoxes(read.function.vars, read.entered));
+        boxes = std::make_unique<method::Boxes>(MinimiseInEngine(read.function.vars, read.entered));
     const method::Solution solution =
         method::Solve(read.function, {}, read.fitsGrid ? &read.entered : nullptr);
     const method::Report report = method::MakeReport(solution, boxes.get());

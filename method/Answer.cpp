@@ -24,7 +24,7 @@ int DigitOf(char32_t c)
 }
 
 // "переменная", "переменные", "переменных" after a count.
-std::string Variables(int n)
+std::string VariablesWord(int n)
 {
     if (n % 10 == 1 && n % 100 != 11)
         return "переменная";
@@ -160,7 +160,7 @@ private:
         }
         if (index < 1 || index > vars_) {
             fail = {letter, "переменной x" + (index >= 1000 ? std::string("…") : std::to_string(index)) +
-                                " нет: у функции " + std::to_string(vars_) + " " + Variables(vars_) +
+                                " нет: у функции " + std::to_string(vars_) + " " + VariablesWord(vars_) +
                                 ", x1…x" + std::to_string(vars_)};
             return false;
         }
@@ -306,9 +306,10 @@ private:
 
 // ---- Forms ------------------------------------------------------------------------------
 
-class Former {
+// The parsed formula as the terms of a DNF (a sum of conjunctions) or a CNF (a product of clauses).
+class FormFromTree {
 public:
-    Former(int vars, AnswerReading& r) : vars_(vars), r_(r) {}
+    FormFromTree(int vars, AnswerReading& r) : vars_(vars), r_(r) {}
 
     bool Dnf(const Node& root, Failure& fail)
     {
@@ -466,8 +467,8 @@ AnswerReading ReadAnswer(const std::string& utf8, int vars)
     }
     if (const Node* k = FirstConstant(*root))
         return failed({k->begin, "константа 0 или 1 пишется только как весь ответ; ожидается литерал"});
-    Former former(vars, r);
-    if (!(Former::LooksCnf(*root) ? former.Cnf(*root, fail) : former.Dnf(*root, fail)))
+    FormFromTree form(vars, r);
+    if (!(FormFromTree::LooksCnf(*root) ? form.Cnf(*root, fail) : form.Dnf(*root, fail)))
         return failed(fail);
     r.ok = true;
     return r;
@@ -477,7 +478,8 @@ AnswerReading ReadAnswer(const std::string& utf8, int vars)
 
 namespace {
 
-enum class Mark : uint8_t { Target, Forbidden, Free };
+// What a set asks of the answer's terms: to be covered, not to be covered, or either (a don't-care).
+enum class Mark : uint8_t { Target, Forbidden, DontCare };
 
 std::string SetText(uint32_t set, int vars) { return std::to_string(set) + " (" + SetWord(set, vars) + ")"; }
 
@@ -512,7 +514,7 @@ public:
                 marks_[v] = side_ == Side::Dnf ? Mark::Target : Mark::Forbidden;
         for (uint32_t v : s.function.dontCares)
             if (v < sets)
-                marks_[v] = Mark::Free;
+                marks_[v] = Mark::DontCare;
     }
 
     Verdict Run()
@@ -521,7 +523,7 @@ public:
         v.side = side_;
         if (NotImplicants(v) || Misses(v) || NotPrime(v) || Redundant(v))
             return v;
-        Dead(v);
+        JudgeDeadEnd(v);
         return v;
     }
 
@@ -676,7 +678,7 @@ private:
     }
 
     // A dead-end form: minimal or not, and its number among the dead-end forms.
-    void Dead(Verdict& v) const
+    void JudgeDeadEnd(Verdict& v) const
     {
         const SideSolution& side = side_ == Side::Dnf ? s_.dnf : s_.cnf;
         v.literals = 0;

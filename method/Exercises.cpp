@@ -119,7 +119,7 @@ std::string FormHtml(const SideSolution& s, const std::vector<int>& which)
     return out;
 }
 
-std::string Variables(int vars)
+std::string VariableList(int vars)
 {
     std::string s;
     for (int i = 1; i <= vars; ++i)
@@ -270,7 +270,7 @@ std::string SheetHtml(const ExerciseSheet& sheet)
     for (size_t i = 0; i < sheet.exercises.size(); ++i) {
         const Function& f = sheet.exercises[i].solution.function;
         out += "<h3>Упражнение " + std::to_string(i + 1) + "</h3>\n";
-        out += "<p>Найти МДНФ и МКНФ функции f(" + Variables(f.vars) + "), равной 1 на наборах " +
+        out += "<p>Найти МДНФ и МКНФ функции f(" + VariableList(f.vars) + "), равной 1 на наборах " +
                Escape(SetNumbersText(f.ones));
         if (!f.dontCares.empty())
             out += " и не определённой на наборах " + Escape(SetNumbersText(f.dontCares));

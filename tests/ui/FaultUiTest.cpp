@@ -151,7 +151,7 @@ ZVL_WRAP(method::Solution, Solve, ZVL_SOLVE,
 ZVL_WRAP(method::Report, MakeReport, ZVL_MAKE_REPORT, (const method::Solution& s, const method::Boxes* boxes), s,
          boxes)
 ZVL_WRAP(std::string, ReportText, ZVL_REPORT_TEXT, (const method::Report& r), r)
-ZVL_WRAP(method::Boxes, BoxesFromEngine, ZVL_BOXES_FROM_ENGINE, ())
+ZVL_WRAP(method::Boxes, ReadEngineBoxes, ZVL_READ_ENGINE_BOXES, ())
 ZVL_WRAP(QString, SummaryHtml, ZVL_SUMMARY_HTML, (const method::Report& r), r)
 ZVL_WRAP(QString, PartHtml, ZVL_PART_HTML, (const method::Report& r, method::Side side, method::Part part), r, side,
          part)

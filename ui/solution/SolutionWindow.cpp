@@ -327,7 +327,7 @@ void OpenSolutionWindow(QWidget* parent)
     f.ones = entered;
     std::sort(f.ones.begin(), f.ones.end());
     f.ones.erase(std::unique(f.ones.begin(), f.ones.end()), f.ones.end());
-    const method::Boxes boxes = BoxesFromEngine();
+    const method::Boxes boxes = ReadEngineBoxes();
     SolutionWindow->ShowSolution(f, &entered, &boxes);
 }
 
