@@ -221,6 +221,15 @@ struct SideReport {
     ReportPart Chart() const;
     ReportPart Petrick() const;
     ReportPart Forms() const;
+
+    void GluingStep(std::vector<Block>& b, size_t k) const;
+    void PrimeList(std::vector<Block>& b) const;
+    void PlainChart(std::vector<Block>& b) const;
+    void DocumentChart(std::vector<Block>& b) const;
+    void PetrickExpansion(std::vector<Block>& b) const;
+    void DeadEndList(std::vector<Block>& b, const std::vector<FormRelation>& rel) const;
+    void MainWindowBoxes(std::vector<Block>& b, const std::vector<FormRelation>& rel) const;
+    void Minimum(std::vector<Block>& b) const;
 };
 
 ReportPart SideReport::Function() const
@@ -277,53 +286,65 @@ ReportPart SideReport::Gluing() const
                         (dnf ? "наборы, где функция равна 1" : "наборы, где функция равна 0") +
                         (s.dontCares.empty() ? "" : ", и безразличные наборы (в них функция может быть любой)") +
                         "; рядом с термом — номера наборов, которые он покрывает.")}));
-    for (size_t k = 0; k < s.levels.size(); ++k) {
-        const GlueLevel& level = s.levels[k];
-        b.push_back(Listing(2, {T("Шаг " + N(k) + " (термы из " + N(size_t(level.literals)) + " литералов" +
-                                  (k == 0 ? ": исходные наборы" : "") + "):")}));
-        b.push_back(Heading("Шаг " + N(k) + " — термы из " + N(size_t(level.literals)) + " литералов" +
-                                (k == 0 ? ", исходные наборы по группам (число единиц)" : ""),
-                            3));
-        Table compact, full;
-        compact.indent = 4;
-        compact.plain = {Col(10), Col(0)};
-        full.header = {C("Группа"), C("Терм"), C("Наборы"), C(w.term), C("")};
-        // A level of thousands of terms (the zeros of a sparse function of 8 variables) is
-        // shown in part in the document: the table would run to dozens of pages.
-        constexpr size_t RowsShown = 300;
-        size_t total = 0;
-        for (size_t g = 0; g < level.groups.size(); ++g)
-            for (size_t i = 0; i < level.groups[g].size(); ++i, ++total) {
-                const GlueTerm& t = level.groups[g][i];
-                Line listed{WordOf(t.term, n), T(" ("), SetsOf(t.sets), T(t.glued ? ") ✓" : ") *")};
-                if (t.dontCareOnly)
-                    listed.push_back(T(" — только безразличные наборы"));
-                compact.rows.push_back({C(i == 0 ? "группа " + N(g) + ":" : ""), C(listed)});
-                if (total >= RowsShown)
-                    continue;
-                Line mark{t.glued ? T("✓") : T("* простая " + w.prime, Look::Minimum)};
-                if (t.dontCareOnly)
-                    mark.insert(mark.end(), {T(" "), T("(только безразличные наборы)", Look::Note)});
-                full.rows.push_back({C(i == 0 ? N(g) : "", Cell::Align::Center),
-                                     C({WordOf(t.term, n)}, Cell::Align::Left, Look::Word), C({SetsOf(t.sets)}),
-                                     C({TermOf(t.term, n, s.side)}), C(mark)});
-            }
-        b.push_back(TableBlock(std::move(compact), Detail::Compact));
-        b.push_back(TableBlock(std::move(full), Detail::Full));
-        if (total > RowsShown)
-            b.push_back(Note({T("Показаны первые " + N(RowsShown) + " термов из " + N(total) +
-                                " (все — в тексте: «Копировать»).")}));
-        if (level.duplicatesRemoved) {
-            b.push_back(Listing(4, {T("удалено повторов: " + N(size_t(level.duplicatesRemoved)))}));
-            b.push_back(Note({T("Повторно полученные термы удалены: " + N(size_t(level.duplicatesRemoved)) + ".")}));
-        }
-    }
+    for (size_t k = 0; k < s.levels.size(); ++k)
+        GluingStep(b, k);
     b.push_back(Listing(2, {T("✓ — терм склеился; он поглощается термом, в который склеился (поглощение);")}));
     b.push_back(Listing(2, {T("* — терм ни с чем не склеился: простая " + w.prime)}));
     b.push_back(Note({T("✓ — терм склеился с другим: он поглощается термом, в который склеился (поглощение), и дальше "
                         "не нужен. * — терм ни с чем не склеился: это простая " +
                         w.prime + ".")}));
 
+    PrimeList(b);
+    return part;
+}
+
+// One step of the gluing: the terms by groups, with the sets each covers and whether it glued.
+void SideReport::GluingStep(std::vector<Block>& b, size_t k) const
+{
+    const GlueLevel& level = s.levels[k];
+    b.push_back(Listing(2, {T("Шаг " + N(k) + " (термы из " + N(size_t(level.literals)) + " литералов" +
+                              (k == 0 ? ": исходные наборы" : "") + "):")}));
+    b.push_back(Heading("Шаг " + N(k) + " — термы из " + N(size_t(level.literals)) + " литералов" +
+                            (k == 0 ? ", исходные наборы по группам (число единиц)" : ""),
+                        3));
+    Table compact, full;
+    compact.indent = 4;
+    compact.plain = {Col(10), Col(0)};
+    full.header = {C("Группа"), C("Терм"), C("Наборы"), C(w.term), C("")};
+    // A level of thousands of terms (the zeros of a sparse function of 8 variables) is
+    // shown in part in the document: the table would run to dozens of pages.
+    constexpr size_t RowsShown = 300;
+    size_t total = 0;
+    for (size_t g = 0; g < level.groups.size(); ++g)
+        for (size_t i = 0; i < level.groups[g].size(); ++i, ++total) {
+            const GlueTerm& t = level.groups[g][i];
+            Line listed{WordOf(t.term, n), T(" ("), SetsOf(t.sets), T(t.glued ? ") ✓" : ") *")};
+            if (t.dontCareOnly)
+                listed.push_back(T(" — только безразличные наборы"));
+            compact.rows.push_back({C(i == 0 ? "группа " + N(g) + ":" : ""), C(listed)});
+            if (total >= RowsShown)
+                continue;
+            Line mark{t.glued ? T("✓") : T("* простая " + w.prime, Look::Minimum)};
+            if (t.dontCareOnly)
+                mark.insert(mark.end(), {T(" "), T("(только безразличные наборы)", Look::Note)});
+            full.rows.push_back({C(i == 0 ? N(g) : "", Cell::Align::Center),
+                                 C({WordOf(t.term, n)}, Cell::Align::Left, Look::Word), C({SetsOf(t.sets)}),
+                                 C({TermOf(t.term, n, s.side)}), C(mark)});
+        }
+    b.push_back(TableBlock(std::move(compact), Detail::Compact));
+    b.push_back(TableBlock(std::move(full), Detail::Full));
+    if (total > RowsShown)
+        b.push_back(Note({T("Показаны первые " + N(RowsShown) + " термов из " + N(total) +
+                            " (все — в тексте: «Копировать»).")}));
+    if (level.duplicatesRemoved) {
+        b.push_back(Listing(4, {T("удалено повторов: " + N(size_t(level.duplicatesRemoved)))}));
+        b.push_back(Note({T("Повторно полученные термы удалены: " + N(size_t(level.duplicatesRemoved)) + ".")}));
+    }
+}
+
+// The prime implicants (implicates) the gluing leaves, named P1, P2 …
+void SideReport::PrimeList(std::vector<Block>& b) const
+{
     b.push_back(Gap());
     b.push_back(Listing(0, {T(w.primes + ":")}));
     Table listed;
@@ -347,7 +368,6 @@ ReportPart SideReport::Gluing() const
         items.push_back(PrimeSpan(Span::Kind::PrimeDef, {int(p)}, &s));
     Join(defs, items, ", ");
     b.push_back(Para(defs, Detail::Full));
-    return part;
 }
 
 ReportPart SideReport::Karnaugh() const
@@ -374,8 +394,14 @@ ReportPart SideReport::Karnaugh() const
 ReportPart SideReport::Chart() const
 {
     ReportPart part = Make(Part::Chart);
-    auto& b = part.blocks;
-    // The plain chart: the set numbers over the columns (* marks a column only one prime covers).
+    PlainChart(part.blocks);
+    DocumentChart(part.blocks);
+    return part;
+}
+
+// The plain chart: the set numbers over the columns (* marks a column only one prime covers).
+void SideReport::PlainChart(std::vector<Block>& b) const
+{
     b.push_back(Gap());
     b.push_back(Listing(0, {T(w.chart + " (× — покрывает набор, - — не покрывает; * — ядро):")}));
     if (s.targets.empty()) {
@@ -409,8 +435,11 @@ ReportPart SideReport::Chart() const
         core.push_back(PrimeRef(s, s.core[i]));
     }
     b.push_back(Listing(2, core));
+}
 
-    // The document's chart: the set's word under its number, the core's columns and rows lit.
+// The document's chart: the set's word under its number, the core's columns and rows lit.
+void SideReport::DocumentChart(std::vector<Block>& b) const
+{
     b.push_back(Heading(w.chart));
     if (!s.uselessPrimes.empty()) {
         Line useless{T("Покрывают только безразличные наборы и в таблицу не входят: ")};
@@ -423,7 +452,7 @@ ReportPart SideReport::Chart() const
     }
     if (s.targets.empty()) {
         b.push_back(Para({T("Столбцов нет: покрывать нечего.")}, Detail::Full));
-        return part;
+        return;
     }
     // A chart wider than a page is cut into tables of fewer columns, each with the primes' column.
     const int perTable = n <= 4 ? 16 : n <= 6 ? 12 : 9;
@@ -472,7 +501,6 @@ ReportPart SideReport::Chart() const
     for (size_t p = 0; p < s.primes.size(); ++p)
         all.push_back(int(p));
     b.push_back(Para({T("Сокращенная " + w.form + ": "), FormOf(s, all)}, Detail::Full));
-    return part;
 }
 
 ReportPart SideReport::Petrick() const
@@ -530,6 +558,14 @@ ReportPart SideReport::Petrick() const
         b.push_back(Listing(2, compact));
         b.push_back(Para(full, Detail::Full));
     }
+    PetrickExpansion(b);
+    both({T("Каждое произведение вместе с ядром даёт тупиковую " + w.form + ".")}, 2);
+    return part;
+}
+
+// The product of sums multiplied out step by step, absorbing as it goes.
+void SideReport::PetrickExpansion(std::vector<Block>& b) const
+{
     b.push_back(Listing(2, {T("Раскрытие скобок с поглощением:")}));
     b.push_back(Para({T("Раскрытие скобок, после каждого шага — поглощение (A ∨ A·B = A):")}, Detail::Full));
     for (const PetrickStep& step : s.petrickSteps) {
@@ -552,8 +588,6 @@ ReportPart SideReport::Petrick() const
         b.push_back(Note({T("Дальше произведений больше " + limit +
                             ": раскрытие не показано, тупиковые формы найдены перебором.")}));
     }
-    both({T("Каждое произведение вместе с ядром даёт тупиковую " + w.form + ".")}, 2);
-    return part;
 }
 
 ReportPart SideReport::Forms() const
@@ -564,6 +598,16 @@ ReportPart SideReport::Forms() const
     b.push_back(Listing(0, {T("Сокращенная " + w.form + ": "), FormOf(s.primes, n, s.side)}));
     b.push_back(Heading("Тупиковые " + w.form));
     const std::vector<FormRelation> rel = RelateBoxes(s, boxes);
+    DeadEndList(b, rel);
+    if (boxes)
+        MainWindowBoxes(b, rel);
+    Minimum(b);
+    return part;
+}
+
+// Every dead-end form listed, with its costs and the main window's box that holds it; their count.
+void SideReport::DeadEndList(std::vector<Block>& b, const std::vector<FormRelation>& rel) const
+{
     for (size_t d = 0; d < s.deadEnds.size(); ++d) {
         const auto& de = s.deadEnds[d];
         const bool minimal = s.minimumProven && s.Literals(de) == s.minimumLiterals;
@@ -609,49 +653,57 @@ ReportPart SideReport::Forms() const
         line.push_back(T("."));
         b.push_back(Para(line, Detail::Full));
     }
-    if (boxes) {
-        const std::string why = "Главное окно перечисляет то, что находит его поиск, в своём порядке: этот список "
-                                "может пропустить тупиковую ДНФ и содержать покрытие с лишней конъюнкцией.";
-        if (!boxes->empty()) {
-            b.push_back(Heading("Главное окно"));
-            b.push_back(Note({T(why)}));
-        }
-        for (size_t k = 0; k < rel.size(); ++k) {
-            const std::vector<Term>& box = (*boxes)[k];
-            Line compact{T("В главном окне №" + N(k + 1) + ": "), FormOf(box, n, s.side)};
-            Line full{T("№" + N(k + 1), Look::Bold), T(": ")};
-            std::vector<Span> terms;
-            for (const Term& t : box)
-                terms.push_back(TermOf(t, n, s.side));
-            Join(full, terms, "\u00A0∨ ");
-            full.push_back(T(" — "));
-            if (rel[k].deadEnd >= 0) {
-                compact.push_back(T(" — " + w.dead + " " + N(size_t(rel[k].deadEnd) + 1)));
-                full.push_back(T(w.dead + "\u00A0" + N(size_t(rel[k].deadEnd) + 1)));
-            } else if (rel[k].deadEnd == -2) {
-                compact.push_back(T(" — тупиковая (среди показанных её нет)"));
-                full.push_back(T("тупиковая, среди показанных её нет"));
-            } else {
-                compact.push_back(T(" — не тупиковая: лишняя "));
-                full.push_back(T("не тупиковая: лишняя "));
-                for (size_t i = 0; i < rel[k].redundant.size(); ++i) {
-                    const Term& extra = box[rel[k].redundant[i]];
-                    if (i) {
-                        compact.push_back(T(", "));
-                        full.push_back(T(", "));
-                    }
-                    compact.push_back(TermOf(extra, n, s.side));
-                    full.push_back(TermOf(extra, n, s.side, Look::Bad));
-                }
-            }
-            b.push_back(Listing(0, compact));
-            Block line = Para(full, Detail::Full);
-            line.spacing = 2;
-            b.push_back(std::move(line));
-        }
-        if (!rel.empty())
-            b.push_back(Listing(0, {T(why)}));
+}
+
+// The main window's boxes and what each is among the dead-end forms.
+void SideReport::MainWindowBoxes(std::vector<Block>& b, const std::vector<FormRelation>& rel) const
+{
+    const std::string why = "Главное окно перечисляет то, что находит его поиск, в своём порядке: этот список "
+                            "может пропустить тупиковую ДНФ и содержать покрытие с лишней конъюнкцией.";
+    if (!boxes->empty()) {
+        b.push_back(Heading("Главное окно"));
+        b.push_back(Note({T(why)}));
     }
+    for (size_t k = 0; k < rel.size(); ++k) {
+        const std::vector<Term>& box = (*boxes)[k];
+        Line compact{T("В главном окне №" + N(k + 1) + ": "), FormOf(box, n, s.side)};
+        Line full{T("№" + N(k + 1), Look::Bold), T(": ")};
+        std::vector<Span> terms;
+        for (const Term& t : box)
+            terms.push_back(TermOf(t, n, s.side));
+        Join(full, terms, "\u00A0∨ ");
+        full.push_back(T(" — "));
+        if (rel[k].deadEnd >= 0) {
+            compact.push_back(T(" — " + w.dead + " " + N(size_t(rel[k].deadEnd) + 1)));
+            full.push_back(T(w.dead + "\u00A0" + N(size_t(rel[k].deadEnd) + 1)));
+        } else if (rel[k].deadEnd == -2) {
+            compact.push_back(T(" — тупиковая (среди показанных её нет)"));
+            full.push_back(T("тупиковая, среди показанных её нет"));
+        } else {
+            compact.push_back(T(" — не тупиковая: лишняя "));
+            full.push_back(T("не тупиковая: лишняя "));
+            for (size_t i = 0; i < rel[k].redundant.size(); ++i) {
+                const Term& extra = box[rel[k].redundant[i]];
+                if (i) {
+                    compact.push_back(T(", "));
+                    full.push_back(T(", "));
+                }
+                compact.push_back(TermOf(extra, n, s.side));
+                full.push_back(TermOf(extra, n, s.side, Look::Bad));
+            }
+        }
+        b.push_back(Listing(0, compact));
+        Block line = Para(full, Detail::Full);
+        line.spacing = 2;
+        b.push_back(std::move(line));
+    }
+    if (!rel.empty())
+        b.push_back(Listing(0, {T(why)}));
+}
+
+// The minimal form (or the best found, said so) and its costs.
+void SideReport::Minimum(std::vector<Block>& b) const
+{
     const std::string costs = w.terms + ": " + N(s.minimum.size()) + ", литералов: " + N(size_t(s.minimumLiterals)) +
                               "; это " + w.dead;
     b.push_back(Gap());
@@ -666,7 +718,6 @@ ReportPart SideReport::Forms() const
     b.push_back(Heading((s.minimumProven ? "Минимальная " : "Лучшая найденная ") + w.form));
     b.push_back(Para({FormOf(s, s.minimum)}, Detail::Full, Look::Minimum));
     b.push_back(Para({T(Capital(costs) + "\u00A0" + N(size_t(s.minimumIndex + 1)) + ".")}, Detail::Full));
-    return part;
 }
 
 }  // namespace
