@@ -283,6 +283,12 @@ DocumentPicture KarnaughPicture(const Solution& s, Side side, const QString& id)
     return picture;
 }
 
+QString KarnaughLegendHtml(const Solution& s, Side side)
+{
+    const SideSolution& ss = side == Side::Dnf ? s.dnf : s.cnf;
+    return KarnaughLegendHtml(s.function, side, TermsOf(ss, ss.minimum));
+}
+
 QString KarnaughLegendHtml(const Function& f, Side side, const std::vector<Term>& groups)
 {
     if (!KarnaughDrawn(f.vars))

@@ -59,4 +59,6 @@ private:
 // The map of `s` with the minimal form of `side`, for documents (empty id when the map is not
 // drawn: more than 6 variables) and its legend as HTML.
 DocumentPicture KarnaughPicture(const method::Solution& s, method::Side side, const QString& id);
+QString KarnaughLegendHtml(const method::Solution& s, method::Side side);
+// The legend of a map of `f` with the groups of any form of `side` (a report's map).
 QString KarnaughLegendHtml(const method::Function& f, method::Side side, const std::vector<method::Term>& groups);
