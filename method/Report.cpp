@@ -582,7 +582,7 @@ void SideReport::PetrickExpansion(std::vector<Block>& b) const
         b.push_back(std::move(p));
     }
     if (!s.petrickExpanded) {
-        const std::string limit = N(size_t(Limits{}.petrickExpandMax));
+        const std::string limit = N(s.petrickLimit);
         b.push_back(Listing(4, {T("дальше произведений больше " + limit +
                                   ": раскрытие не показано, тупиковые формы ниже найдены перебором")}));
         b.push_back(Note({T("Дальше произведений больше " + limit +
@@ -714,10 +714,11 @@ void SideReport::Minimum(std::vector<Block>& b) const
     } else {
         b.push_back(Listing(0, {T("Минимальная " + w.form + ": "), FormOf(s, s.minimum)}));
     }
-    b.push_back(Listing(2, {T(costs + " " + N(size_t(s.minimumIndex + 1)))}));
+    // The minimum heads the list of dead-end forms.
+    b.push_back(Listing(2, {T(costs + " 1")}));
     b.push_back(Heading((s.minimumProven ? "Минимальная " : "Лучшая найденная ") + w.form));
     b.push_back(Para({FormOf(s, s.minimum)}, Detail::Full, Look::Minimum));
-    b.push_back(Para({T(Capital(costs) + "\u00A0" + N(size_t(s.minimumIndex + 1)) + ".")}, Detail::Full));
+    b.push_back(Para({T(Capital(costs) + "\u00A01.")}, Detail::Full));
 }
 
 }  // namespace

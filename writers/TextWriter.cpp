@@ -1,5 +1,6 @@
 #include "TextWriter.h"
 
+#include "Characters.h"
 #include "Karnaugh.h"
 #include "Text.h"
 
@@ -11,21 +12,9 @@ namespace writers {
 
 namespace {
 
-// Text columns of UTF-8 text (every character it holds takes one column).
-size_t Width(const std::string& s)
-{
-    size_t chars = 0;
-    for (unsigned char c : s)
-        chars += (c & 0xC0) != 0x80;
-    return chars;
-}
-
 std::string Padded(const std::string& s, size_t width, bool right)
 {
-    const size_t w = Width(s);
-    if (w >= width)
-        return s;
-    return right ? std::string(width - w, ' ') + s : s + std::string(width - w, ' ');
+    return right ? PadLeft(s, width) : PadRight(s, width);
 }
 
 std::string PrimeName(int p)
