@@ -526,6 +526,14 @@ std::string FormulaText(const Formula& f, int node)
         bool wrap;
     };
     auto binary = [&](int n) { return IsBinary(f.nodes[size_t(n)].op); };
+    // A chain of one associative operation reads left to right without inner parentheses:
+    // "x1 · x2 · x3", "a ∨ b ∨ c" (the reader groups them from the left, so the text reads back
+    // to the same subformulas); a group on the right keeps its parentheses.
+    auto chained = [&](int parent, int child) {
+        const FormulaOp op = f.nodes[size_t(parent)].op;
+        return (op == FormulaOp::And || op == FormulaOp::Or || op == FormulaOp::Xor) &&
+               f.nodes[size_t(child)].op == op;
+    };
     std::string out;
     std::vector<Frame> stack{{node, 0, false}};
     while (!stack.empty()) {
@@ -549,7 +557,7 @@ std::string FormulaText(const Formula& f, int node)
                 if (fr.wrap)
                     out += "(";
                 stack.push_back({fr.node, 1, fr.wrap});
-                stack.push_back({n.left, 0, binary(n.left)});
+                stack.push_back({n.left, 0, binary(n.left) && !chained(fr.node, n.left)});
             } else if (fr.stage == 1) {
                 out += std::string(" ") + Sign(n.op) + " ";
                 stack.push_back({fr.node, 2, fr.wrap});

@@ -72,7 +72,8 @@ FormulaReading ReadFormula(const std::string& utf8, int vars = 0);
 bool LooksLikeFormula(const std::string& utf8);
 
 // The formula fully parenthesised, in one notation (¬, ·, ⊕, ∨, →, ↔, ↑, ↓): every binary
-// operation in parentheses except the outermost; "(x1 → x2) ⊕ x3". `node` -1 is the root.
+// operation in parentheses except the outermost and the links of a chain of one of ·, ∨, ⊕
+// read from the left; "(x1 → x2) ⊕ x3", "(¬x1 · ¬x2 · x3) ∨ (x1 · x2 · x3)". `node` -1 is the root.
 std::string FormulaText(const Formula& f, int node = -1);
 
 // The value of every node on every set (bit s of a column is its value on set s; x1 is the
