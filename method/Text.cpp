@@ -284,7 +284,8 @@ void SideText(std::string& out, const Solution& sol, const SideSolution& s, cons
         out += "; показаны " + std::to_string(s.deadEnds.size());
     out += "\n";
     if (!s.deadEndsInOrder)
-        out += "(перебор остановлен: показаны минимальная и найденные первыми)\n";
+        out += std::string("(перебор остановлен: показаны ") + (s.minimumProven ? "минимальная" : "лучшая найденная") +
+               " и найденные первыми)\n";
     if (!s.primesInNoDeadEnd.empty()) {
         out += std::string("Не входят ни в одну тупиковую ") + w.form + ":";
         for (size_t i = 0; i < s.primesInNoDeadEnd.size(); ++i)

@@ -289,7 +289,8 @@ QString FormsPart(const SideSolution& s, const Boxes* boxes)
                      .arg(s.deadEnds.size());
     h += count + ".</p>";
     if (!s.deadEndsInOrder)
-        h += "<p class=\"note\">Перебор остановлен: показаны минимальная и найденные первыми.</p>";
+        h += QString("<p class=\"note\">Перебор остановлен: показаны %1 и найденные первыми.</p>")
+                 .arg(s.minimumProven ? "минимальная" : "лучшая найденная");
     if (!s.primesInNoDeadEnd.empty()) {
         QStringList l;
         for (int p : s.primesInNoDeadEnd)
