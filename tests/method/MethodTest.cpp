@@ -616,7 +616,7 @@ TEST(Method, SearchStoppedAtOnceStillListsDeadEndForms)
 }
 
 // Where the search runs out (the symmetric function of eight variables whose ones are the sets
-// of three, four or five ones; charts with the search given a single node), the exact solver
+// of three, four or five ones; charts with the search given no node at all), the exact solver
 // proves the minimum; checked against a plain branch and bound.
 TEST(Method, TheSolverSettlesWhatTheSearchCannot)
 {
@@ -629,11 +629,11 @@ TEST(Method, TheSolverSettlesWhatTheSearchCannot)
     EXPECT_TRUE(IsDeadEnd(hard.dnf, hard.dnf.minimum));
     ExpectSound(hard.function, hard, "3..5 of 8");
 
-    Limits one;
-    one.minimumBudget = 1;
+    Limits stopped;
+    stopped.minimumBudget = 0;
     std::vector<Function> functions;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
-        functions.push_back(RandomSymmetric(5 + int(seed % 2), seed));
+        functions.push_back(RandomSymmetric(5, seed));  // a plain branch and bound is slow on them beyond
         functions.push_back(RandomThreshold(5 + int(seed % 2), seed));
     }
     std::mt19937 rng(5);
@@ -646,7 +646,7 @@ TEST(Method, TheSolverSettlesWhatTheSearchCannot)
     }
     int bySolver = 0;
     for (size_t i = 0; i < functions.size(); ++i) {
-        const Solution sol = Solve(functions[i], one);
+        const Solution sol = Solve(functions[i], stopped);
         for (const SideSolution* s : {&sol.dnf, &sol.cnf}) {
             ASSERT_TRUE(s->minimumProven) << i;
             bySolver += s->minimumBySolver;
