@@ -37,7 +37,10 @@ int Check(const Args& args)
     const method::Verdict v = method::CheckAnswer(s, args[1]);
     if (!CliPrint(method::VerdictLine(v) + "\n"))
         return 1;
-    return v.kind == VerdictKind::Correct ? 0 : v.kind == VerdictKind::ReadError ? 2 : 1;
+    return v.kind == VerdictKind::Correct    ? 0
+           : v.kind == VerdictKind::ReadError ? 2
+           : v.kind == VerdictKind::Unproven  ? 3
+                                              : 1;
 }
 
 bool Blank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
@@ -178,6 +181,7 @@ int CheckFile(const Args& args)
                               std::pair{VerdictKind::NotPrime, method::Side::Dnf},
                               std::pair{VerdictKind::Redundant, method::Side::Dnf},
                               std::pair{VerdictKind::NotMinimal, method::Side::Dnf},
+                              std::pair{VerdictKind::Unproven, method::Side::Dnf},
                               std::pair{VerdictKind::Correct, method::Side::Dnf},
                               std::pair{VerdictKind::ReadError, method::Side::Dnf}}) {
         const std::string word = method::VerdictWord(kind, side);

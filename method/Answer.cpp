@@ -694,8 +694,16 @@ private:
         if (v.literals > v.minimumLiterals) {
             v.kind = VerdictKind::NotMinimal;
             v.evidence = std::string("это тупиковая ") + FormWord() + (which.empty() ? "" : " (" + which + ")") +
-                         ", но не минимальная: литералов " + std::to_string(v.literals) + ", а в минимальной " +
-                         FormWord() + " " + std::to_string(v.minimumLiterals);
+                         ", но не минимальная: литералов " + std::to_string(v.literals) +
+                         (side.minimumProven ? ", а в минимальной " : ", а в найденной ") + FormWord() + " " +
+                         std::to_string(v.minimumLiterals);
+        } else if (!side.minimumProven) {
+            v.kind = VerdictKind::Unproven;
+            v.evidence = std::string("равна функции, тупиковая") + (which.empty() ? "" : " (" + which + ")") +
+                         "; минимальность не доказана: литералов " + std::to_string(v.literals) +
+                         (side.minimumLowerBound > 0
+                              ? ", меньше " + std::to_string(side.minimumLowerBound) + " не бывает"
+                              : std::string());
         } else {
             v.kind = VerdictKind::Correct;
             v.evidence = std::string("это минимальная ") + FormWord() + " (литералов: " + std::to_string(v.literals) +
@@ -751,6 +759,7 @@ std::string VerdictWord(VerdictKind kind, Side side)
     case VerdictKind::NotPrime: return "НЕ ПРОСТАЯ";
     case VerdictKind::Redundant: return "ЛИШНЯЯ";
     case VerdictKind::NotMinimal: return "НЕ МИНИМАЛЬНАЯ";
+    case VerdictKind::Unproven: return "НЕ ДОКАЗАНО";
     case VerdictKind::Correct: return "ВЕРНО";
     }
     return {};
@@ -771,6 +780,7 @@ std::string VerdictTitle(const Verdict& v)
     case VerdictKind::NotPrime: return dnf ? "Не простая импликанта" : "Не простая имплицента";
     case VerdictKind::Redundant: return dnf ? "Лишняя конъюнкция" : "Лишняя дизъюнкция";
     case VerdictKind::NotMinimal: return dnf ? "Тупиковая, но не минимальная ДНФ" : "Тупиковая, но не минимальная КНФ";
+    case VerdictKind::Unproven: return dnf ? "Тупиковая ДНФ; минимальность не доказана" : "Тупиковая КНФ; минимальность не доказана";
     case VerdictKind::Correct: return "Ответ верный";
     }
     return {};

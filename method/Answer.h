@@ -49,6 +49,7 @@ enum class VerdictKind {
     NotPrime,      // НЕ ПРОСТАЯ: a literal can be removed from a term
     Redundant,     // ЛИШНЯЯ: a term can be dropped
     NotMinimal,    // НЕ МИНИМАЛЬНАЯ: a dead-end form with more literals than the minimum
+    Unproven,      // НЕ ДОКАЗАНО: a dead-end form as short as the best found, whose minimum is not proven
     Correct,       // ВЕРНО
 };
 
@@ -63,8 +64,8 @@ struct Verdict {
     // Only ReadError: the reading's position.
     size_t errorPosition = 0;
 
-    // Correct and NotMinimal: the answer's literals; the index in the dead-end list (0-based,
-    // -2 past the listed ones) and the exact minimum.
+    // Correct, Unproven and NotMinimal: the answer's literals; the index in the dead-end list
+    // (0-based, -2 past the listed ones) and the minimum (Unproven: the best found).
     int literals = 0;
     int deadEnd = -1;
     int minimumLiterals = 0;
@@ -75,14 +76,15 @@ struct Verdict {
 // Checks in this order and reports the first that applies: a term that is not an implicant
 // (a clause that is not an implicate), a target set the answer misses, a term that is not
 // prime, a redundant term (a repeated one is redundant), a dead-end form with more literals
-// than the minimum; else the answer is minimal. Don't-care sets never count against an
+// than the minimum (or than the best found, when the minimum is not proven); else the answer is
+// minimal, or, when the minimum is not proven, a dead-end form not known to be minimal. Don't-care sets never count against an
 // answer. The checks run over all 2^n sets; the solution gives the minimum and the dead-end
 // form's number.
 Verdict CheckAnswer(const Solution& s, const AnswerReading& answer);
 Verdict CheckAnswer(const Solution& s, const std::string& utf8);
 
 // The fixed word of a verdict: НЕ ИМПЛИКАНТА (НЕ ИМПЛИЦЕНТА for a CNF), НЕ РАВНА, НЕ ПРОСТАЯ,
-// ЛИШНЯЯ, НЕ МИНИМАЛЬНАЯ, ВЕРНО, ОШИБКА ЗАПИСИ.
+// ЛИШНЯЯ, НЕ МИНИМАЛЬНАЯ, НЕ ДОКАЗАНО, ВЕРНО, ОШИБКА ЗАПИСИ.
 std::string VerdictWord(VerdictKind kind, Side side);
 // "<word>: <evidence>", one line.
 std::string VerdictLine(const Verdict& v);

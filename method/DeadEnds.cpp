@@ -248,6 +248,8 @@ void SettleMinimum(SideSolution& s, const std::vector<int>& minimumCover, const 
     }
     s.deadEndCount = std::max<uint64_t>(s.deadEndCount, s.deadEnds.size() - !s.deadEndCountExact);
     s.minimum = s.deadEnds[0];
+    if (s.minimumProven)
+        s.minimumLowerBound = s.minimumLiterals;
 }
 
 }  // namespace method

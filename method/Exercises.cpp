@@ -100,6 +100,14 @@ std::string Costs(const SideSolution& s, const std::vector<int>& which)
            ", литералов: " + std::to_string(s.Literals(which));
 }
 
+// "Минимальная ДНФ" only when proven; else the best form found.
+std::string MinimumName(const SideSolution& s)
+{
+    if (s.side == Side::Dnf)
+        return s.minimumProven ? "Минимальная ДНФ" : "Лучшая найденная ДНФ";
+    return s.minimumProven ? "Минимальная КНФ" : "Лучшая найденная КНФ";
+}
+
 std::string DeadEndCount(const SideSolution& s)
 {
     return (s.deadEndCountExact ? "" : "больше ") + std::to_string(s.deadEndCount);
@@ -189,8 +197,8 @@ std::string KeyText(const Solution& s)
     const SideSolution& c = s.cnf;
     std::string out;
     out += "Сокращенная ДНФ: " + FormText(d.primes, d.vars, Side::Dnf) + "\n";
-    out += "Минимальная ДНФ: " + FormText(d, d.minimum) + " — " + Costs(d, d.minimum) + "\n";
-    out += "Минимальная КНФ: " + FormText(c, c.minimum) + " — " + Costs(c, c.minimum) + "\n";
+    out += MinimumName(d) + ": " + FormText(d, d.minimum) + " — " + Costs(d, d.minimum) + "\n";
+    out += MinimumName(c) + ": " + FormText(c, c.minimum) + " — " + Costs(c, c.minimum) + "\n";
     out += "Тупиковых ДНФ: " + DeadEndCount(d) + "\n";
     return out;
 }
@@ -204,7 +212,8 @@ std::string SheetText(const ExerciseSheet& sheet)
     out += "\nОтветы (--seed " + std::to_string(sheet.options.seed) + "):\n";
     for (size_t i = 0; i < sheet.exercises.size(); ++i) {
         const Solution& s = sheet.exercises[i].solution;
-        out += "\n" + std::to_string(i + 1) + ". " + FunctionText(s.function) + "\n" + KeyText(s);
+        out += '\n';
+        out += std::to_string(i + 1) + ". " + FunctionText(s.function) + "\n" + KeyText(s);
     }
     return out;
 }
@@ -299,9 +308,9 @@ std::string KeyHtml(const ExerciseSheet& sheet)
         out += "<h3>" + std::to_string(i + 1) + ". <span class=\"mono\">" + Escape(FunctionText(s.function)) +
                "</span></h3>\n<p>";
         out += "Сокращенная ДНФ: " + FormHtml(d, all) + "<br>\n";
-        out += "Минимальная ДНФ: <span class=\"min\">" + FormHtml(d, d.minimum) + "</span> — " + Costs(d, d.minimum) +
+        out += MinimumName(d) + ": <span class=\"min\">" + FormHtml(d, d.minimum) + "</span> — " + Costs(d, d.minimum) +
                "<br>\n";
-        out += "Минимальная КНФ: <span class=\"min\">" + FormHtml(c, c.minimum) + "</span> — " + Costs(c, c.minimum) +
+        out += MinimumName(c) + ": <span class=\"min\">" + FormHtml(c, c.minimum) + "</span> — " + Costs(c, c.minimum) +
                "<br>\n";
         out += "Тупиковых ДНФ: " + DeadEndCount(d) + "</p>\n";
     }

@@ -40,6 +40,8 @@ void TakeMinimum(SideSolution& s, const MinimumCover& minimum)
         throw std::logic_error("method: the primes do not cover the function");
     s.minimumProven = minimum.proven;
     s.minimumLiterals = s.Literals(s.core) + minimum.cost;
+    s.minimumLowerBound = s.Literals(s.core) + minimum.lowerBound;
+    s.minimumBySolver = minimum.bySolver;
 }
 
 }  // namespace
@@ -52,7 +54,7 @@ SideSolution SolveSide(const Function& f, Side side, const Limits& limits, const
     const std::vector<ColumnSet> columns = ChartAndCore(s);      // Chart.cpp
     Petrick(s, limits);                                          // Petrick.cpp
     const ReducedChart reduced = ReduceChart(s, columns);        // Chart.cpp
-    const MinimumCover minimum = FindMinimum(reduced, limits.minimumBudget);  // MinimumSearch.cpp
+    const MinimumCover minimum = FindMinimum(reduced, limits.minimumBudget, limits.solverSeconds);  // MinimumSearch.cpp
     TakeMinimum(s, minimum);
     ListDeadEnds(s, reduced, minimum.lowerBound, limits);        // DeadEnds.cpp
     SettleMinimum(s, WithCore(s.core, reduced, minimum.chosen), limits);  // DeadEnds.cpp

@@ -51,6 +51,9 @@ struct Limits {
     uint64_t listBudget = 0;
     uint64_t countBudget = 10000;    // and, when there are more than the list holds, counting them
     uint64_t minimumBudget = 5000;   // search nodes spent proving the minimum
+    // When those run out, the exact solver settles the minimum within this many seconds.
+    // 0: no solver (the minimum may then be left unproven).
+    double solverSeconds = 10;
 };
 
 struct SideSolution {
@@ -89,11 +92,13 @@ struct SideSolution {
     std::vector<int> primesInNoDeadEnd;  // ascending
 
     // The least literals of a dead-end form, and the first form of the list that has them:
-    // always deadEnds[0]. When the search for it ran out of time (minimumProven false), the
-    // cheapest form found: it is then never called minimal.
+    // always deadEnds[0]. When neither the search nor the exact solver could prove it in time
+    // (minimumProven false), the cheapest form found: it is then never called minimal.
     int minimumLiterals = 0;
     std::vector<int> minimum;
     bool minimumProven = true;
+    int minimumLowerBound = 0;  // no form has fewer literals (minimumLiterals when proven)
+    bool minimumBySolver = false;  // the exact solver was asked
 
     // Literals of a selection of primes.
     int Literals(const std::vector<int>& which) const;

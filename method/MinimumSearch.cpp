@@ -4,6 +4,8 @@
 // from the prices — within a budget of search nodes.
 #include "Minimum.h"
 
+#include "ExactCover.h"
+
 #include <algorithm>
 #include <bit>
 #include <climits>
@@ -481,16 +483,84 @@ private:
 
 }  // namespace
 
-MinimumCover FindMinimum(const ReducedChart& r, uint64_t budget)
+namespace {
+
+template <class F>
+void ForEachColumn(const ColumnSet& c, F f)
+{
+    for (int k = 0; k < 4; ++k)
+        for (uint64_t w = c.w[k]; w; w &= w - 1)
+            f(k * 64 + std::countr_zero(w));
+}
+
+// A cover of the reduced chart with every candidate that has no column of its own dropped,
+// the dearest first (then the later first), so that it is a dead-end form.
+std::vector<int> Irredundant(const ReducedChart& r, std::vector<int> pick)
+{
+    std::stable_sort(pick.begin(), pick.end(), [&](int a, int b) {
+        return r.cost[a] > r.cost[b] || (r.cost[a] == r.cost[b] && a > b);
+    });
+    std::vector<int> count(256, 0);
+    for (int p : pick)
+        ForEachColumn(r.cols[p], [&](int c) { ++count[c]; });
+    std::vector<int> kept;
+    for (int p : pick) {
+        bool own = false;
+        ForEachColumn(r.cols[p], [&](int c) { own = own || count[c] == 1; });
+        if (own)
+            kept.push_back(p);
+        else
+            ForEachColumn(r.cols[p], [&](int c) { --count[c]; });
+    }
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
+int CostOf(const ReducedChart& r, const std::vector<int>& chosen)
+{
+    int cost = 0;
+    for (int p : chosen)
+        cost += r.cost[p];
+    return cost;
+}
+
+}  // namespace
+
+MinimumCover FindMinimum(const ReducedChart& r, uint64_t budget, double solverSeconds)
 {
     MinimumSearch search(r);
     search.budget = budget;
     search.Run();
     MinimumCover m;
-    m.chosen = search.bestChosen;
-    m.cost = search.best;
+    if (search.best == INT_MAX)
+        return m;
+    m.chosen = Irredundant(r, search.bestChosen);
+    m.cost = CostOf(r, m.chosen);
     m.proven = !search.exhausted;
-    m.lowerBound = m.proven ? search.best : std::min(search.lowest, search.best);
+    m.lowerBound = m.proven ? m.cost : std::min(search.lowest, m.cost);
+    if (m.proven || solverSeconds <= 0)
+        return m;
+    // The search ran out: the exact solver, on the same chart.
+    CoverProblem problem;
+    problem.columns = int(r.coveringPrimes.size());
+    problem.literals = r.cost;
+    problem.seconds = solverSeconds;
+    for (const ColumnSet& c : r.cols) {
+        problem.rows.emplace_back();
+        ForEachColumn(c, [&](int col) { problem.rows.back().push_back(col); });
+    }
+    const CoverResult exact = SolveExactCover(problem);
+    m.bySolver = true;
+    if (exact.found) {
+        std::vector<int> theirs = Irredundant(r, exact.chosen);
+        const int cost = CostOf(r, theirs);
+        if (exact.proven || cost < m.cost || (cost == m.cost && theirs.size() < m.chosen.size())) {
+            m.chosen = std::move(theirs);
+            m.cost = cost;
+        }
+    }
+    m.proven = exact.proven;
+    m.lowerBound = exact.proven ? m.cost : std::min(std::max(m.lowerBound, exact.lowerBound), m.cost);
     return m;
 }
 

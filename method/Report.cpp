@@ -640,8 +640,9 @@ void SideReport::DeadEndList(std::vector<Block>& b, const std::vector<FormRelati
                         ".")},
                      Detail::Full));
     if (!s.deadEndsInOrder) {
-        b.push_back(Listing(0, {T("(перебор остановлен: показаны минимальная и найденные первыми)")}));
-        b.push_back(Note({T("Перебор остановлен: показаны минимальная и найденные первыми.")}));
+        const std::string least = s.minimumProven ? "минимальная" : "лучшая найденная";
+        b.push_back(Listing(0, {T("(перебор остановлен: показаны " + least + " и найденные первыми)")}));
+        b.push_back(Note({T("Перебор остановлен: показаны " + least + " и найденные первыми.")}));
     }
     if (!s.primesInNoDeadEnd.empty()) {
         Line line{T("Не входят ни в одну тупиковую " + w.form + ": ")};

@@ -555,3 +555,41 @@ TEST(Answer, VerdictsOnMutatedMinimalFormsAgreeWithAnOwnCheck)
 }
 
 }  // namespace
+
+// The symmetric function of eight variables whose ones are the sets of three, four or five
+// ones: its least DNF has 336 literals, while the search alone stops at a dead-end form of 348.
+// That form is not minimal; checked against the search's own unproven answer, neither it nor
+// the least one is called minimal.
+TEST(Answer, AnUnprovenBestIsNeverCalledMinimal)
+{
+    Function f;
+    f.vars = 8;
+    for (uint32_t set = 0; set < 256; ++set)
+        if (const int k = __builtin_popcount(set); k >= 3 && k <= 5)
+            f.ones.push_back(set);
+    Limits searchOnly;
+    searchOnly.solverSeconds = 0;
+    const Solution unproven = Solve(f, searchOnly);
+    ASSERT_FALSE(unproven.dnf.minimumProven);
+    ASSERT_EQ(unproven.dnf.minimumLiterals, 348);
+    const Solution proven = Solve(f);
+    ASSERT_TRUE(proven.dnf.minimumProven);
+    ASSERT_EQ(proven.dnf.minimumLiterals, 336);
+
+    const std::string found = FormText(unproven.dnf, unproven.dnf.minimum);
+    const std::string least = FormText(proven.dnf, proven.dnf.minimum);
+    const Verdict notMinimal = CheckAnswer(proven, found);
+    EXPECT_EQ(notMinimal.kind, VerdictKind::NotMinimal) << VerdictLine(notMinimal);
+    EXPECT_EQ(notMinimal.literals, 348);
+    EXPECT_EQ(VerdictLine(notMinimal).rfind("НЕ МИНИМАЛЬНАЯ: это тупиковая ДНФ", 0), 0u) << VerdictLine(notMinimal);
+    const Verdict right = CheckAnswer(proven, least);
+    EXPECT_EQ(right.kind, VerdictKind::Correct) << VerdictLine(right);
+
+    for (const std::string& answer : {found, least}) {
+        const Verdict v = CheckAnswer(unproven, answer);
+        EXPECT_EQ(v.kind, VerdictKind::Unproven) << VerdictLine(v);
+        EXPECT_NE(VerdictLine(v).find("равна функции, тупиковая"), std::string::npos) << VerdictLine(v);
+        EXPECT_NE(VerdictLine(v).find("минимальность не доказана"), std::string::npos);
+        EXPECT_EQ(VerdictLine(v).find("минимальная"), std::string::npos) << VerdictLine(v);
+    }
+}

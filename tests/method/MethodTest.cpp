@@ -3,6 +3,7 @@
 // window's engine for the primes and their order.
 #include "Alloc.h"
 #include "Engine.h"
+#include "HardFamily.h"
 #include "Method.h"
 #include "Text.h"
 #include "TextWriter.h"
@@ -529,6 +530,7 @@ TEST(Method, BudgetsRunningOutLeaveASoundAnswer)
     tiny.listBudget = 20;
     tiny.countBudget = 20;
     tiny.minimumBudget = 5;
+    tiny.solverSeconds = 0;  // the search's own answer, unproven
     for (int trial = 0; trial < 40; ++trial) {
         std::vector<uint32_t> ones, dc;
         for (uint32_t s = 0; s < 256; ++s) {
@@ -554,6 +556,107 @@ TEST(Method, BudgetsRunningOutLeaveASoundAnswer)
                 ASSERT_EQ(SolutionText(sol).find(s->side == Side::Dnf ? "Минимальная ДНФ:" : "Минимальная КНФ:"),
                           std::string::npos);
             }
+            ASSERT_LE(s->minimumLowerBound, s->minimumLiterals);
         }
     }
+}
+
+// Whether no prime of a form can be dropped, over the whole chart.
+bool IsDeadEnd(const SideSolution& s, const std::vector<int>& form)
+{
+    for (size_t c = 0; c < s.targets.size(); ++c) {
+        int k = 0;
+        for (int p : form)
+            k += s.chart[size_t(p)][c];
+        if (k == 0)
+            return false;
+    }
+    for (int p : form) {
+        bool own = false;
+        for (size_t c = 0; c < s.targets.size() && !own; ++c) {
+            if (!s.chart[size_t(p)][c])
+                continue;
+            int k = 0;
+            for (int q : form)
+                k += s.chart[size_t(q)][c];
+            own = k == 1;
+        }
+        if (!own)
+            return false;
+    }
+    return true;
+}
+
+// A minimum search stopped before its first node, with no solver behind it: the first cover
+// it has (the greedy one) is made a dead-end form before it is listed.
+TEST(Method, SearchStoppedAtOnceStillListsDeadEndForms)
+{
+    std::mt19937 rng(600);
+    Limits none;
+    none.minimumBudget = 0;
+    none.listBudget = 1;
+    none.countBudget = 1;
+    none.solverSeconds = 0;
+    int unproven = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        std::vector<uint32_t> ones, dc;
+        for (uint32_t set = 0; set < 64; ++set) {
+            const uint32_t r = Rand(rng, 8);
+            if (r < 4)
+                ones.push_back(set);
+            else if (r == 4)
+                dc.push_back(set);
+        }
+        const Solution sol = Solve(Make(6, ones, dc), none);
+        for (const SideSolution* s : {&sol.dnf, &sol.cnf}) {
+            unproven += !s->minimumProven;
+            for (size_t d = 0; d < s->deadEnds.size(); ++d)
+                ASSERT_TRUE(IsDeadEnd(*s, s->deadEnds[d])) << trial << " form " << d + 1;
+        }
+    }
+    EXPECT_GT(unproven, 100);
+}
+
+// Where the search runs out (the symmetric function of eight variables whose ones are the sets
+// of three, four or five ones; charts with the search given no node at all), the exact solver
+// proves the minimum; checked against a plain branch and bound.
+TEST(Method, TheSolverSettlesWhatTheSearchCannot)
+{
+    const Solution hard = Solve(SymmetricFunction(8, 0b111000));
+    EXPECT_TRUE(hard.dnf.minimumProven);
+    EXPECT_EQ(hard.dnf.minimumLiterals, 336);
+    EXPECT_EQ(hard.dnf.minimum.size(), 56u);
+    EXPECT_EQ(hard.dnf.minimumLowerBound, 336);
+    EXPECT_TRUE(hard.cnf.minimumProven);
+    EXPECT_TRUE(IsDeadEnd(hard.dnf, hard.dnf.minimum));
+    ExpectSound(hard.function, hard, "3..5 of 8");
+
+    Limits stopped;
+    stopped.minimumBudget = 0;
+    std::vector<Function> functions;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        functions.push_back(RandomSymmetric(5, seed));  // a plain branch and bound is slow on them beyond
+        functions.push_back(RandomThreshold(5 + int(seed % 2), seed));
+    }
+    std::mt19937 rng(5);
+    for (int trial = 0; trial < 30; ++trial) {
+        std::vector<uint32_t> ones;
+        for (uint32_t set = 0; set < 64; ++set)
+            if (Rand(rng, 2))
+                ones.push_back(set);
+        functions.push_back(Make(6, ones));
+    }
+    int bySolver = 0;
+    for (size_t i = 0; i < functions.size(); ++i) {
+        const Solution sol = Solve(functions[i], stopped);
+        for (const SideSolution* s : {&sol.dnf, &sol.cnf}) {
+            ASSERT_TRUE(s->minimumProven) << i;
+            bySolver += s->minimumBySolver;
+            ASSERT_EQ(s->Literals(s->minimum), s->minimumLiterals) << i;
+            ASSERT_EQ(PlainMinimum(*s, s->minimumLiterals), s->minimumLiterals) << i;
+            ASSERT_TRUE(IsDeadEnd(*s, s->minimum)) << i;
+        }
+        ExpectSound(functions[i], sol, "function " + std::to_string(i));
+    }
+    EXPECT_GT(bySolver, 40);
 }

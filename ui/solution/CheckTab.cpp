@@ -17,7 +17,8 @@ QString Colour(method::VerdictKind k)
 {
     switch (k) {
     case method::VerdictKind::Correct: return "#1d6e31";
-    case method::VerdictKind::NotMinimal: return "#8a5a00";
+    case method::VerdictKind::NotMinimal:
+    case method::VerdictKind::Unproven: return "#8a5a00";
     default: return "#b00020";
     }
 }

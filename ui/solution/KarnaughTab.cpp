@@ -187,7 +187,7 @@ void TKarnaughTab::ShowSolution(const Solution* s)
         const QString name = FormName(side);
         if (side == Side::Cnf)
             FormBox->insertSeparator(FormBox->count());
-        add(side, TermsOf(ss, ss.minimum), "Минимальная " + name);
+        add(side, TermsOf(ss, ss.minimum), (ss.minimumProven ? "Минимальная " : "Лучшая найденная ") + name);
         add(side, ss.primes, "Сокращенная " + name);
         for (size_t j = 0; j < ss.deadEnds.size(); ++j)
             add(side, TermsOf(ss, ss.deadEnds[j]), QString("Т%1 %2").arg(name).arg(j + 1));
@@ -270,7 +270,7 @@ DocumentPicture KarnaughPicture(const Solution& s, Side side, const QString& id)
     DocumentPicture picture;
     picture.id = id;
     picture.size = size * DocumentScale;
-    picture.svg = KarnaughSvg(scene, picture.size, "Карта Карно: минимальная " + FormName(side));
+    picture.svg = KarnaughSvg(scene, picture.size, QString("Карта Карно: %1 ").arg(ss.minimumProven ? "минимальная" : "лучшая найденная") + FormName(side));
     picture.paint = [scene, size](QPainter& p, const QRectF& r) {
         p.save();
         p.setRenderHint(QPainter::Antialiasing);

@@ -1,0 +1,177 @@
+// The exact cover solver against a plain enumeration of every subset of rows, on random charts
+// and on the charts of small symmetric and threshold functions; and the symmetric function of
+// eight variables whose ones are the sets of three, four or five ones, whose least cover has
+// 336 literals.
+#include "ExactCover.h"
+#include "HardFamily.h"
+#include "Method.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <thread>
+
+using namespace method;
+
+namespace {
+
+struct Best {
+    int literals = INT_MAX, rows = INT_MAX;
+};
+
+// Every subset of the rows, by brute force.
+Best Enumerate(const CoverProblem& p)
+{
+    const int R = int(p.rows.size());
+    Best best;
+    for (uint32_t set = 0; set < (1u << R); ++set) {
+        std::vector<char> hit(p.columns, 0);
+        int literals = 0, rows = 0;
+        for (int r = 0; r < R; ++r)
+            if ((set >> r) & 1) {
+                ++rows;
+                literals += p.literals[r];
+                for (int c : p.rows[r])
+                    hit[c] = 1;
+            }
+        if (std::find(hit.begin(), hit.end(), 0) != hit.end())
+            continue;
+        if (literals < best.literals || (literals == best.literals && rows < best.rows))
+            best = {literals, rows};
+    }
+    return best;
+}
+
+void ExpectOptimal(const CoverProblem& p, const CoverResult& got, const Best& want)
+{
+    ASSERT_TRUE(got.found);
+    EXPECT_TRUE(got.proven);
+    std::vector<char> hit(p.columns, 0);
+    int literals = 0;
+    for (int r : got.chosen) {
+        literals += p.literals[r];
+        for (int c : p.rows[r])
+            hit[c] = 1;
+    }
+    EXPECT_EQ(std::count(hit.begin(), hit.end(), 0), 0) << "not a cover";
+    EXPECT_EQ(literals, got.literals);
+    EXPECT_EQ(got.literals, want.literals);
+    EXPECT_EQ(int(got.chosen.size()), want.rows);
+    EXPECT_EQ(got.lowerBound, got.literals);
+    EXPECT_TRUE(std::is_sorted(got.chosen.begin(), got.chosen.end()));
+}
+
+// The prime chart of a side (every prime that covers a target, the core left in).
+CoverProblem Chart(const Function& f, Side side)
+{
+    Limits small;
+    small.minimumBudget = small.listBudget = small.countBudget = 1;
+    small.deadEndsShown = 1;
+    const SideSolution s = SolveSide(f, side, small);
+    CoverProblem p;
+    p.columns = int(s.targets.size());
+    for (size_t q = 0; q < s.primes.size(); ++q) {
+        std::vector<int> row;
+        for (int c = 0; c < p.columns; ++c)
+            if (s.chart[q][c])
+                row.push_back(c);
+        if (!row.empty()) {
+            p.rows.push_back(row);
+            p.literals.push_back(s.primes[q].Literals());
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
+TEST(ExactCover, RandomChartsAgainstEnumeration)
+{
+    Mix rng{7};
+    for (int trial = 0; trial < 300; ++trial) {
+        CoverProblem p;
+        p.columns = 1 + int(rng.Below(12));
+        const int R = 1 + int(rng.Below(14));
+        for (int r = 0; r < R; ++r) {
+            std::vector<int> row;
+            for (int c = 0; c < p.columns; ++c)
+                if (rng.Below(3) == 0)
+                    row.push_back(c);
+            p.rows.push_back(row);
+            // Few distinct costs: many ties, which the number of rows must break.
+            p.literals.push_back(int(rng.Below(3)) * 2);
+        }
+        for (int c = 0; c < p.columns; ++c)  // every column covered by some row
+            p.rows[rng.Below(uint32_t(R))].push_back(c);
+        for (auto& row : p.rows) {
+            std::sort(row.begin(), row.end());
+            row.erase(std::unique(row.begin(), row.end()), row.end());
+        }
+        SCOPED_TRACE(trial);
+        ExpectOptimal(p, SolveExactCover(p), Enumerate(p));
+    }
+}
+
+TEST(ExactCover, SymmetricAndThresholdChartsAgainstEnumeration)
+{
+    int checked = 0;
+    for (int vars = 3; vars <= 5; ++vars)
+        for (uint64_t seed = 1; seed <= 40; ++seed)
+            for (const Function& f : {RandomSymmetric(vars, seed), RandomThreshold(vars, seed)})
+                for (Side side : {Side::Dnf, Side::Cnf}) {
+                    const CoverProblem p = Chart(f, side);
+                    if (p.rows.size() > 20 || p.columns == 0)
+                        continue;
+                    SCOPED_TRACE(testing::Message() << vars << " variables, seed " << seed);
+                    ExpectOptimal(p, SolveExactCover(p), Enumerate(p));
+                    ++checked;
+                }
+    EXPECT_GT(checked, 200);
+}
+
+TEST(ExactCover, SymmetricThreeToFiveOfEight)
+{
+    const CoverProblem p = Chart(SymmetricFunction(8, 0b111000), Side::Dnf);
+    ASSERT_EQ(p.rows.size(), 560u);  // every term of 3 literals of one polarity and 2 of the other
+    const CoverResult r = SolveExactCover(p);
+    ASSERT_TRUE(r.found);
+    EXPECT_TRUE(r.proven);
+    EXPECT_EQ(r.literals, 336);
+    EXPECT_EQ(r.chosen.size(), 56u);
+    EXPECT_EQ(r.lowerBound, 336);
+}
+
+TEST(ExactCover, EdgeCases)
+{
+    CoverProblem none;  // nothing to cover: the empty cover
+    const CoverResult r = SolveExactCover(none);
+    EXPECT_TRUE(r.found && r.proven);
+    EXPECT_TRUE(r.chosen.empty());
+
+    CoverProblem uncovered;
+    uncovered.columns = 2;
+    uncovered.rows = {{0}};
+    uncovered.literals = {1};
+    EXPECT_THROW(SolveExactCover(uncovered), std::invalid_argument);
+    uncovered.rows = {{0, 2}};
+    EXPECT_THROW(SolveExactCover(uncovered), std::invalid_argument);
+}
+
+// Solves at once from several threads give each its own answer.
+TEST(ExactCover, ConcurrentCalls)
+{
+    const CoverProblem hard = Chart(SymmetricFunction(7, 0b11100), Side::Dnf);
+    const Best want{SolveExactCover(hard).literals, int(SolveExactCover(hard).chosen.size())};
+    std::vector<CoverResult> got(4);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < got.size(); ++i)
+        threads.emplace_back([&, i] { got[i] = SolveExactCover(hard); });
+    for (auto& t : threads)
+        t.join();
+    for (const CoverResult& r : got) {
+        EXPECT_TRUE(r.proven);
+        EXPECT_EQ(r.literals, want.literals);
+        EXPECT_EQ(int(r.chosen.size()), want.rows);
+    }
+}
