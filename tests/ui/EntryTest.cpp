@@ -265,7 +265,7 @@ private slots:
             QCOMPARE(line->text(), QString("0, 2, 5, 6"));
             QTest::mouseClick(Child<QRadioButton>(d, "Formula"), Qt::LeftButton);
             QCOMPARE(line->text(), QString("¬x1·¬x2·¬x3 ∨ ¬x1·x2·¬x3 ∨ x1·¬x2·x3 ∨ x1·x2·¬x3"));
-            QVERIFY(Message(d).startsWith("Прочитано: ((((¬x1 · ¬x2) · ¬x3) ∨ ((¬x1 · x2) · ¬x3))"));
+            QCOMPARE(Message(d), QString("Прочитано: (¬x1 · ¬x2 · ¬x3) ∨ (¬x1 · x2 · ¬x3) ∨ (x1 · ¬x2 · x3) ∨ (x1 · x2 · ¬x3)"));
             QVERIFY(Ok(d)->isEnabled());
 
             line->selectAll();
