@@ -23,16 +23,6 @@ int DigitOf(char32_t c)
     return d >= 0 ? d : SubscriptDigitValue(c);
 }
 
-// "переменная", "переменные", "переменных" after a count.
-std::string VariablesWord(int n)
-{
-    if (n % 10 == 1 && n % 100 != 11)
-        return "переменная";
-    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14))
-        return "переменные";
-    return "переменных";
-}
-
 // ---- Tokens ---------------------------------------------------------------------------
 
 enum class Tok { Lit, And, Or, Open, Close, Const, End };
@@ -160,7 +150,7 @@ private:
         }
         if (index < 1 || index > vars_) {
             fail = {letter, "переменной x" + (index >= 1000 ? std::string("…") : std::to_string(index)) +
-                                " нет: у функции " + std::to_string(vars_) + " " + VariablesWord(vars_) +
+                                " нет: у функции " + CountedNoun(vars_, "переменная", "переменные", "переменных") +
                                 ", x1…x" + std::to_string(vars_)};
             return false;
         }

@@ -208,4 +208,13 @@ std::string SetWord(uint32_t set, int bits)
     return w;
 }
 
+std::string CountedNoun(long long n, const char* one, const char* few, const char* many)
+{
+    const long long last = n % 10, lastTwo = n % 100;
+    const char* noun = last == 1 && lastTwo != 11                                ? one
+                       : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? few
+                                                                                  : many;
+    return std::to_string(n) + " " + noun;
+}
+
 }  // namespace method

@@ -1,7 +1,7 @@
 // Characters for every reader and writer of the method: UTF-8 decoding, the classes of
 // characters a learner types or pastes (blanks, commas, dashes and minus signs, digits of any
-// script, subscript digits, the letter x), text columns and padding, set lists and set
-// words. One table for every reader, so that a function, an answer and a formula accept the
+// script, subscript digits, the letter x), text columns and padding, set lists, set words
+// and a count's noun. One table for every reader, so that a function, an answer and a formula accept the
 // same blanks and the same dashes. Plain C++, no Qt.
 #pragma once
 
@@ -68,5 +68,9 @@ std::string PadRight(std::string utf8, size_t width);
 std::string SetList(const std::vector<uint32_t>& sets, size_t limit = SIZE_MAX);
 // A set as its binary word of `bits` digits, x1 (the highest bit) first: 5 of 4 is "0101".
 std::string SetWord(uint32_t set, int bits);
+
+// A count with its Russian noun in the form the count takes: `one` after 1, 21, 31, …, `few`
+// after 2–4, 22–24, …, `many` otherwise (0, 5–20, 25, …): "3 переменные".
+std::string CountedNoun(long long n, const char* one, const char* few, const char* many);
 
 }  // namespace method

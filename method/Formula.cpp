@@ -74,16 +74,6 @@ bool IsLetterR(char32_t c) { return c == 'r' || c == 'R'; }
 
 const char* const Operand = "переменная, 0, 1 или «(»";
 
-// "переменная", "переменные", "переменных" after a count.
-std::string VariablesWord(int n)
-{
-    if (n % 10 == 1 && n % 100 != 11)
-        return "переменная";
-    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14))
-        return "переменные";
-    return "переменных";
-}
-
 class Reader {
 public:
     Reader(const Text& t, size_t from, int vars) : t_(t), from_(from), vars_(vars) {}
@@ -137,7 +127,24 @@ private:
         size_t begin = 0, end = 0;  // the first operation's sign
     };
     void Apply();
+    // Applies the pending operations back to the innermost open bracket.
+    void ApplyInside();
     bool Binary(const Token& k);
+
+    // ---- Steps of Run; each false when reading stops ----
+    static bool StartsOperand(const Token& k);
+    // An unwritten conjunction before `k`: x1x2, x1(x2 ∨ x3).
+    static Token Juxtaposed(const Token& k);
+    // Where an operand is due: a variable or a constant, a negation, an opening bracket;
+    // anything else is an error.
+    bool ReadOperand(const Token& k);
+    void AddLeaf(const Token& k);  // a variable (with a bar over it: its negation) or a constant
+    bool MissingOperand(const Token& k);
+    // After an operand: a prime, an operation, a closing bracket, or the end (reading stops).
+    bool ReadAfterOperand(const Token& k);
+    bool CloseBracket(const Token& k);
+    // The reading: the formula, or the error's message and place.
+    bool Result(FormulaReading& r);
 
     const Text& t_;
     size_t from_;
@@ -149,6 +156,8 @@ private:
     std::vector<int> operands_;
     std::vector<Pending> pending_;
     std::vector<Level> levels_{Level{}};
+    bool expectOperand_ = true;
+    bool any_ = false;  // a token of the formula read
 
     bool error_ = false;
     size_t errorBegin_ = 0, errorEnd_ = 0;
@@ -189,7 +198,7 @@ bool Reader::VariableToken(Token& k)
         return Fail(letter, i_, "переменной " + name + " нет: переменные — от x1 до x" + std::to_string(MaxVars));
     if (vars_ && index > vars_)
         return Fail(letter, i_,
-                    "переменной " + name + " нет: у функции " + std::to_string(vars_) + " " + VariablesWord(vars_) +
+                    "переменной " + name + " нет: у функции " + CountedNoun(vars_, "переменная", "переменные", "переменных") +
                         ", x1…x" + std::to_string(vars_));
     highest_ = std::max(highest_, index);
     k.kind = Tok::Variable;
@@ -326,117 +335,148 @@ bool Reader::Binary(const Token& k)
     return true;
 }
 
+// Reads the formula into nodes_: each token where an operand is due, or after one.
 bool Reader::Run(FormulaReading& r)
 {
     i_ = from_;
-    bool expectOperand = true;
-    bool any = false;
     Token k;
-    while (true) {
-        if (!Next(k))
+    while (Next(k)) {
+        if (!expectOperand_ && StartsOperand(k)) {
+            if (!Binary(Juxtaposed(k)))
+                break;
+            expectOperand_ = true;
+        }
+        if (!(expectOperand_ ? ReadOperand(k) : ReadAfterOperand(k)))
             break;
-        if (!expectOperand &&
-            (k.kind == Tok::Variable || k.kind == Tok::Constant || k.kind == Tok::Open || k.kind == Tok::Not)) {
-            Token juxtaposed;  // an unwritten conjunction: x1x2, x1(x2 ∨ x3)
-            juxtaposed.kind = Tok::Binary;
-            juxtaposed.op = FormulaOp::And;
-            juxtaposed.begin = juxtaposed.end = k.begin;
-            if (!Binary(juxtaposed))
-                break;
-            expectOperand = true;
-        }
-        if (expectOperand) {
-            switch (k.kind) {
-            case Tok::Variable:
-            case Tok::Constant: {
-                FormulaNode n;
-                n.op = k.kind == Tok::Variable ? FormulaOp::Variable : FormulaOp::Constant;
-                n.variable = k.variable;
-                n.value = k.kind == Tok::Constant && k.value;
-                n.begin = k.begin;
-                n.end = k.end;
-                operands_.push_back(Add(n));
-                if (k.kind == Tok::Variable && k.value) {  // a bar over it
-                    FormulaNode bar;
-                    bar.op = FormulaOp::Not;
-                    bar.left = operands_.back();
-                    bar.begin = k.begin;
-                    bar.end = k.end;
-                    operands_.back() = Add(bar);
-                }
-                expectOperand = false;
-                any = true;
-                continue;
-            }
-            case Tok::Not:
-                pending_.push_back({Tok::Not, FormulaOp::Not, k.begin, k.end});
-                any = true;
-                continue;
-            case Tok::Open:
-                pending_.push_back({Tok::Open, FormulaOp::And, k.begin, k.end});
-                levels_.emplace_back();
-                any = true;
-                continue;
-            case Tok::Close:
-                if (!pending_.empty() && pending_.back().kind == Tok::Open)
-                    Fail(pending_.back().begin, k.end, "пустые скобки «()»; ожидается " + std::string(Operand));
-                else
-                    Fail(k.begin, k.end, After(k.begin) + " ожидается " + Operand + ", а не «)»");
-                break;
-            case Tok::Prime:
-                Fail(k.begin, k.end, "отрицание " + Quote(k.begin, k.end) + " ставится после переменной или скобки: x1', (x1 ∨ x2)'");
-                break;
-            case Tok::Binary:
-                Fail(k.begin, k.end, After(k.begin) + " ожидается " + Operand + ", а не " + Quote(k.begin, k.end));
-                break;
-            case Tok::End:
-                if (!any)
-                    Fail(k.begin, k.end, "пустая формула; ожидается, например, (x1 → x2) ⊕ x3");
-                else
-                    Fail(k.begin, k.end, "формула оборвалась: " + After(k.begin) + " ожидается " + Operand);
-                break;
-            }
-            break;
-        }
-        // After an operand.
-        if (k.kind == Tok::Prime) {
-            FormulaNode n;
-            n.op = FormulaOp::Not;
-            n.left = operands_.back();
-            n.begin = nodes_[size_t(n.left)].begin;
-            n.end = k.end;
-            operands_.back() = Add(n);
-            continue;
-        }
-        if (k.kind == Tok::Binary) {
-            if (!Binary(k))
-                break;
-            expectOperand = true;
-            continue;
-        }
-        if (k.kind == Tok::Close) {
-            while (!pending_.empty() && pending_.back().kind != Tok::Open)
-                Apply();
-            if (pending_.empty()) {
-                Fail(k.begin, k.end, "лишняя закрывающая скобка «)»");
-                break;
-            }
-            FormulaNode& inner = nodes_[size_t(operands_.back())];
-            inner.begin = pending_.back().begin;
-            inner.end = k.end;
-            pending_.pop_back();
-            levels_.pop_back();
-            continue;
-        }
-        // The end.
-        while (!pending_.empty() && pending_.back().kind != Tok::Open)
-            Apply();
-        if (!pending_.empty()) {
-            Fail(pending_.back().begin, pending_.back().end, "скобка «(» не закрыта");
-            break;
-        }
+    }
+    return Result(r);
+}
+
+bool Reader::StartsOperand(const Token& k)
+{
+    return k.kind == Tok::Variable || k.kind == Tok::Constant || k.kind == Tok::Open || k.kind == Tok::Not;
+}
+
+Token Reader::Juxtaposed(const Token& k)
+{
+    Token juxtaposed;
+    juxtaposed.kind = Tok::Binary;
+    juxtaposed.op = FormulaOp::And;
+    juxtaposed.begin = juxtaposed.end = k.begin;
+    return juxtaposed;
+}
+
+bool Reader::ReadOperand(const Token& k)
+{
+    switch (k.kind) {
+    case Tok::Variable:
+    case Tok::Constant:
+        AddLeaf(k);
+        expectOperand_ = false;
+        any_ = true;
+        return true;
+    case Tok::Not:
+        pending_.push_back({Tok::Not, FormulaOp::Not, k.begin, k.end});
+        any_ = true;
+        return true;
+    case Tok::Open:
+        pending_.push_back({Tok::Open, FormulaOp::And, k.begin, k.end});
+        levels_.emplace_back();
+        any_ = true;
+        return true;
+    case Tok::Close:
+    case Tok::Prime:
+    case Tok::Binary:
+    case Tok::End:
         break;
     }
+    return MissingOperand(k);
+}
+
+void Reader::AddLeaf(const Token& k)
+{
+    FormulaNode n;
+    n.op = k.kind == Tok::Variable ? FormulaOp::Variable : FormulaOp::Constant;
+    n.variable = k.variable;
+    n.value = k.kind == Tok::Constant && k.value;
+    n.begin = k.begin;
+    n.end = k.end;
+    operands_.push_back(Add(n));
+    if (k.kind == Tok::Variable && k.value) {  // a bar over it
+        FormulaNode bar;
+        bar.op = FormulaOp::Not;
+        bar.left = operands_.back();
+        bar.begin = k.begin;
+        bar.end = k.end;
+        operands_.back() = Add(bar);
+    }
+}
+
+bool Reader::MissingOperand(const Token& k)
+{
+    switch (k.kind) {
+    case Tok::Close:
+        if (!pending_.empty() && pending_.back().kind == Tok::Open)
+            return Fail(pending_.back().begin, k.end, "пустые скобки «()»; ожидается " + std::string(Operand));
+        return Fail(k.begin, k.end, After(k.begin) + " ожидается " + Operand + ", а не «)»");
+    case Tok::Prime:
+        return Fail(k.begin, k.end, "отрицание " + Quote(k.begin, k.end) + " ставится после переменной или скобки: x1', (x1 ∨ x2)'");
+    case Tok::Binary:
+        return Fail(k.begin, k.end, After(k.begin) + " ожидается " + Operand + ", а не " + Quote(k.begin, k.end));
+    default:
+        if (!any_)
+            return Fail(k.begin, k.end, "пустая формула; ожидается, например, (x1 → x2) ⊕ x3");
+        return Fail(k.begin, k.end, "формула оборвалась: " + After(k.begin) + " ожидается " + Operand);
+    }
+}
+
+bool Reader::ReadAfterOperand(const Token& k)
+{
+    if (k.kind == Tok::Prime) {
+        FormulaNode n;
+        n.op = FormulaOp::Not;
+        n.left = operands_.back();
+        n.begin = nodes_[size_t(n.left)].begin;
+        n.end = k.end;
+        operands_.back() = Add(n);
+        return true;
+    }
+    if (k.kind == Tok::Binary) {
+        if (!Binary(k))
+            return false;
+        expectOperand_ = true;
+        return true;
+    }
+    if (k.kind == Tok::Close)
+        return CloseBracket(k);
+    // The end: every operation applied, every bracket closed.
+    ApplyInside();
+    if (!pending_.empty())
+        Fail(pending_.back().begin, pending_.back().end, "скобка «(» не закрыта");
+    return false;
+}
+
+bool Reader::CloseBracket(const Token& k)
+{
+    ApplyInside();
+    if (pending_.empty())
+        return Fail(k.begin, k.end, "лишняя закрывающая скобка «)»");
+    FormulaNode& inner = nodes_[size_t(operands_.back())];
+    inner.begin = pending_.back().begin;
+    inner.end = k.end;
+    pending_.pop_back();
+    levels_.pop_back();
+    return true;
+}
+
+void Reader::ApplyInside()
+{
+    while (!pending_.empty() && pending_.back().kind != Tok::Open)
+        Apply();
+}
+
+bool Reader::Result(FormulaReading& r)
+{
     if (error_) {
         r.message = message_;
         r.errorBegin = errorBegin_;

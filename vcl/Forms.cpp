@@ -3,7 +3,6 @@
 #include "VclWidget.h"
 
 #include <QLibraryInfo>
-#include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 #include <QTranslator>
@@ -175,16 +174,7 @@ int TApplication::Run()
     return QApplication::exec();
 }
 
-void TApplication::ShowException(const QString& message)
-{
-    if (ExceptionDisplay) {
-        ExceptionDisplay(message);
-        return;
-    }
-    QMessageBox box(QMessageBox::Critical, Title(), message, QMessageBox::Ok);
-    box.setWindowTitle(Title());
-    box.exec();
-}
+void TApplication::ShowException(const QString& message) { ShowErrorBox(Title(), message); }
 
 // ---- exceptions ---------------------------------------------------------------------
 

@@ -506,6 +506,8 @@ void Dispatch(const std::function<void()>& handler);
 // The text the error box shows for an exception ("Недостаточно памяти" for a failed
 // allocation).
 QString DescribeException(std::exception_ptr e);
+// The error box: `message` under `title` with one button, «OK», waited for.
+void ShowErrorBox(const QString& title, const QString& message);
 
 class TApplication : public TComponent {
 public:
@@ -523,9 +525,8 @@ public:
     }
     TForm* MainForm() const { return mainForm_; }
     int Run();
+    // Shows `message` in the error box under the application's title.
     void ShowException(const QString& message);
-    // Where ShowException puts its box (tests replace it).
-    std::function<void(const QString&)> ExceptionDisplay;
 
 private:
     TForm* mainForm_ = nullptr;

@@ -85,26 +85,26 @@ private:
     std::vector<std::vector<int>> cover_;
     std::vector<std::vector<int>> choices_;
 
-    int P() const { return int(primes_.size()); }
-    int K() const { return int(sdnf_.size()); }
+    int PrimeRows() const { return int(primes_.size()); }  // the chart's rows
+    int SetColumns() const { return int(sdnf_.size()); }      // its columns: the sets of the SDNF
     void Mark(int row)
     {
         choice_[row] = 1;
-        for (int c = 0; c < K(); ++c)
+        for (int c = 0; c < SetColumns(); ++c)
             if ((primes_[row].first & sdnf_[c]) == primes_[row].second)
                 cover_[row][c] = 1;
     }
     void Unmark(int row)
     {
         choice_[row] = 0;
-        for (int c = 0; c < K(); ++c)
+        for (int c = 0; c < SetColumns(); ++c)
             cover_[row][c] = 0;
     }
     bool AllCovered() const
     {
-        for (int c = 0; c < K(); ++c) {
+        for (int c = 0; c < SetColumns(); ++c) {
             bool any = false;
-            for (int r = 0; r < P(); ++r)
+            for (int r = 0; r < PrimeRows(); ++r)
                 if (cover_[r][c] == 1) {
                     any = true;
                     break;
@@ -118,7 +118,7 @@ private:
     {
         for (const auto& t : choices_) {
             bool missing = false;
-            for (int k = 0; k < P(); ++k)
+            for (int k = 0; k < PrimeRows(); ++k)
                 if (choice_[k] < t[k]) {
                     missing = true;
                     break;
@@ -132,7 +132,7 @@ private:
     void Search(int start)
     {
         bool recorded = false;
-        for (int i = P() - 1; i >= start; --i) {
+        for (int i = PrimeRows() - 1; i >= start; --i) {
             Mark(i);
             if (++probes > budget_ && budget_ >= 0)
                 outOfBudget = true;
@@ -142,7 +142,7 @@ private:
                 } else {
                     choices_.push_back(choice_);
                     std::vector<int> r;
-                    for (int k = 0; k < P(); ++k)
+                    for (int k = 0; k < PrimeRows(); ++k)
                         if (choice_[k])
                             r.push_back(k);
                     records.push_back(r);
@@ -155,7 +155,7 @@ private:
         }
         if (recorded)
             return;
-        for (int i = P() - 1; i >= start; --i) {
+        for (int i = PrimeRows() - 1; i >= start; --i) {
             Mark(i);
             Search(i + 1);
             Unmark(i);

@@ -20,19 +20,25 @@ class CheckUiTest : public QObject {
 
     Solution solution = Solve(ReadFunctionText("3: 0, 1, 2, 5-7").function);
 
+    // The tab's parts, found by name.
+    static QLineEdit* Line(const TCheckTab& tab) { return tab.findChild<QLineEdit*>("AnswerLine"); }
+    static QPushButton* Button(const TCheckTab& tab) { return tab.findChild<QPushButton*>("CheckButton"); }
+    static QTextBrowser* Verdict(const TCheckTab& tab) { return tab.findChild<QTextBrowser*>("Verdict"); }
+    static QLabel* Note(const TCheckTab& tab) { return tab.findChild<QLabel*>("Notations"); }
+
     static void Type(TCheckTab& tab, const QString& answer)
     {
-        tab.Line->clear();
+        Line(tab)->clear();
         for (QChar c : answer)  // key events that carry the character, ¬ and ∨ too
-            QTest::sendKeyEvent(QTest::Click, tab.Line, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QCOMPARE(tab.Line->text(), answer);
+            QTest::sendKeyEvent(QTest::Click, Line(tab), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(Line(tab)->text(), answer);
     }
 
     // Whether the characters of `what` (its last occurrence) in the verdict's answer paragraph
     // lie on a red ground.
     static bool Red(const TCheckTab& tab, const QString& what)
     {
-        QTextDocument* doc = tab.Verdict->document();
+        QTextDocument* doc = Verdict(tab)->document();
         const QTextBlock answer = doc->begin().next();  // the verdict line, then the answer
         const int at = answer.text().lastIndexOf(what);
         if (at < 0)
@@ -53,21 +59,21 @@ private slots:
         tab.resize(600, 400);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
-        QVERIFY(!tab.Line->isEnabled());
-        QVERIFY(!tab.Button->isEnabled());
+        QVERIFY(!Line(tab)->isEnabled());
+        QVERIFY(!Button(tab)->isEnabled());
         tab.ShowSolution(&solution);
-        QVERIFY(tab.Line->isEnabled());
-        QVERIFY(tab.Note->text().contains("(x1 ∨ ¬x2)(x3 ∨ x4)"));
+        QVERIFY(Line(tab)->isEnabled());
+        QVERIFY(Note(tab)->text().contains("(x1 ∨ ¬x2)(x3 ∨ x4)"));
 
         std::vector<std::tuple<Side, std::vector<Term>, QString>> read;
         connect(&tab, &TCheckTab::AnswerRead, this,
                 [&](Side side, const std::vector<Term>& terms, const QString& text) { read.push_back({side, terms, text}); });
 
-        tab.Line->setFocus();
+        Line(tab)->setFocus();
         Type(tab, "x1x2 ∨ ¬x1¬x3 ∨ ¬x2x3");
-        QTest::keyClick(tab.Line, Qt::Key_Return);
-        QVERIFY2(tab.Verdict->toPlainText().startsWith("Ответ верный: это минимальная ДНФ (литералов: 6) — ТДНФ "),
-                 qPrintable(tab.Verdict->toPlainText()));
+        QTest::keyClick(Line(tab), Qt::Key_Return);
+        QVERIFY2(Verdict(tab)->toPlainText().startsWith("Ответ верный: это минимальная ДНФ (литералов: 6) — ТДНФ "),
+                 qPrintable(Verdict(tab)->toPlainText()));
         QVERIFY(!Red(tab, "x1x2"));
         QCOMPARE(read.size(), size_t(1));
         QCOMPARE(std::get<0>(read[0]), Side::Dnf);
@@ -77,9 +83,9 @@ private slots:
 
         // A redundant term: named, and on a red ground in the answer; the others are not.
         Type(tab, "¬x1¬x3 ∨ ¬x2x3 ∨ x1x2 ∨ x1x3");
-        QTest::keyClick(tab.Line, Qt::Key_Enter);  // the keypad's Enter too
-        QVERIFY2(tab.Verdict->toPlainText().startsWith("Лишняя конъюнкция: 4-я конъюнкция x1·x3 — лишняя"),
-                 qPrintable(tab.Verdict->toPlainText()));
+        QTest::keyClick(Line(tab), Qt::Key_Enter);  // the keypad's Enter too
+        QVERIFY2(Verdict(tab)->toPlainText().startsWith("Лишняя конъюнкция: 4-я конъюнкция x1·x3 — лишняя"),
+                 qPrintable(Verdict(tab)->toPlainText()));
         QVERIFY(Red(tab, "x1x3"));
         QVERIFY(!Red(tab, "x1x2"));
         QVERIFY(!Red(tab, "¬x1¬x3"));
@@ -87,9 +93,9 @@ private slots:
 
         // A CNF with a clause that is not an implicate, by the button.
         Type(tab, "(x1 ∨ ¬x2)(¬x1 ∨ x2 ∨ x3)");
-        QTest::mouseClick(tab.Button, Qt::LeftButton);
-        QVERIFY2(tab.Verdict->toPlainText().startsWith("Не имплицента: 1-я дизъюнкция (x1 ∨ ¬x2)"),
-                 qPrintable(tab.Verdict->toPlainText()));
+        QTest::mouseClick(Button(tab), Qt::LeftButton);
+        QVERIFY2(Verdict(tab)->toPlainText().startsWith("Не имплицента: 1-я дизъюнкция (x1 ∨ ¬x2)"),
+                 qPrintable(Verdict(tab)->toPlainText()));
         QVERIFY(Red(tab, "(x1 ∨ ¬x2)"));
         QVERIFY(!Red(tab, "(¬x1 ∨ x2 ∨ x3)"));
         QCOMPARE(read.size(), size_t(3));
@@ -104,21 +110,21 @@ private slots:
         tab.ShowSolution(&solution);
         int read = 0;
         connect(&tab, &TCheckTab::AnswerRead, this, [&] { ++read; });
-        tab.Line->setFocus();
+        Line(tab)->setFocus();
         Type(tab, "x1x2 ∨ x4");
-        QTest::keyClick(tab.Line, Qt::Key_Return);
-        QVERIFY2(tab.Verdict->toPlainText().startsWith("Ошибка записи: позиция 8: переменной x4 нет"),
-                 qPrintable(tab.Verdict->toPlainText()));
+        QTest::keyClick(Line(tab), Qt::Key_Return);
+        QVERIFY2(Verdict(tab)->toPlainText().startsWith("Ошибка записи: позиция 8: переменной x4 нет"),
+                 qPrintable(Verdict(tab)->toPlainText()));
         QVERIFY(Red(tab, "x"));  // the x of x4
         QVERIFY(!Red(tab, "x4"));
         QVERIFY(!Red(tab, "x1"));
         QCOMPARE(read, 0);
         // Another function clears the verdict; none clears and disables the tab.
         tab.ShowSolution(nullptr);
-        QVERIFY(tab.Verdict->toPlainText().isEmpty());
-        QVERIFY(!tab.Button->isEnabled());
-        QTest::keyClick(tab.Line, Qt::Key_Return);
-        QVERIFY(tab.Verdict->toPlainText().isEmpty());
+        QVERIFY(Verdict(tab)->toPlainText().isEmpty());
+        QVERIFY(!Button(tab)->isEnabled());
+        QTest::keyClick(Line(tab), Qt::Key_Return);
+        QVERIFY(Verdict(tab)->toPlainText().isEmpty());
     }
 
     // With ZVL_CHECK_SHOTS=<folder>: a picture of the tab for each verdict, to look at.
@@ -137,8 +143,8 @@ private slots:
                                        "¬x1¬x3 ∨ ¬x2x3 ∨ x2¬x3 ∨ x1x3", "x1x2 ∨ ¬x1¬x3 ∨ ¬x2x3", "x1x2 ∨ x4"};
         int n = 0;
         for (const char* a : answers) {
-            tab.Line->setText(QString::fromUtf8(a));
-            QTest::keyClick(tab.Line, Qt::Key_Return);
+            Line(tab)->setText(QString::fromUtf8(a));
+            QTest::keyClick(Line(tab), Qt::Key_Return);
             QVERIFY(tab.grab().save(QString("%1/check-%2.png").arg(folder).arg(++n)));
         }
     }

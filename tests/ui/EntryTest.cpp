@@ -207,7 +207,10 @@ private slots:
             QTest::mouseClick(Ok(d), Qt::LeftButton);
         });
         QVERIFY(SolutionWindow && SolutionWindow->isVisible());
-        QVERIFY(!SolutionWindow->PlainText().isEmpty());
+        // «Копировать» gives the solution's text.
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(SolutionWindow->findChild<QPushButton*>("CopyButton"), Qt::LeftButton);
+        QVERIFY(!QGuiApplication::clipboard()->text().isEmpty());
         QCOMPARE(Take(), before);
         QVERIFY(Form1->ToolButtonMin->Enabled());
     }

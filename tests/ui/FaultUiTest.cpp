@@ -352,12 +352,12 @@ private:
         Click(Form1->ToolButtonMin);
     }
 
-    // All that the solution window shows and gives: its parts, the side and tab chosen, its
-    // plain text, and what «Копировать» puts on the clipboard (built from the solution it
-    // holds, not from what it shows). Nothing when it is not shown.
+    // All that the solution window shows and gives: its parts, the side and tab chosen, and
+    // what «Копировать» puts on the clipboard, its plain text among it (built from the solution
+    // it holds, not from what it shows). Nothing when it is not shown.
     struct Shown {
         QStringList views;
-        QString summary, plain, copiedText, copiedHtml;
+        QString summary, copiedText, copiedHtml;
         int tab = -1;
         bool cnf = false, note = false;
         bool operator==(const Shown&) const = default;
@@ -371,7 +371,6 @@ private:
         for (int i = 0; i < TextTabs; ++i)
             s.views << w->findChild<QTextBrowser*>(QString("View%1").arg(i))->toHtml();
         s.summary = w->findChild<QLabel*>("Summary")->text();
-        s.plain = w->PlainText();
         s.tab = w->findChild<QTabWidget*>("Tabs")->currentIndex();
         s.cnf = w->findChild<QRadioButton*>("CnfButton")->isChecked();
         s.note = !w->findChild<QLabel*>("Note")->isHidden();
@@ -461,8 +460,8 @@ private slots:
         const QStringList results = Results();
         click();
         const Shown want = SolutionShown();
-        QVERIFY2(want.plain.contains("\nСокращенная ДНФ: ¬x1·¬x2 ∨ ¬x1·¬x3 ∨ ¬x2·x3 ∨ x2·¬x3 ∨ x1·x3 ∨ x1·x2\n"),
-                 qPrintable(want.plain));
+        QVERIFY2(want.copiedText.contains("\nСокращенная ДНФ: ¬x1·¬x2 ∨ ¬x1·¬x3 ∨ ¬x2·x3 ∨ x2·¬x3 ∨ x1·x3 ∨ x1·x2\n"),
+                 qPrintable(want.copiedText));
         QVERIFY(errors.isEmpty());
 
         method::Function own;

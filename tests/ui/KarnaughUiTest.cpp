@@ -47,6 +47,13 @@ class KarnaughUiTest : public QObject {
 private:
     Solution solution;
     TKarnaughTab* tab = nullptr;
+    // The tab's parts, found by name.
+    QComboBox* FormBox() const { return tab->findChild<QComboBox*>("KarnaughForm"); }
+    QCheckBox* ZerosBox() const { return tab->findChild<QCheckBox*>("KarnaughZeros"); }
+    TKarnaughView* View() const { return tab->findChild<TKarnaughView*>("KarnaughMap"); }
+    QListWidget* Legend() const { return tab->findChild<QListWidget*>("KarnaughLegend"); }
+    QLabel* Status() const { return tab->findChild<QLabel*>("KarnaughStatus"); }
+    QLabel* NotDrawn() const { return tab->findChild<QLabel*>("KarnaughNotDrawn"); }
 
     void Show(const Function& f)
     {
@@ -73,31 +80,31 @@ private slots:
     void paintsAtTwoSizes()
     {
         Show(Corners);
-        QCOMPARE(tab->FormBox->currentText(), QString("Минимальная ДНФ"));
-        const KarnaughScene& scene = tab->View->Scene();
+        QCOMPARE(FormBox()->currentText(), QString("Минимальная ДНФ"));
+        const KarnaughScene& scene = View()->Scene();
         QCOMPARE(scene.groups.size(), solution.dnf.minimum.size());
         QCOMPARE(int(scene.groups.size()), 3);
         int small = 0;
         for (QSize size : {QSize(560, 380), QSize(1100, 800)}) {
             tab->resize(size);
             QCoreApplication::processEvents();
-            QImage image = tab->View->grab().toImage();
+            QImage image = View()->grab().toImage();
             QVERIFY(!image.isNull());
             for (const KarnaughSceneGroup& g : scene.groups)
                 QVERIFY2(CountColour(image, KarnaughGroupColour(g.style)) > 50, qPrintable(g.text));
             QVERIFY(CountColour(image, Qt::white) > 1000);
-            int cell = int(tab->View->CellRect(0).width());
+            int cell = int(View()->CellRect(0).width());
             QVERIFY(cell > small);
             small = cell;
         }
         // Twice the pixels on a 2× screen, drawn anew (not a scaled copy): the outline is as
         // thin, in pixels per unit, as at 1×.
-        QImage twice(tab->View->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        QImage twice(View()->size() * 2, QImage::Format_ARGB32_Premultiplied);
         twice.setDevicePixelRatio(2);
         twice.fill(Qt::transparent);
-        tab->View->render(&twice);
+        View()->render(&twice);
         QColor first = KarnaughGroupColour(scene.groups[0].style);
-        QVERIFY(CountColour(twice, first) > 3 * CountColour(tab->View->grab().toImage(), first));
+        QVERIFY(CountColour(twice, first) > 3 * CountColour(View()->grab().toImage(), first));
     }
 
     // The selector offers the minimal, the reduced and every dead-end form of both sides; a
@@ -106,45 +113,45 @@ private slots:
     {
         Show({3, {0, 1, 2, 5, 6, 7}, {}});
         QStringList items;
-        for (int i = 0; i < tab->FormBox->count(); ++i)
-            items << tab->FormBox->itemText(i);
+        for (int i = 0; i < FormBox()->count(); ++i)
+            items << FormBox()->itemText(i);
         QCOMPARE(items.mid(0, 3), (QStringList{"Минимальная ДНФ", "Сокращенная ДНФ", "ТДНФ 1"}));
         QCOMPARE(items.filter(QRegularExpression("^ТДНФ \\d+$")).size(), int(solution.dnf.deadEnds.size()));
         QVERIFY(items.contains("Минимальная КНФ") && items.contains("Сокращенная КНФ") && items.contains("ТКНФ 1"));
-        QCOMPARE(tab->Legend->count(), int(solution.dnf.minimum.size()));
+        QCOMPARE(Legend()->count(), int(solution.dnf.minimum.size()));
 
-        tab->FormBox->setCurrentIndex(items.indexOf("Сокращенная ДНФ"));
-        QCOMPARE(tab->Legend->count(), int(solution.dnf.primes.size()));
-        tab->FormBox->setCurrentIndex(items.indexOf("Минимальная КНФ"));
-        QCOMPARE(tab->View->Scene().side, Side::Cnf);
-        QVERIFY(tab->Legend->item(0)->text().startsWith("("));
-        QVERIFY(!tab->ZerosBox->isEnabled());
-        for (const KarnaughSceneGroup& g : tab->View->Scene().groups)
+        FormBox()->setCurrentIndex(items.indexOf("Сокращенная ДНФ"));
+        QCOMPARE(Legend()->count(), int(solution.dnf.primes.size()));
+        FormBox()->setCurrentIndex(items.indexOf("Минимальная КНФ"));
+        QCOMPARE(View()->Scene().side, Side::Cnf);
+        QVERIFY(Legend()->item(0)->text().startsWith("("));
+        QVERIFY(!ZerosBox()->isEnabled());
+        for (const KarnaughSceneGroup& g : View()->Scene().groups)
             for (uint32_t set : g.sets)
                 QCOMPARE(solution.function.At(set), Value::Zero);  // this function has no don't-cares
 
         tab->ShowAnswer(Side::Dnf, {{0b100, 0b000}}, "Ваш ответ");
-        QCOMPARE(tab->FormBox->currentText(), QString("Ваш ответ"));
-        QCOMPARE(tab->Legend->count(), 1);
-        QCOMPARE(tab->Legend->item(0)->text(), QString("¬x1"));
-        int count = tab->FormBox->count();
+        QCOMPARE(FormBox()->currentText(), QString("Ваш ответ"));
+        QCOMPARE(Legend()->count(), 1);
+        QCOMPARE(Legend()->item(0)->text(), QString("¬x1"));
+        int count = FormBox()->count();
         tab->ShowAnswer(Side::Dnf, {{0b100, 0b100}}, "Ваш ответ");  // replaces the one before
-        QCOMPARE(tab->FormBox->count(), count);
-        QCOMPARE(tab->Legend->item(0)->text(), QString("x1"));
+        QCOMPARE(FormBox()->count(), count);
+        QCOMPARE(Legend()->item(0)->text(), QString("x1"));
         QString longAnswer = QString("x1·x2·x3 ∨ ").repeated(8) + "x1";
         tab->ShowAnswer(Side::Dnf, {{0b111, 0b111}}, longAnswer);  // cut in the selector, whole in its tip
-        QCOMPARE(tab->FormBox->currentText().size(), 40);
-        QVERIFY(tab->FormBox->currentText().endsWith("…"));
-        QCOMPARE(tab->FormBox->itemData(tab->FormBox->currentIndex(), Qt::ToolTipRole).toString(), longAnswer);
-        QVERIFY(tab->FormBox->sizeHint().width() < 500);
+        QCOMPARE(FormBox()->currentText().size(), 40);
+        QVERIFY(FormBox()->currentText().endsWith("…"));
+        QCOMPARE(FormBox()->itemData(FormBox()->currentIndex(), Qt::ToolTipRole).toString(), longAnswer);
+        QVERIFY(FormBox()->sizeHint().width() < 500);
 
         // Seven variables: no map, the reason.
         Show({7, {0, 1, 127}, {}});
-        QVERIFY(tab->NotDrawn->isVisible());
-        QCOMPARE(tab->NotDrawn->text(), QString("Карта Карно строится для функций от 2 до 6 переменных"));
+        QVERIFY(NotDrawn()->isVisible());
+        QCOMPARE(NotDrawn()->text(), QString("Карта Карно строится для функций от 2 до 6 переменных"));
         QVERIFY(KarnaughPicture(solution, Side::Dnf, "k").id.isEmpty());
         Show({2, {1}, {}});
-        QVERIFY(tab->View->isVisible());
+        QVERIFY(View()->isVisible());
     }
 
     // The pointer on a cell names it; on a group's outline it marks the group and its legend
@@ -153,9 +160,9 @@ private slots:
     void pointerAndKeyboard()
     {
         Show(Corners);
-        TKarnaughView* view = tab->View;
+        TKarnaughView* view = View();
         QTest::mouseMove(view, Centre(view->CellRect(10)));
-        QTRY_COMPARE(tab->Status->text(), QString("Набор 10, x1x2x3x4 = 1010: 1; в группе ¬x2·¬x4"));
+        QTRY_COMPARE(Status()->text(), QString("Набор 10, x1x2x3x4 = 1010: 1; в группе ¬x2·¬x4"));
         QCOMPARE(view->HighlightedGroup(), -1);
 
         // Onto the outline of the corner group, just inside cell 0's top left corner.
@@ -170,13 +177,13 @@ private slots:
         double depth = 3 + group.level * std::min(4.5, (0.3 * KarnaughGeometry::Cell - 3) / std::max(1, view->Scene().levels - 1));
         QTest::mouseMove(view, (cell0.bottomLeft() + QPointF(cell0.width() / 2, -depth * scale)).toPoint());
         QTRY_COMPARE(view->HighlightedGroup(), corner);
-        QCOMPARE(tab->Legend->currentRow(), corner);
-        QVERIFY(tab->Legend->item(corner)->isSelected());
+        QCOMPARE(Legend()->currentRow(), corner);
+        QVERIFY(Legend()->item(corner)->isSelected());
 
         // Hovering a legend entry marks its group.
         QTest::mouseMove(view, QPoint(1, 1));
         QTRY_COMPARE(view->HighlightedGroup(), -1);
-        emit tab->Legend->itemEntered(tab->Legend->item(1));
+        emit Legend()->itemEntered(Legend()->item(1));
         QCOMPARE(view->HighlightedGroup(), 1);
 
         // The keyboard: Tab-focus puts the mark on the first cell; the arrows move it and the
@@ -192,15 +199,15 @@ private slots:
         QCOMPARE(view->CursorSet(), 10);  // row 10, column 10
         QTest::keyClick(view, Qt::Key_Right);  // stays at the edge
         QCOMPARE(view->CursorSet(), 10);
-        QTest::mouseMove(tab->Status);
-        QTRY_VERIFY(tab->Status->text().startsWith("Набор 10,"));
+        QTest::mouseMove(Status());
+        QTRY_VERIFY(Status()->text().startsWith("Набор 10,"));
         QTest::mouseClick(view, Qt::LeftButton, {}, Centre(view->CellRect(3)));
         QVERIFY(!view->KeyboardInUse());
         QCOMPARE(view->CursorSet(), 3);
 
         // «Показывать нули» off: the zeros are not drawn (the set numbers still are).
         QImage with = view->grab().toImage();
-        tab->ZerosBox->setChecked(false);
+        ZerosBox()->setChecked(false);
         QVERIFY(!view->Scene().showZeros);
         QVERIFY(view->grab().toImage() != with);
     }
@@ -211,7 +218,7 @@ private slots:
         QAccessible::setActive(true);
         for (int vars : {4, 6}) {
             Show(vars == 4 ? Corners : Function{6, {0, 5, 63}, {1}});
-            QAccessibleInterface* map = QAccessible::queryAccessibleInterface(tab->View);
+            QAccessibleInterface* map = QAccessible::queryAccessibleInterface(View());
             QVERIFY(map);
             QCOMPARE(map->role(), QAccessible::Table);
             QCOMPARE(map->childCount(), 1 << vars);
@@ -230,11 +237,11 @@ private slots:
             QVERIFY(cell->tableCellInterface());
             QCOMPARE(cell->tableCellInterface()->rowIndex(), vars == 4 ? 1 : 0);
             QVERIFY(map->rect().contains(cell->rect().center()));
-            QAccessibleInterface* legend = QAccessible::queryAccessibleInterface(tab->Legend);
+            QAccessibleInterface* legend = QAccessible::queryAccessibleInterface(Legend());
             QCOMPARE(legend->role(), QAccessible::List);
             QCOMPARE(legend->childCount(), std::max<int>(1, int(solution.dnf.minimum.size())));
         }
-        QAccessibleInterface* first = QAccessible::queryAccessibleInterface(tab->Legend)->child(0);
+        QAccessibleInterface* first = QAccessible::queryAccessibleInterface(Legend())->child(0);
         QVERIFY(first->text(QAccessible::Name).contains("клетки"));
         QAccessible::setActive(false);
     }
@@ -294,19 +301,19 @@ private slots:
         int ratio = int(tab->devicePixelRatio());
         for (const Shot& s : shots) {
             Show(s.f);
-            tab->FormBox->setCurrentIndex(s.form);
+            FormBox()->setCurrentIndex(s.form);
             tab->resize(s.f.vars >= 5 ? QSize(900, 720) : QSize(720, 460));
             QCoreApplication::processEvents();
             QString path = QString("%1/%2@%3x.png").arg(folder, s.name).arg(ratio);
             QVERIFY(tab->grab().save(path));
             if (QString(s.name) == "4vars-corners") {
                 // Hover on a group, and the keyboard mark.
-                QTest::mouseMove(tab->View, Centre(tab->View->CellRect(5)));
-                tab->View->SetLegendGroup(0);
-                tab->View->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(tab->View, Qt::Key_Down);
+                QTest::mouseMove(View(), Centre(View()->CellRect(5)));
+                View()->SetLegendGroup(0);
+                View()->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(View(), Qt::Key_Down);
                 QVERIFY(tab->grab().save(QString("%1/4vars-hover@%2x.png").arg(folder).arg(ratio)));
-                tab->View->clearFocus();
+                View()->clearFocus();
             }
             // For documents: the SVG, and a PDF page drawn by the same code (as vectors: no
             // image in the file).

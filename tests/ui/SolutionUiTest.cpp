@@ -32,6 +32,13 @@ private:
     static void Click(TToolButton* b) { QTest::mouseClick(b->Button(), Qt::LeftButton); }
     static QTextBrowser* View(int i) { return SolutionWindow->findChild<QTextBrowser*>(QString("View%1").arg(i)); }
     static QTabWidget* Tabs() { return SolutionWindow->findChild<QTabWidget*>("Tabs"); }
+    // The plain text «Копировать» puts on the clipboard: the whole solution the window holds.
+    static QString Copied()
+    {
+        QGuiApplication::clipboard()->clear();
+        SolutionWindow->Copy();
+        return QGuiApplication::clipboard()->text();
+    }
     // Ctrl+C as the keyboard gives it: to the widget with the focus in the window.
     static void CtrlC()
     {
@@ -63,8 +70,8 @@ private slots:
         Open(3, {0, 1, 2, 5, 6, 7});
         QCOMPARE(SolutionWindow->windowTitle(), QString("Ход решения"));
         QVERIFY(Form1->Enabled());  // not modal
-        QVERIFY(SolutionWindow->PlainText().contains("Минимальная ДНФ: ¬x1·¬x2 ∨ x2·¬x3 ∨ x1·x3\n"));
-        QVERIFY(SolutionWindow->PlainText().contains("В главном окне №1: "));
+        QVERIFY(Copied().contains("Минимальная ДНФ: ¬x1·¬x2 ∨ x2·¬x3 ∨ x1·x3\n"));
+        QVERIFY(Copied().contains("В главном окне №1: "));
         // The tabs are filled as they are first shown; the CNF part through its button.
         QVERIFY(View(0)->toPlainText().contains("Исходная СДНФ"));
         QVERIFY(View(3)->toPlainText().isEmpty());
@@ -80,10 +87,10 @@ private slots:
         // A size change releases the results: the window closes, the button is disabled.
         Choose(Form1->ComboBoxKolKon, 3);
         QVERIFY(!SolutionWindow->isVisible());
-        QVERIFY(SolutionWindow->PlainText().isEmpty());
+        QVERIFY(Copied().isEmpty());
         QVERIFY(!button->Enabled());
         Open(2, {0, 1, 2, 3});
-        QVERIFY(SolutionWindow->PlainText().contains("Минимальная ДНФ: 1\n"));
+        QVERIFY(Copied().contains("Минимальная ДНФ: 1\n"));
         Click(Form1->ToolButtonNew);
         QVERIFY(!SolutionWindow->isVisible());
     }
@@ -100,12 +107,12 @@ private slots:
         f.dontCares = {7, 9};
         OpenSolutionWindowFor(Form1->Handle(), f);
         QVERIFY(SolutionWindow->findChild<QLabel*>("Note")->isVisible());
-        QVERIFY(SolutionWindow->PlainText().contains("Безразличные наборы: 7, 9"));
-        QVERIFY(!SolutionWindow->PlainText().contains("В главном окне"));
+        QVERIFY(Copied().contains("Безразличные наборы: 7, 9"));
+        QVERIFY(!Copied().contains("В главном окне"));
         QCOMPARE(int(TupCount), 4);
         Click(Form1->ToolButtonSolution);
         QVERIFY(!SolutionWindow->findChild<QLabel*>("Note")->isVisible());
-        QVERIFY(SolutionWindow->PlainText().contains("В главном окне №1: "));
+        QVERIFY(Copied().contains("В главном окне №1: "));
     }
 
     void copyFromAnywhere()
@@ -115,22 +122,24 @@ private slots:
         // Right after the window opened.
         clip->clear();
         CtrlC();
-        QCOMPARE(clip->text(), SolutionWindow->PlainText());
+        const QString copied = clip->text();
         QVERIFY(clip->mimeData()->hasHtml());
+        QCOMPARE(copied, Copied());
+        QVERIFY(copied.contains("Минимальная ДНФ: ¬x1·¬x2 ∨ x2·¬x3 ∨ x1·x3\n"));
         // After a click on a tab: the focus is on the tab bar.
         QTabBar* bar = Tabs()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
         QCOMPARE(Tabs()->currentIndex(), 2);
         clip->clear();
         CtrlC();
-        QCOMPARE(clip->text(), SolutionWindow->PlainText());
+        QCOMPARE(clip->text(), copied);
         // In a view with a selection: the selection.
         View(2)->setFocus();
         View(2)->selectAll();
         clip->clear();
         CtrlC();
         QCOMPARE(clip->text(), View(2)->textCursor().selection().toPlainText());
-        QVERIFY(clip->text() != SolutionWindow->PlainText());
+        QVERIFY(clip->text() != copied);
     }
 
     void save()

@@ -1,5 +1,6 @@
 // The component layer's rules: alignment, disabled containers, windowless labels, scroll
 // boxes, combo boxes, forms, and the display of exceptions.
+#include "ErrorBox.h"
 #include "Vcl.h"
 
 #include <QComboBox>
@@ -43,6 +44,7 @@ private slots:
     {
         delete app;
         app = nullptr;
+        zvltest::CaughtErrorBox = nullptr;
     }
 
     void alignmentOrderAndRealign()
@@ -400,7 +402,7 @@ private slots:
 
         // Out of memory, through the event loop's own guard.
         QStringList shown;
-        app->ExceptionDisplay = [&](const QString& m) { shown << m; };
+        zvltest::CaughtErrorBox = [&](const QString& m) { shown << m; };
         button->OnClick = [](TObject*) { throw std::bad_alloc(); };
         QTest::mouseClick(button->Button(), Qt::LeftButton);
         QCOMPARE(shown, QStringList({"Недостаточно памяти"}));

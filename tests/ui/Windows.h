@@ -2,6 +2,7 @@
 // error the application would show in its box is collected instead.
 #pragma once
 
+#include "ErrorBox.h"
 #include "UnitInfo.h"
 #include "UnitZVL.h"
 
@@ -20,7 +21,7 @@ public:
         errors.clear();
         app_ = new vcl::TApplication;
         app_->SetTitle("Мак-Класки");
-        app_->ExceptionDisplay = [this](const QString& m) { errors << m; };
+        CaughtErrorBox = [this](const QString& m) { errors << m; };
         app_->CreateForm(Form1);
         app_->CreateForm(FormInfo);
         Form1->Show();
@@ -32,6 +33,7 @@ public:
             Form1->Close();
         delete app_;
         app_ = nullptr;
+        CaughtErrorBox = nullptr;
         Form1 = nullptr;
         FormInfo = nullptr;
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join("; ")));

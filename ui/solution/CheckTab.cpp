@@ -55,53 +55,53 @@ QString Marked(const QString& text, const std::vector<std::pair<size_t, size_t>>
 TCheckTab::TCheckTab(QWidget* parent) : QWidget(parent)
 {
     auto* prompt = new QLabel("&Ответ (ДНФ или КНФ этой функции):", this);
-    Line = new QLineEdit(this);
-    Line->setObjectName("AnswerLine");
-    Line->setPlaceholderText("например ¬x1·¬x3 ∨ ¬x2·x3 ∨ x1·x2 или (x1 ∨ ¬x2)(¬x1 ∨ x3)");
-    Line->setClearButtonEnabled(true);
-    prompt->setBuddy(Line);
-    Button = new QPushButton("Проверить", this);
-    Button->setObjectName("CheckButton");
-    Verdict = new QTextBrowser(this);
-    Verdict->setObjectName("Verdict");
-    Verdict->setOpenLinks(false);
-    Note = new QLabel(this);
-    Note->setObjectName("Notations");
-    Note->setWordWrap(true);
-    Note->setStyleSheet("color: #505050;");
-    Note->setText("Записи: x1 (или X1); отрицание ¬x1, !x1, ~x1, -x1, x1' или x̄1; «и» — x1x2, x1 x2, x1·x2, "
+    line_ = new QLineEdit(this);
+    line_->setObjectName("AnswerLine");
+    line_->setPlaceholderText("например ¬x1·¬x3 ∨ ¬x2·x3 ∨ x1·x2 или (x1 ∨ ¬x2)(¬x1 ∨ x3)");
+    line_->setClearButtonEnabled(true);
+    prompt->setBuddy(line_);
+    button_ = new QPushButton("Проверить", this);
+    button_->setObjectName("CheckButton");
+    verdict_ = new QTextBrowser(this);
+    verdict_->setObjectName("Verdict");
+    verdict_->setOpenLinks(false);
+    note_ = new QLabel(this);
+    note_->setObjectName("Notations");
+    note_->setWordWrap(true);
+    note_->setStyleSheet("color: #505050;");
+    note_->setText("Записи: x1 (или X1); отрицание ¬x1, !x1, ~x1, -x1, x1' или x̄1; «и» — x1x2, x1 x2, x1·x2, "
                   "x1*x2, x1&x2, x1∧x2; «или» — ∨, +, | или v между пробелами; КНФ — дизъюнкции в скобках: "
                   "(x1 ∨ ¬x2)(x3 ∨ x4); константы 0 и 1. Безразличные наборы ответу не мешают.");
 
     auto* row = new QHBoxLayout;
-    row->addWidget(Line, 1);
-    row->addWidget(Button);
+    row->addWidget(line_, 1);
+    row->addWidget(button_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addLayout(row);
-    layout->addWidget(Verdict, 1);
-    layout->addWidget(Note);
+    layout->addWidget(verdict_, 1);
+    layout->addWidget(note_);
 
-    connect(Button, &QPushButton::clicked, this, &TCheckTab::Check);
-    connect(Line, &QLineEdit::returnPressed, this, &TCheckTab::Check);
+    connect(button_, &QPushButton::clicked, this, &TCheckTab::Check);
+    connect(line_, &QLineEdit::returnPressed, this, &TCheckTab::Check);
     ShowSolution(nullptr);
 }
 
 void TCheckTab::ShowSolution(const method::Solution* s)
 {
     solution_ = s;
-    Verdict->clear();
-    Line->setEnabled(s != nullptr);
-    Button->setEnabled(s != nullptr);
+    verdict_->clear();
+    line_->setEnabled(s != nullptr);
+    button_->setEnabled(s != nullptr);
     if (s)
-        Line->setToolTip(QString("Переменные x1…x%1").arg(s->function.vars));
+        line_->setToolTip(QString("Переменные x1…x%1").arg(s->function.vars));
 }
 
 void TCheckTab::Check()
 {
     if (!solution_)
         return;
-    const QString text = Line->text();
+    const QString text = line_->text();
     const method::AnswerReading a = method::ReadAnswer(text.toStdString(), solution_->function.vars);
     const method::Verdict v = method::CheckAnswer(*solution_, a);
 
@@ -116,7 +116,7 @@ void TCheckTab::Check()
                        .arg(Colour(v.kind), QString::fromStdString(method::VerdictTitle(v)).toHtmlEscaped(),
                             QString::fromStdString(v.evidence).toHtmlEscaped());
     html += "<p style=\"font-size:12pt\">" + Marked(text, marked) + "</p>";
-    Verdict->setHtml(html);
+    verdict_->setHtml(html);
 
     if (a.ok)
         emit AnswerRead(a.side, a.terms, text);

@@ -21,15 +21,14 @@ public:
     // Checks the answer in the line and shows the verdict (the button and Enter do this).
     void Check();
 
-    QLineEdit* Line;
-    QPushButton* Button;
-    QTextBrowser* Verdict;  // the verdict, the answer's terms at fault on a red ground
-    QLabel* Note;           // the notations read
-
 signals:
     // The answer just checked, read as a form (to be shown on the map).
     void AnswerRead(method::Side side, const std::vector<method::Term>& terms, const QString& text);
 
 private:
+    QLineEdit* line_;        // "AnswerLine"
+    QPushButton* button_;    // «Проверить», "CheckButton"
+    QTextBrowser* verdict_;  // the verdict, the answer's terms at fault on a red ground ("Verdict")
+    QLabel* note_;           // the notations read ("Notations")
     const method::Solution* solution_ = nullptr;
 };

@@ -270,7 +270,7 @@ QPainterPath KarnaughGeometry::Outline(const KarnaughPiece& piece, int level, in
     return path;
 }
 
-void KarnaughPainterCanvas::Fill(const QRectF& r, const QColor& c) { p_.fillRect(r, c); }
+void KarnaughPainterCanvas::Fill(const QRectF& r, const QColor& c) { painter_.fillRect(r, c); }
 
 static QPen MakePen(const KarnaughCanvas::Pen& pen)
 {
@@ -280,18 +280,18 @@ static QPen MakePen(const KarnaughCanvas::Pen& pen)
 
 void KarnaughPainterCanvas::Line(QPointF a, QPointF b, const Pen& pen)
 {
-    p_.setPen(MakePen(pen));
-    p_.drawLine(a, b);
+    painter_.setPen(MakePen(pen));
+    painter_.drawLine(a, b);
 }
 
 void KarnaughPainterCanvas::Stroke(const QPainterPath& path, const Pen& pen)
 {
-    p_.setPen(MakePen(pen));
-    p_.setBrush(Qt::NoBrush);
-    p_.drawPath(path);
+    painter_.setPen(MakePen(pen));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(path);
 }
 
-void KarnaughPainterCanvas::FillPath(const QPainterPath& path, const QColor& c) { p_.fillPath(path, c); }
+void KarnaughPainterCanvas::FillPath(const QPainterPath& path, const QColor& c) { painter_.fillPath(path, c); }
 
 void KarnaughPainterCanvas::Text(QPointF at, Anchor anchor, const QString& text, int size, const QColor& c, bool bold,
                                  bool halo)
@@ -307,10 +307,10 @@ void KarnaughPainterCanvas::Text(QPointF at, Anchor anchor, const QString& text,
                                                 : at - QPointF(w / 2, h / 2);
         QPainterPath path;
         path.addText(origin + QPointF(0, fm.ascent()), font, text);
-        p_.strokePath(path, QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter_.strokePath(path, QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
-    p_.setFont(font);
-    p_.setPen(c);
+    painter_.setFont(font);
+    painter_.setPen(c);
     const double big = 1000;
     QRectF box;
     int flags = 0;
@@ -332,7 +332,7 @@ void KarnaughPainterCanvas::Text(QPointF at, Anchor anchor, const QString& text,
         flags = Qt::AlignCenter;
         break;
     }
-    p_.drawText(box, flags | Qt::TextDontClip, text);
+    painter_.drawText(box, flags | Qt::TextDontClip, text);
 }
 
 void KarnaughSvgCanvas::Fill(const QRectF& r, const QColor& c)

@@ -95,7 +95,7 @@ public:
 
 class KarnaughPainterCanvas : public KarnaughCanvas {
 public:
-    explicit KarnaughPainterCanvas(QPainter& p) : p_(p) {}
+    explicit KarnaughPainterCanvas(QPainter& painter) : painter_(painter) {}
     void Fill(const QRectF& r, const QColor& c) override;
     void Line(QPointF a, QPointF b, const Pen& pen) override;
     void Stroke(const QPainterPath& path, const Pen& pen) override;
@@ -104,7 +104,7 @@ public:
               bool halo = false) override;
 
 private:
-    QPainter& p_;
+    QPainter& painter_;
 };
 
 class KarnaughSvgCanvas : public KarnaughCanvas {

@@ -82,66 +82,69 @@ TKarnaughTab::TKarnaughTab(QWidget* parent) : QWidget(parent)
     auto* column = new QVBoxLayout(page);
     auto* top = new QHBoxLayout;
     auto* formLabel = new QLabel("Группы формы:", page);
-    FormBox = new QComboBox(page);
-    FormBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    FormBox->setAccessibleName("Группы формы");
-    formLabel->setBuddy(FormBox);
-    ZerosBox = new QCheckBox("Показывать нули", page);
-    ZerosBox->setChecked(true);
-    ZerosBox->setToolTip("Нули ДНФ светлые или не показаны");
+    formBox_ = new QComboBox(page);
+    formBox_->setObjectName("KarnaughForm");
+    formBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    formBox_->setAccessibleName("Группы формы");
+    formLabel->setBuddy(formBox_);
+    zerosBox_ = new QCheckBox("Показывать нули", page);
+    zerosBox_->setObjectName("KarnaughZeros");
+    zerosBox_->setChecked(true);
+    zerosBox_->setToolTip("Нули ДНФ светлые или не показаны");
     top->addWidget(formLabel);
-    top->addWidget(FormBox);
+    top->addWidget(formBox_);
     top->addStretch(1);
-    top->addWidget(ZerosBox);
+    top->addWidget(zerosBox_);
     column->addLayout(top);
 
     auto* middle = new QHBoxLayout;
-    View = new TKarnaughView(page);
-    Legend = new QListWidget(page);
-    Legend->setObjectName("KarnaughLegend");
-    Legend->setAccessibleName("Легенда: цвета групп");
-    Legend->setMouseTracking(true);
-    Legend->setIconSize(QSize(30, 18));
-    Legend->setSelectionMode(QAbstractItemView::SingleSelection);
-    Legend->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    Legend->viewport()->installEventFilter(this);
-    middle->addWidget(View, 1);
-    middle->addWidget(Legend);
+    view_ = new TKarnaughView(page);
+    legend_ = new QListWidget(page);
+    legend_->setObjectName("KarnaughLegend");
+    legend_->setAccessibleName("Легенда: цвета групп");
+    legend_->setMouseTracking(true);
+    legend_->setIconSize(QSize(30, 18));
+    legend_->setSelectionMode(QAbstractItemView::SingleSelection);
+    legend_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    legend_->viewport()->installEventFilter(this);
+    middle->addWidget(view_, 1);
+    middle->addWidget(legend_);
     column->addLayout(middle, 1);
 
-    Status = new QLabel(Hint, page);
-    Status->setObjectName("KarnaughStatus");
-    Status->setTextFormat(Qt::PlainText);
-    Status->setWordWrap(true);
-    Status->setMinimumHeight(2 * Status->fontMetrics().lineSpacing());
-    Status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    column->addWidget(Status);
+    status_ = new QLabel(Hint, page);
+    status_->setObjectName("KarnaughStatus");
+    status_->setTextFormat(Qt::PlainText);
+    status_->setWordWrap(true);
+    status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    column->addWidget(status_);
     pages_->addWidget(page);
 
-    NotDrawn = new QLabel("Карта Карно строится для функций от 2 до 6 переменных", pages_);
-    NotDrawn->setAlignment(Qt::AlignCenter);
-    NotDrawn->setWordWrap(true);
-    pages_->addWidget(NotDrawn);
+    notDrawn_ = new QLabel("Карта Карно строится для функций от 2 до 6 переменных", pages_);
+    notDrawn_->setObjectName("KarnaughNotDrawn");
+    notDrawn_->setAlignment(Qt::AlignCenter);
+    notDrawn_->setWordWrap(true);
+    pages_->addWidget(notDrawn_);
 
-    connect(FormBox, &QComboBox::currentIndexChanged, this, &TKarnaughTab::ShowChoice);
-    connect(ZerosBox, &QCheckBox::toggled, View, &TKarnaughView::SetShowZeros);
-    connect(View, &TKarnaughView::CellShown, this, &TKarnaughTab::ShowStatus);
+    connect(formBox_, &QComboBox::currentIndexChanged, this, &TKarnaughTab::ShowChoice);
+    connect(zerosBox_, &QCheckBox::toggled, view_, &TKarnaughView::SetShowZeros);
+    connect(view_, &TKarnaughView::CellShown, this, &TKarnaughTab::ShowStatus);
     // A group under the pointer on the map marks its legend entry; the legend's entry under
     // the pointer, or the chosen one, marks its group on the map.
-    connect(View, &TKarnaughView::GroupHovered, this, [this](int g) {
-        QSignalBlocker block(Legend);
+    connect(view_, &TKarnaughView::GroupHovered, this, [this](int g) {
+        QSignalBlocker block(legend_);
         int row = g >= 0 ? g : legendRow_;
-        if (row >= 0 && row < Legend->count())
-            Legend->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        if (row >= 0 && row < legend_->count())
+            legend_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
         else
-            Legend->clearSelection();
+            legend_->clearSelection();
     });
-    connect(Legend, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(legend_, &QListWidget::currentRowChanged, this, [this](int row) {
         legendRow_ = row;
-        View->SetLegendGroup(row);
+        view_->SetLegendGroup(row);
     });
-    connect(Legend, &QListWidget::itemEntered, this,
-            [this](QListWidgetItem* item) { View->SetLegendGroup(Legend->row(item)); });
+    connect(legend_, &QListWidget::itemEntered, this,
+            [this](QListWidgetItem* item) { view_->SetLegendGroup(legend_->row(item)); });
     ShowSolution(nullptr);
 }
 
@@ -149,15 +152,15 @@ TKarnaughTab::~TKarnaughTab()
 {
     // The children go after this part of the tab: what they say as they go (a lost focus)
     // must not reach it.
-    for (QObject* child : {static_cast<QObject*>(View), static_cast<QObject*>(Legend), static_cast<QObject*>(FormBox)})
+    for (QObject* child : {static_cast<QObject*>(view_), static_cast<QObject*>(legend_), static_cast<QObject*>(formBox_)})
         disconnect(child, nullptr, this, nullptr);
-    Legend->viewport()->removeEventFilter(this);
+    legend_->viewport()->removeEventFilter(this);
 }
 
 bool TKarnaughTab::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == Legend->viewport() && e->type() == QEvent::Leave)
-        View->SetLegendGroup(legendRow_);
+    if (watched == legend_->viewport() && e->type() == QEvent::Leave)
+        view_->SetLegendGroup(legendRow_);
     return QWidget::eventFilter(watched, e);
 }
 
@@ -166,33 +169,33 @@ void TKarnaughTab::ShowSolution(const Solution* s)
     solution_ = s;
     choices_.clear();
     {
-        QSignalBlocker block(FormBox);
-        FormBox->clear();
+        QSignalBlocker block(formBox_);
+        formBox_->clear();
     }
     if (!s || !KarnaughDrawn(s->function.vars)) {
-        pages_->setCurrentWidget(s ? static_cast<QWidget*>(NotDrawn) : pages_->widget(0));
-        View->SetScene({});
-        Legend->clear();
+        pages_->setCurrentWidget(s ? static_cast<QWidget*>(notDrawn_) : pages_->widget(0));
+        view_->SetScene({});
+        legend_->clear();
         ShowStatus({});
         return;
     }
     pages_->setCurrentIndex(0);
-    QSignalBlocker block(FormBox);
+    QSignalBlocker block(formBox_);
     auto add = [this](Side side, std::vector<Term> terms, const QString& title) {
-        FormBox->addItem(title, static_cast<int>(choices_.size()));
+        formBox_->addItem(title, static_cast<int>(choices_.size()));
         choices_.push_back({side, std::move(terms), false});
     };
     for (Side side : {Side::Dnf, Side::Cnf}) {
         const SideSolution& ss = side == Side::Dnf ? s->dnf : s->cnf;
         const QString name = FormName(side);
         if (side == Side::Cnf)
-            FormBox->insertSeparator(FormBox->count());
+            formBox_->insertSeparator(formBox_->count());
         add(side, TermsOf(ss, ss.minimum), (ss.minimumProven ? "Минимальная " : "Лучшая найденная ") + name);
         add(side, ss.primes, "Сокращенная " + name);
         for (size_t j = 0; j < ss.deadEnds.size(); ++j)
             add(side, TermsOf(ss, ss.deadEnds[j]), QString("Т%1 %2").arg(name).arg(j + 1));
     }
-    FormBox->setCurrentIndex(0);
+    formBox_->setCurrentIndex(0);
     ShowChoice(0);
 }
 
@@ -202,63 +205,63 @@ void TKarnaughTab::ShowAnswer(Side side, const std::vector<Term>& terms, const Q
         return;
     // One answer at a time: the newest replaces the one shown before.
     if (!choices_.empty() && choices_.back().answer) {
-        QSignalBlocker block(FormBox);
-        FormBox->removeItem(FormBox->count() - 1);
-        FormBox->removeItem(FormBox->count() - 1);  // its separator
+        QSignalBlocker block(formBox_);
+        formBox_->removeItem(formBox_->count() - 1);
+        formBox_->removeItem(formBox_->count() - 1);  // its separator
         choices_.pop_back();
     }
-    QSignalBlocker block(FormBox);
-    FormBox->insertSeparator(FormBox->count());
+    QSignalBlocker block(formBox_);
+    formBox_->insertSeparator(formBox_->count());
     // A long answer is cut in the selector (whole in its tooltip).
     const int longest = 40;
-    FormBox->addItem(title.size() > longest ? title.left(longest - 1) + "…" : title, static_cast<int>(choices_.size()));
-    FormBox->setItemData(FormBox->count() - 1, title, Qt::ToolTipRole);
+    formBox_->addItem(title.size() > longest ? title.left(longest - 1) + "…" : title, static_cast<int>(choices_.size()));
+    formBox_->setItemData(formBox_->count() - 1, title, Qt::ToolTipRole);
     choices_.push_back({side, terms, true});
-    FormBox->setCurrentIndex(FormBox->count() - 1);
-    ShowChoice(FormBox->count() - 1);
+    formBox_->setCurrentIndex(formBox_->count() - 1);
+    ShowChoice(formBox_->count() - 1);
 }
 
 void TKarnaughTab::ShowChoice(int index)
 {
-    if (!solution_ || index < 0 || index >= FormBox->count())
+    if (!solution_ || index < 0 || index >= formBox_->count())
         return;
     bool ok = false;
-    int which = FormBox->itemData(index).toInt(&ok);
+    int which = formBox_->itemData(index).toInt(&ok);
     if (!ok || which < 0 || which >= static_cast<int>(choices_.size()))
         return;
     const Choice& c = choices_[which];
     KarnaughScene scene = MakeKarnaughScene(solution_->function, c.side, c.terms);
-    scene.showZeros = ZerosBox->isChecked();
-    View->SetScene(std::move(scene));
-    ZerosBox->setEnabled(c.side == Side::Dnf);
+    scene.showZeros = zerosBox_->isChecked();
+    view_->SetScene(std::move(scene));
+    zerosBox_->setEnabled(c.side == Side::Dnf);
     FillLegend();
     ShowStatus({});
 }
 
 void TKarnaughTab::FillLegend()
 {
-    QSignalBlocker block(Legend);
-    Legend->clear();
+    QSignalBlocker block(legend_);
+    legend_->clear();
     legendRow_ = -1;
-    const KarnaughScene& scene = View->Scene();
+    const KarnaughScene& scene = view_->Scene();
     int widest = 0;
     for (const KarnaughSceneGroup& g : scene.groups) {
-        auto* item = new QListWidgetItem(QIcon(new SwatchEngine(g.style)), g.text, Legend);
+        auto* item = new QListWidgetItem(QIcon(new SwatchEngine(g.style)), g.text, legend_);
         QString cells = "клетки " + SetListText(g.sets);
         item->setToolTip(QString("%1: %2 (%3)").arg(g.text, cells, KarnaughGroupColourName(g.style)));
         item->setData(Qt::AccessibleTextRole, QString("%1: %2").arg(g.text, cells));
         item->setData(Qt::AccessibleDescriptionRole, KarnaughGroupColourName(g.style));
-        widest = std::max(widest, Legend->fontMetrics().horizontalAdvance(g.text));
+        widest = std::max(widest, legend_->fontMetrics().horizontalAdvance(g.text));
     }
     if (scene.groups.empty()) {
-        auto* item = new QListWidgetItem(NoGroups(scene.side), Legend);
+        auto* item = new QListWidgetItem(NoGroups(scene.side), legend_);
         item->setFlags(Qt::ItemIsEnabled);
-        widest = Legend->fontMetrics().horizontalAdvance(item->text());
+        widest = legend_->fontMetrics().horizontalAdvance(item->text());
     }
-    Legend->setFixedWidth(std::clamp(widest + Legend->iconSize().width() + 40, 150, 360));
+    legend_->setFixedWidth(std::clamp(widest + legend_->iconSize().width() + 40, 150, 360));
 }
 
-void TKarnaughTab::ShowStatus(const QString& text) { Status->setText(text.isEmpty() ? Hint : text); }
+void TKarnaughTab::ShowStatus(const QString& text) { status_->setText(text.isEmpty() ? Hint : text); }
 
 DocumentPicture KarnaughPicture(const Solution& s, Side side, const QString& id)
 {

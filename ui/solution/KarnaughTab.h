@@ -28,15 +28,6 @@ public:
     // Shows a form of its own (a learner's answer) among the choices, and selects it.
     void ShowAnswer(method::Side side, const std::vector<method::Term>& terms, const QString& title);
 
-    // The form shown: «Минимальная ДНФ», «Сокращенная ДНФ», «ТДНФ j», the same for the CNF,
-    // and an answer.
-    QComboBox* FormBox;
-    QCheckBox* ZerosBox;  // «Показывать нули»
-    TKarnaughView* View;
-    QListWidget* Legend;  // each group's colour with its term
-    QLabel* Status;       // the cell under the pointer or at the keyboard's cell
-    QLabel* NotDrawn;     // for more than 6 variables
-
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -49,6 +40,15 @@ private:
     void ShowChoice(int index);
     void FillLegend();
     void ShowStatus(const QString& text);
+
+    // The form shown: «Минимальная ДНФ», «Сокращенная ДНФ», «ТДНФ j», the same for the CNF,
+    // and an answer ("KarnaughForm").
+    QComboBox* formBox_;
+    QCheckBox* zerosBox_;  // «Показывать нули» ("KarnaughZeros")
+    TKarnaughView* view_;  // "KarnaughMap"
+    QListWidget* legend_;  // each group's colour with its term ("KarnaughLegend")
+    QLabel* status_;       // the cell under the pointer or at the keyboard's cell ("KarnaughStatus")
+    QLabel* notDrawn_;     // for more than 6 variables ("KarnaughNotDrawn")
 
     const method::Solution* solution_ = nullptr;
     std::vector<Choice> choices_;

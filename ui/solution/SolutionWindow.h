@@ -35,8 +35,6 @@ public:
     // Writes HTML, or PDF for a name ending in .pdf; false with the reason on failure.
     bool SaveTo(const QString& path, QString& error);
 
-    const QString& PlainText() const { return plain_; }
-
 private:
     void ShowSide(method::Side side);
     // Every part's title for the side; the views emptied, to load when shown.
