@@ -171,6 +171,20 @@ QString WithSuffix(const QString& path, DocumentType type)
     return path + (type == DocumentType::Pdf ? ".pdf" : ".html");
 }
 
+double PageTextWidth() { return PageSize.width() - 2 * PageMargin; }
+
+double NaturalWidth(const QString& html)
+{
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    doc.setDefaultStyleSheet(Style);
+    doc.setHtml(html);
+    // Laid out on a page wider than any table: with no width at all Qt measures a table's
+    // cells narrower than on a page.
+    doc.setTextWidth(1e5);
+    return doc.idealWidth();
+}
+
 QString DocumentPage(const QString& title, const QString& body)
 {
     return QString("<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\"><title>%1</title>"
