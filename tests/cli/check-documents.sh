@@ -17,6 +17,18 @@ squeeze() {
         tr -d ' \t\f\r'
 }
 
+# Every piece of $1.whole that the PDF's text ($1.txt, $1.flat) has is on one line there.
+unbroken() {
+    name=$1
+    squeeze <"$tmp/$name.txt" >"$tmp/$name.lines"
+    LC_ALL=C awk -v name="$name" -v flat="$tmp/$name.flat" -v lines="$tmp/$name.lines" '
+        function count(s, w,   n, i) { n = 0; while ((i = index(s, w)) > 0) { n++; s = substr(s, i + length(w)) } return n }
+        BEGIN { getline text <flat; while ((getline l <lines) > 0) split_text = split_text "\n" l }
+        $0 != "" && count(text, $0) != count(split_text, $0) {
+            print "FAIL: " name ": broken across lines in the PDF: " $0; bad = 1 }
+        END { exit bad }' "$tmp/$name.whole" || status=1
+}
+
 while IFS='|' read -r name function; do
     [ -n "$name" ] || continue
     html=$tmp/$name.html pdf=$tmp/$name.pdf
@@ -38,13 +50,7 @@ while IFS='|' read -r name function; do
     { sed 's/<span class="f">/\n&/g; s/<\/span>/&\n/g' "$html" | grep -E '^<span class="f">[^<]*x'
       sed 's/<th[ >]/\n&/g; s/<\/th>/&\n/g' "$html" | grep -E '^<th' | grep -v '[0-9]'; } |
         squeeze | sort -u >"$tmp/$name.whole"
-    squeeze <"$tmp/$name.txt" >"$tmp/$name.lines"
-    LC_ALL=C awk -v name="$name" -v flat="$tmp/$name.flat" -v lines="$tmp/$name.lines" '
-        function count(s, w,   n, i) { n = 0; while ((i = index(s, w)) > 0) { n++; s = substr(s, i + length(w)) } return n }
-        BEGIN { getline text <flat; while ((getline l <lines) > 0) split_text = split_text "\n" l }
-        $0 != "" && count(text, $0) != count(split_text, $0) {
-            print "FAIL: " name ": broken across lines in the PDF: " $0; bad = 1 }
-        END { exit bad }' "$tmp/$name.whole" || status=1
+    unbroken "$name"
 done <<'TABLE'
 3|3: 0, 1, 2, 5-7
 3d|3: 1, 2, 6; d: 0, 7
@@ -55,4 +61,13 @@ done <<'TABLE'
 6|6: 0, 1, 4, 5, 10, 11, 14, 15, 16, 21, 26, 31, 33, 36, 42, 47, 48, 52, 53, 58, 61, 63
 6d|6: 0,1,2,5,7,8,9,13,15,16,18,21,23,24,29,31,32,33,37,40,41,45,48,50,53,56,61,63; d: 3,11,19,27,35,43,51,59
 TABLE
+
+# The exercise sheet: no range of sets («25–29») is broken after its dash.
+"$zvl" --exercises 6 --vars 6 --seed 3 --output "$tmp/sheet.html" || fail "sheet: html: exit $?"
+"$zvl" --exercises 6 --vars 6 --seed 3 --output "$tmp/sheet.pdf" || fail "sheet: pdf: exit $?"
+pdftotext -enc UTF-8 "$tmp/sheet.pdf" "$tmp/sheet.txt" || fail "sheet: pdftotext: exit $?"
+grep -o '[0-9]*[^0-9, ]*–[^0-9, ]*[0-9]*' "$tmp/sheet.html" | squeeze | sort -u >"$tmp/sheet.whole"
+[ "$(wc -l <"$tmp/sheet.whole")" -ge 10 ] || fail "sheet: too few ranges"
+squeeze <"$tmp/sheet.txt" | tr -d '\n' >"$tmp/sheet.flat"
+unbroken sheet
 exit $status
