@@ -107,10 +107,15 @@ QString TableHtml(const Table& t)
     if (t.kept == 0 || t.kept >= columns)
         return TablePartHtml(t, t.kept, columns, false);
     const double room = PageTextWidth() - NaturalWidth(TablePartHtml(t, t.kept, t.kept, false));
-    std::map<QString, double> widths;  // columns alike in their heading are alike in width
+    // Columns whose headings differ only in their digits are as wide (the font's digits are).
+    std::map<QString, double> widths;
     auto width = [&](size_t c) {
         const QString head = CellHtml("th", t.header[c]);
-        auto [it, added] = widths.try_emplace(head, 0.0);
+        QString key = head;
+        for (QChar& ch : key)
+            if (ch.isDigit())
+                ch = '0';
+        auto [it, added] = widths.try_emplace(key, 0.0);
         if (added)
             it->second = NaturalWidth(QString(TableTag) + "<tr>" + head + "</tr><tr><td>×</td></tr></table>");
         return it->second;
