@@ -94,6 +94,16 @@ std::string Escape(const std::string& s)
     return out;
 }
 
+// Escaped, with a range of sets («25–29») kept on one line: word joiners on both sides of
+// the dash, where a line may otherwise break.
+std::string EscapeRanges(const std::string& s)
+{
+    std::string out = Escape(s);
+    for (size_t at = 0; (at = out.find("–", at)) != std::string::npos; at += 9)
+        out.replace(at, 3, "\u2060–\u2060");
+    return out;
+}
+
 std::string Costs(const SideSolution& s, const std::vector<int>& which)
 {
     return std::string(s.side == Side::Dnf ? "конъюнкций: " : "дизъюнкций: ") + std::to_string(which.size()) +
@@ -280,9 +290,9 @@ std::string SheetHtml(const ExerciseSheet& sheet)
         const Function& f = sheet.exercises[i].solution.function;
         out += "<h3>Упражнение " + std::to_string(i + 1) + "</h3>\n";
         out += "<p>Найти МДНФ и МКНФ функции f(" + VariableList(f.vars) + "), равной 1 на наборах " +
-               Escape(SetNumbersText(f.ones));
+               EscapeRanges(SetNumbersText(f.ones));
         if (!f.dontCares.empty())
-            out += " и не определённой на наборах " + Escape(SetNumbersText(f.dontCares));
+            out += " и не определённой на наборах " + EscapeRanges(SetNumbersText(f.dontCares));
         out += " (на остальных наборах она равна 0).</p>\n";
         out += TruthTableHtml(f);
     }
@@ -305,7 +315,7 @@ std::string KeyHtml(const ExerciseSheet& sheet)
         const SideSolution& c = s.cnf;
         std::vector<int> all(d.primes.size());
         std::iota(all.begin(), all.end(), 0);
-        out += "<h3>" + std::to_string(i + 1) + ". <span class=\"mono\">" + Escape(FunctionText(s.function)) +
+        out += "<h3>" + std::to_string(i + 1) + ". <span class=\"mono\">" + EscapeRanges(FunctionText(s.function)) +
                "</span></h3>\n<p>";
         out += "Сокращенная ДНФ: " + FormHtml(d, all) + "<br>\n";
         out += MinimumName(d) + ": <span class=\"min\">" + FormHtml(d, d.minimum) + "</span> — " + Costs(d, d.minimum) +

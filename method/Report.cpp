@@ -454,37 +454,32 @@ void SideReport::DocumentChart(std::vector<Block>& b) const
         b.push_back(Para({T("Столбцов нет: покрывать нечего.")}, Detail::Full));
         return;
     }
-    // A chart wider than a page is cut into tables of fewer columns, each with the primes' column.
-    const int perTable = n <= 4 ? 16 : n <= 6 ? 12 : 9;
+    // One table; a document cuts it where its page ends, each part with the primes' columns.
     const int columns = int(s.targets.size());
-    for (int from = 0; from < columns; from += perTable) {
-        const int to = std::min(columns, from + perTable);
-        if (columns > perTable)
-            b.push_back(Note({T("Столбцы " + N(size_t(from + 1)) + "–" + N(size_t(to)) + " из " + N(size_t(columns)))}));
-        Table t;
-        t.header = {C("№"), C(Capital(w.prime))};
-        for (int c = from; c < to; ++c) {
-            Cell h = C(Line{T(N(s.targets[c]), Look::NoBreak), Break(),
-                            WordOf({(1u << n) - 1, s.targets[c]}, n, Look::Word)});
-            if (s.essentialColumn[c])
-                h.look = Look::Core;
-            t.header.push_back(h);
-        }
-        for (size_t p = 0; p < s.primes.size(); ++p) {
-            if (Has(s.uselessPrimes, int(p)))
-                continue;
-            const Look look = Has(s.core, int(p)) ? Look::Core : Look::Plain;
-            std::vector<Cell> row{C({Prime(int(p))}, Cell::Align::Right, look),
-                                  C({TermOf(s.primes[p], n, s.side)}, Cell::Align::Left, look)};
-            for (int c = from; c < to; ++c) {
-                Cell mark = s.chart[p][c] ? C("×", Cell::Align::Center) : C(Line{});
-                mark.marked = s.chart[p][c] && s.essentialColumn[c];
-                row.push_back(mark);
-            }
-            t.rows.push_back(std::move(row));
-        }
-        b.push_back(TableBlock(std::move(t), Detail::Full));
+    Table t;
+    t.kept = 2;
+    t.header = {C("№"), C(Line{T(Capital(w.prime), Look::NoBreak)})};
+    for (int c = 0; c < columns; ++c) {
+        Cell h = C(Line{T(N(s.targets[c]), Look::NoBreak), Break(),
+                        WordOf({(1u << n) - 1, s.targets[c]}, n, Look::Word)});
+        if (s.essentialColumn[c])
+            h.look = Look::Core;
+        t.header.push_back(h);
     }
+    for (size_t p = 0; p < s.primes.size(); ++p) {
+        if (Has(s.uselessPrimes, int(p)))
+            continue;
+        const Look look = Has(s.core, int(p)) ? Look::Core : Look::Plain;
+        std::vector<Cell> row{C({Prime(int(p))}, Cell::Align::Right, look),
+                              C({TermOf(s.primes[p], n, s.side)}, Cell::Align::Left, look)};
+        for (int c = 0; c < columns; ++c) {
+            Cell mark = s.chart[p][c] ? C("×", Cell::Align::Center) : C(Line{});
+            mark.marked = s.chart[p][c] && s.essentialColumn[c];
+            row.push_back(mark);
+        }
+        t.rows.push_back(std::move(row));
+    }
+    b.push_back(TableBlock(std::move(t), Detail::Full));
     if (s.core.empty()) {
         b.push_back(Para({T(std::string("Ядро пусто: каждый набор покрывают не меньше двух ") +
                             (dnf ? "импликант" : "имплицент") + ".")},

@@ -82,6 +82,10 @@ struct Table {
     std::vector<std::vector<Cell>> rows;
     std::vector<PlainColumn> plain;
     size_t indent = 0;          // plain text
+    // A document's table wider than its page is cut into tables of the columns after the first
+    // `kept`, each with the first `kept` in front and only the rows that have something in its
+    // columns (0: never cut).
+    size_t kept = 0;
 };
 
 // A Karnaugh map of a side with the groups of a form, as data.

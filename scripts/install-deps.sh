@@ -6,7 +6,7 @@ set -eu
 PKGS="build-essential cmake ninja-build pkg-config
 qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-qpa-plugins
 libgl-dev
-googletest libgtest-dev libbenchmark-dev
+googletest libgtest-dev libbenchmark-dev poppler-utils
 libglpk-dev
 fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-comic-neue
 xvfb xauth openbox xdotool wmctrl x11-utils

@@ -108,47 +108,52 @@ void PlacePictures(QTextDocument& doc, PictureObject& handler)
 const QSizeF PageSize(793.7, 1122.5);
 constexpr double PageMargin = 56.7;
 
-// A heading the page would end right after starts the next page instead.
+// Lays the whole document out again from its first block: Qt's layout after a change of a
+// block's format redoes only that block and shifts the rest, so the page breaks below it
+// (a line or a table row that no longer fits its page) would keep their old places.
+void LayOutAgain(QTextDocument& doc)
+{
+    doc.setPageSize(doc.pageSize());
+    doc.documentLayout()->documentSize();  // finishes the layout, which Qt otherwise does in steps
+}
+
+// A heading the page would end right after starts the next page instead. Headings are decided
+// in the document's order, each on a finished layout: a heading moved to the next page moves
+// everything below it, so the document is laid out again before the next one is measured, and
+// the pages are drawn from the last, finished layout.
 void KeepHeadingsWithText(QTextDocument& doc)
 {
-    for (int round = 0; round < 50; ++round) {
-        bool moved = false;
-        QAbstractTextDocumentLayout* layout = doc.documentLayout();
-        const double h = doc.pageSize().height();
-        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-            if (b.blockFormat().headingLevel() == 0 || b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-                continue;
-            QTextBlock next = b.next();  // the first block after it with something in it
-            while (next.isValid() && next.text().isEmpty())
-                next = next.next();
-            if (!next.isValid())
-                break;
-            // Where the first lines really are: a line that would cross a page's foot is moved
-            // to the next page, which the block's own rectangle does not show.
-            auto firstLine = [layout](const QTextBlock& block) {
-                const QTextLayout* l = block.layout();
-                const QPointF at = layout->blockBoundingRect(block).topLeft();
-                return l && l->lineCount() > 0 ? at.y() + l->lineAt(0).rect().bottom() : at.y();
-            };
-            // A short paragraph that introduces a table goes with it: the heading waits for the table.
-            QTextBlock after = next.next();
-            while (after.isValid() && after.text().isEmpty() && !QTextCursor(after).currentTable())
-                after = after.next();
-            if (next.layout() && next.layout()->lineCount() <= 2 && after.isValid() && QTextCursor(after).currentTable() &&
-                !QTextCursor(next).currentTable())
-                next = after;
-            const double headingAt = firstLine(b), nextAt = firstLine(next);
-            if (int(headingAt / h) != int(nextAt / h)) {
-                QTextCursor c(b);
-                QTextBlockFormat f = b.blockFormat();
-                f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                c.setBlockFormat(f);
-                moved = true;
-                break;  // the layout below changed
-            }
-        }
-        if (!moved)
-            return;
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    LayOutAgain(doc);
+    const double h = doc.pageSize().height();
+    // Where the first line really is: a line that would cross a page's foot is moved to the
+    // next page, which the block's own rectangle does not show.
+    auto firstLine = [layout](const QTextBlock& block) {
+        const QTextLayout* l = block.layout();
+        const QPointF at = layout->blockBoundingRect(block).topLeft();
+        return l && l->lineCount() > 0 ? at.y() + l->lineAt(0).rect().bottom() : at.y();
+    };
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (b.blockFormat().headingLevel() == 0 || b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            continue;
+        QTextBlock next = b.next();  // the first block after it with something in it
+        while (next.isValid() && next.text().isEmpty())
+            next = next.next();
+        if (!next.isValid())
+            break;
+        // A short paragraph that introduces a table goes with it: the heading waits for the table.
+        QTextBlock after = next.next();
+        while (after.isValid() && after.text().isEmpty() && !QTextCursor(after).currentTable())
+            after = after.next();
+        if (next.layout() && next.layout()->lineCount() <= 2 && after.isValid() && QTextCursor(after).currentTable() &&
+            !QTextCursor(next).currentTable())
+            next = after;
+        if (int(firstLine(b) / h) == int(firstLine(next) / h))
+            continue;
+        QTextBlockFormat f = b.blockFormat();
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(b).setBlockFormat(f);
+        LayOutAgain(doc);
     }
 }
 
@@ -164,6 +169,20 @@ QString WithSuffix(const QString& path, DocumentType type)
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
     return path + (type == DocumentType::Pdf ? ".pdf" : ".html");
+}
+
+double PageTextWidth() { return PageSize.width() - 2 * PageMargin; }
+
+double NaturalWidth(const QString& html)
+{
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    doc.setDefaultStyleSheet(Style);
+    doc.setHtml(html);
+    // Laid out on a page wider than any table: with no width at all Qt measures a table's
+    // cells narrower than on a page.
+    doc.setTextWidth(1e5);
+    return doc.idealWidth();
 }
 
 QString DocumentPage(const QString& title, const QString& body)

@@ -26,6 +26,12 @@ DocumentType TypeOfPath(const QString& path);
 // The name with the suffix of `type` added when the file name (not the folder) has none.
 QString WithSuffix(const QString& path, DocumentType type);
 
+// The width a page of the PDF leaves for text, and the natural width (nothing wrapped) of an
+// HTML fragment laid out with the documents' styles, both in the layout's units: what decides
+// how many columns of a table fit a page.
+double PageTextWidth();
+double NaturalWidth(const QString& html);
+
 // A complete HTML page (doctype, lang="ru", UTF-8, screen and print styles) around a body.
 QString DocumentPage(const QString& title, const QString& body);
 

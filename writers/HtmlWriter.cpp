@@ -1,6 +1,10 @@
 #include "HtmlWriter.h"
 
+#include "Document.h"
 #include "Text.h"
+
+#include <algorithm>
+#include <map>
 
 using namespace method;
 
@@ -69,19 +73,73 @@ QString CellHtml(const char* tag, const Cell& c)
     return h + ">" + LineHtml(c.line) + "</" + tag + ">";
 }
 
-QString TableHtml(const Table& t)
+const char* const TableTag = "<table border=\"1\" cellspacing=\"0\">";
+
+// The columns [from, to) of `t` with its first `t.kept` in front; when `onlyFilled`, the rows
+// with nothing in those columns are left out.
+QString TablePartHtml(const Table& t, size_t from, size_t to, bool onlyFilled)
 {
-    QString h = "<table border=\"1\" cellspacing=\"0\"><thead><tr>";
-    for (const Cell& c : t.header)
-        h += CellHtml("th", c);
-    h += "</tr></thead>";
+    const size_t kept = std::min(t.kept, t.header.size());
+    auto cells = [&](const std::vector<Cell>& row, const char* tag) {
+        QString h;
+        for (size_t c = 0; c < row.size(); ++c)
+            if (c < kept || (c >= from && c < to))
+                h += CellHtml(tag, row[c]);
+        return h;
+    };
+    QString h = QString(TableTag) + "<thead><tr>" + cells(t.header, "th") + "</tr></thead>";
     for (const auto& row : t.rows) {
-        h += "<tr>";
-        for (const Cell& c : row)
-            h += CellHtml("td", c);
-        h += "</tr>";
+        if (onlyFilled && std::all_of(row.begin() + std::ptrdiff_t(std::min(from, row.size())),
+                                      row.begin() + std::ptrdiff_t(std::min(to, row.size())),
+                                      [](const Cell& c) { return c.line.empty(); }))
+            continue;
+        h += "<tr>" + cells(row, "td") + "</tr>";
     }
     return h + "</table>";
+}
+
+// A table that may be cut (Table::kept) is cut where a page of the document ends: the widths
+// are measured in the document's own layout, the kept columns with every row, any other
+// column with its heading and a mark. Each part says which columns it holds.
+QString TableHtml(const Table& t)
+{
+    const size_t columns = t.header.size();
+    if (t.kept == 0 || t.kept >= columns)
+        return TablePartHtml(t, t.kept, columns, false);
+    const double room = PageTextWidth() - NaturalWidth(TablePartHtml(t, t.kept, t.kept, false));
+    // Columns whose headings differ only in their digits are as wide (the font's digits are).
+    std::map<QString, double> widths;
+    auto width = [&](size_t c) {
+        const QString head = CellHtml("th", t.header[c]);
+        QString key = head;
+        for (QChar& ch : key)
+            if (ch.isDigit())
+                ch = '0';
+        auto [it, added] = widths.try_emplace(key, 0.0);
+        if (added)
+            it->second = NaturalWidth(QString(TableTag) + "<tr>" + head + "</tr><tr><td>×</td></tr></table>");
+        return it->second;
+    };
+    size_t cut = t.kept;
+    double used = 0;
+    for (; cut < columns && used + width(cut) <= room; ++cut)
+        used += width(cut);
+    if (cut == columns)
+        return TablePartHtml(t, t.kept, columns, false);
+    QString h;
+    const size_t shown = columns - t.kept;
+    for (size_t from = t.kept, to = from; from < columns; from = to) {
+        used = width(from);
+        for (to = from + 1; to < columns && used + width(to) <= room; ++to)
+            used += width(to);
+        h += QString("<p class=\"note\">Столбцы <span class=\"f\">%1\u2060–\u2060%2</span> из %3; строки без "
+                     "отметок в них не показаны.</p>")
+                 .arg(from - t.kept + 1)
+                 .arg(to - t.kept)
+                 .arg(shown);
+        h += TablePartHtml(t, from, to, true);
+    }
+    return h;
 }
 
 }  // namespace

@@ -129,10 +129,12 @@ TEST(Exercises, TextHasTheSolveForms)
     }
     EXPECT_NE(text.find("\nОтветы (--seed 42):\n"), std::string::npos);
     // The HTML: each exercise with its sets and its truth table; the key after a page break.
+    // A range of sets never breaks after its dash: word joiners around it.
     const std::string html = SheetHtml(sheet);
-    EXPECT_NE(html.find("Найти МДНФ и МКНФ функции f(x1, x2, x3, x4), равной 1 на наборах " +
-                        SetNumbersText(sheet.exercises[0].solution.function.ones)),
-              std::string::npos);
+    std::string sets = SetNumbersText(sheet.exercises[0].solution.function.ones);
+    for (size_t at = 0; (at = sets.find("–", at)) != std::string::npos; at += 9)
+        sets.replace(at, 3, "\u2060–\u2060");
+    EXPECT_NE(html.find("Найти МДНФ и МКНФ функции f(x1, x2, x3, x4), равной 1 на наборах " + sets), std::string::npos);
     EXPECT_EQ(KeyHtml(sheet).rfind("<h1 class=\"key\"", 0), 0u);
 }
 
