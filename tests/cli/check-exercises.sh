@@ -90,25 +90,46 @@ ex 2 --vars 3 --seed 1 --output "$work/a.pdf" || fail "--exercises pdf: exit $?"
 [ "$(head -c 4 "$work/a.pdf")" = "%PDF" ] || fail "--exercises pdf: not a PDF"
 [ "$(grep -ac '/Type */Page\b' "$work/a.pdf")" -ge 2 ] || fail "--exercises pdf: the key is not on a page of its own"
 
-# Every minimal DNF and CNF of a key passes --check.
+# Every minimal DNF and CNF of a key passes --check: a single one and each of a list.
 ex 8 --vars 5 --seed 3 --output "$work/five.txt" || fail "--exercises 5 variables: exit $?"
 checked=0
+listed=0
 for sheet in "$work/a.txt" "$work/five.txt"; do
-    # The key: "N. function", then its lines; the cost follows " — ".
+    # The key: "N. function", then its lines; a single form's cost follows " — ".
     sed -n '/^Ответы/,$p' "$sheet" >"$work/key"
     while IFS= read -r line; do
+        form=
         case "$line" in
             [0-9]*". "*) func=${line#*. } ;;
             "Минимальная ДНФ: "* | "Минимальная КНФ: "*)
                 form=${line#*: }
-                form=${form%% — *}
-                out=$("$zvl" --check "$func" "$form")
-                [ $? -eq 0 ] || fail "key of '$func': --check '$form': $out"
-                checked=$((checked + 1)) ;;
+                form=${form%% — *} ;;
+            "Минимальных "*) listed=$((listed + 1)) ;;
+            "  "[0-9]*") "*) form=${line#*) } ;;
         esac
+        if [ -n "$form" ]; then
+            out=$("$zvl" --check "$func" "$form")
+            [ $? -eq 0 ] || fail "key of '$func': --check '$form': $out"
+            checked=$((checked + 1))
+        fi
     done <"$work/key"
 done
-[ $checked -eq 28 ] || fail "key answers checked: $checked, expected 28"
+[ $checked -eq 81 ] || fail "key answers checked: $checked, expected 81"
+[ $listed -eq 18 ] || fail "keys with several minimal forms: $listed, expected 18"
+# The PDF's key says what the text's does: the same counts of minimal and dead-end forms.
+if command -v pdftotext >/dev/null; then
+    ex 4 --vars 5 --seed 3 --output "$work/five.pdf" || fail "--exercises pdf 5 variables: exit $?"
+    ex 4 --vars 5 --seed 3 --output "$work/five.txt" || fail "--exercises txt 5 variables: exit $?"
+    counts() { grep -o 'Минимальн[ыа][ях] [ДК]НФ: [0-9]*\( (литералов: [0-9]*)\)\?\|Тупиковых [ДК]НФ: [0-9]*' "$1"; }
+    pdftotext "$work/five.pdf" "$work/five-pdf.txt"
+    counts "$work/five.txt" >"$work/counts-txt"
+    counts "$work/five-pdf.txt" >"$work/counts-pdf"
+    [ "$(wc -l <"$work/counts-txt")" -eq 16 ] || fail "five.txt: not 16 key lines with counts"
+    cmp -s "$work/counts-txt" "$work/counts-pdf" || fail "the PDF's key differs from the text's: $(diff "$work/counts-txt" "$work/counts-pdf")"
+else
+    echo "pdftotext is missing: the PDF's key is not compared (scripts/install-deps.sh installs it)"
+    status=1
+fi
 
 # Options that cannot work: one line on standard error, exit 2; a file that cannot be written: 1.
 for args in "0 --vars 4 --output $work/x.txt" "3 --vars 9 --output $work/x.txt" "3 --vars 4" \
