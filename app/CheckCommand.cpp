@@ -1,9 +1,14 @@
 // zvl --check and --check-file: a learner's DNF or CNF of a function checked, one verdict line
-// per answer: a fixed word (ВЕРНО, НЕ МИНИМАЛЬНАЯ, …), a colon and the evidence.
+// per answer: a fixed word (ВЕРНО, НЕ МИНИМАЛЬНАЯ, …), a colon and the evidence. --check-file
+// ends with the score and can write the verdicts as a table (--output).
 #include "Cli.h"
 
 #include "Answer.h"
+#include "Document.h"
 #include "FunctionText.h"
+
+#include <QFileInfo>
+#include <QString>
 
 #include <cerrno>
 #include <cstring>
@@ -11,6 +16,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,8 +112,52 @@ private:
     size_t at_ = 0, size_ = 0;
 };
 
+// One student's line of the report.
+struct Row {
+    std::string name, word, reason;
+};
+
+// A first line taken as the columns' heading: its answer (the whole line when there is no tab)
+// cannot be read and has no digit, so it is no attempt at a formula (x1, 0 or 1).
+bool Heading(const std::string& line, int vars)
+{
+    const size_t tab = line.find('\t');
+    const std::string answer = tab == std::string::npos ? line : line.substr(tab + 1);
+    if (answer.find_first_of("0123456789") != std::string::npos)
+        return false;
+    return tab == std::string::npos || !method::ReadAnswer(answer, vars).ok;
+}
+
+std::string ReportText(const std::vector<Row>& rows, const std::string& heading, const std::string& total)
+{
+    std::string out = heading.empty() ? "" : heading + "\n\n";
+    out += "Студент\tЗаключение\tПричина\n";
+    for (const Row& r : rows)
+        out += r.name + "\t" + r.word + "\t" + r.reason + "\n";
+    return out + "\n" + total + "\n";
+}
+
+QString ReportHtml(const std::string& function, const std::vector<Row>& rows, const std::string& heading,
+                   const std::string& total)
+{
+    auto e = [](const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); };
+    QString body = "<h1>Проверка ответов</h1>\n<p>Функция: <span class=\"mono\">" + e(function) + "</span></p>\n";
+    if (!heading.empty())
+        body += "<p class=\"note\">" + e(heading) + "</p>\n";
+    body += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<thead><tr><th>Студент</th><th>Заключение</th>"
+            "<th>Причина</th></tr></thead>\n";
+    for (const Row& r : rows)
+        body += "<tr><td>" + e(r.name) + "</td><td>" + e(r.word) + "</td><td>" + e(r.reason) + "</td></tr>\n";
+    body += "</table>\n<p><b>" + e(total) + "</b></p>\n";
+    return DocumentPage("Проверка ответов", body);
+}
+
 int CheckFile(const Args& args)
 {
+    const bool report = args.size() == 4;
+    OutputKind kind = OutputKind::Text;
+    if (report && !OutputKindOf("--check-file", args[3], kind))
+        return 2;
     method::Function f;
     if (!ReadFunction(args[0], f))
         return 2;
@@ -125,11 +175,20 @@ int CheckFile(const Args& args)
         CliError("не удалось прочитать файл " + Quoted(args[1]) + ": " + ErrorText(errno ? errno : EIO));
         return 2;
     };
+    // Buffered; the summary's print flushes and says a failure.
+    auto print = [](const std::string& out) {
+        errno = 0;
+        if (std::fwrite(out.data(), 1, out.size(), stdout) == out.size())
+            return true;
+        CliError("не удалось вывести результат: " + ErrorText(errno ? errno : EIO));
+        return false;
+    };
 
     const method::Solution s = method::Solve(f);
     std::map<std::string, int> counts;
-    int answers = 0;
-    bool allRead = true;
+    int answers = 0, right = 0;
+    std::vector<Row> rows;  // kept only for the report
+    std::string heading;
     const std::string readError = method::VerdictWord(VerdictKind::ReadError, method::Side::Dnf);
     LineReader reader(file);
     std::string line;
@@ -139,41 +198,44 @@ int CheckFile(const Args& args)
             line.erase(0, 3);
         if (!line.empty() && line.back() == '\r' && !tooLong && !tooDeep)
             line.pop_back();
-        if (Blank(line) && !tooLong && !tooDeep)
+        if (!tooLong && !tooDeep && (Blank(line) || line[line.find_first_not_of(" \t")] == '#'))
+            continue;  // a blank line or a comment
+        if (answers == 0 && heading.empty() && !tooLong && !tooDeep && Heading(line, f.vars)) {
+            heading = "Строка " + std::to_string(number) + " — заголовок, не ответ: " + line;
+            if (!print(heading + "\n"))
+                return 1;
             continue;
+        }
         ++answers;
         const size_t tab = line.find('\t');
-        std::string name, verdict, word;
+        Row row;
         if (tab == std::string::npos) {
-            name = "строка " + std::to_string(number);
-            word = readError;
-            verdict = word + (tooLong ? ": строка длиннее " + std::to_string(MaxLine / 1024) + " КиБ"
-                                      : ": нет табуляции между именем и ответом");
+            row.name = "строка " + std::to_string(number);
+            row.word = readError;
+            row.reason = tooLong ? "строка длиннее " + std::to_string(MaxLine / 1024) + " КиБ"
+                                 : "нет табуляции между именем и ответом";
         } else if (tooLong || tooDeep) {
-            name = line.substr(0, tab);
-            word = readError;
-            verdict = word + (tooLong ? ": строка длиннее " + std::to_string(MaxLine / 1024) + " КиБ"
-                                      : ": слишком много вложенных скобок (больше " + std::to_string(MaxDepth) + ")");
+            row.name = line.substr(0, tab);
+            row.word = readError;
+            row.reason = tooLong ? "строка длиннее " + std::to_string(MaxLine / 1024) + " КиБ"
+                                 : "слишком много вложенных скобок (больше " + std::to_string(MaxDepth) + ")";
         } else {
-            name = line.substr(0, tab);
+            row.name = line.substr(0, tab);
             const method::Verdict v = method::CheckAnswer(s, line.substr(tab + 1));
-            word = method::VerdictWord(v.kind, v.side);
-            verdict = method::VerdictLine(v);
+            row.word = method::VerdictWord(v.kind, v.side);
+            row.reason = v.evidence;
+            right += v.kind == VerdictKind::Correct;
         }
-        allRead = allRead && word != readError;
-        ++counts[word];
-        // Buffered; the summary's print flushes and says a failure.
-        const std::string out = name + "\t" + verdict + "\n";
-        errno = 0;
-        if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) {
-            CliError("не удалось вывести результат: " + ErrorText(errno ? errno : EIO));
+        ++counts[row.word];
+        if (!print(row.name + "\t" + row.word + (row.reason.empty() ? "" : ": " + row.reason) + "\n"))
             return 1;
-        }
+        if (report)
+            rows.push_back(std::move(row));
     }
     if (std::ferror(file))
         return unread();
-    // The summary, the verdicts in the order they are checked.
-    std::string out = "Итого ответов: " + std::to_string(answers);
+    // The verdicts counted in the order they are checked, then the score.
+    std::string out = "Ответов: " + std::to_string(answers);
     std::string sep = "; ";
     for (auto [kind, side] : {std::pair{VerdictKind::NotImplicant, method::Side::Dnf},
                               std::pair{VerdictKind::NotImplicant, method::Side::Cnf},
@@ -190,11 +252,30 @@ int CheckFile(const Args& args)
             sep = ", ";
         }
     }
-    out += "\n";
-    if (!CliPrint(out))
+    const std::string total = "Итого: верно " + std::to_string(right) + " из " + std::to_string(answers);
+    if (!CliPrint(out + "\n" + total + "\n"))
         return 1;
-    return allRead ? 0 : 1;
+    if (report) {
+        if (kind == OutputKind::Text) {
+            if (!WriteOutputFile(args[3], ReportText(rows, heading, total)))
+                return 1;
+        } else {
+            QString error;
+            if (!WriteDocument(QString::fromStdString(args[3]), kind == OutputKind::Pdf ? DocumentType::Pdf : DocumentType::Html,
+                               ReportHtml(args[0], rows, heading, total), {}, error)) {
+                CliError("не удалось записать файл " + Quoted(args[3]) + ": " + error.toStdString());
+                return 1;
+            }
+        }
+    }
+    if (answers == 0) {
+        CliError("--check-file: в файле " + Quoted(args[1]) + " нет ни одного ответа");
+        return 1;
+    }
+    return right == answers ? 0 : 1;
 }
+
+int CaughtCheckFile(const Args& args) { return CliCaught(CheckFile, args); }
 
 }  // namespace
 
@@ -210,10 +291,13 @@ int CheckCommand(const Args& args)
 
 int CheckFileCommand(const Args& args)
 {
-    if (args.size() != 2) {
-        CliError("--check-file: ожидаются функция в кавычках и файл ответов (в строке: имя, табуляция, ответ); "
-                 "см. zvl --help");
+    if (!(args.size() == 2 || (args.size() == 4 && args[2] == "--output"))) {
+        CliError("--check-file: ожидаются функция в кавычках и файл ответов (в строке: имя, табуляция, ответ), "
+                 "затем, если нужен отчёт, --output отчёт.pdf, .html или .txt; см. zvl --help");
         return 2;
     }
-    return CliCaught(CheckFile, args);
+    // A PDF is laid out with the program's fonts: it needs the application, not a display.
+    if (args.size() == 4 && QFileInfo(QString::fromStdString(args[3])).suffix().toLower() == "pdf")
+        return WithOffscreenApp(CaughtCheckFile, args);
+    return CaughtCheckFile(args);
 }

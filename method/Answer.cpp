@@ -663,8 +663,104 @@ private:
         if (v.faulty.empty())
             return false;
         v.kind = VerdictKind::Redundant;
-        v.evidence = Join(parts, "; ");
+        // The reduced form: every prime of the side, each once.
+        const SideSolution& side = side_ == Side::Dnf ? s_.dnf : s_.cnf;
+        v.reduced = distinct.size() == n && n == side.primes.size();
+        for (size_t i = 0; i < distinct.size() && v.reduced; ++i)
+            v.reduced = std::find(side.primes.begin(), side.primes.end(), distinct[i]) != side.primes.end();
+        std::string evidence = v.reduced ? std::string("это сокращённая ") + FormWord() + ": все простые " +
+                                               (side_ == Side::Dnf ? "импликанты" : "имплиценты") + "; "
+                                         : std::string();
+        evidence += Join(parts, "; ");
+        if (v.faulty.size() > 1) {
+            // Which of them can go together: those a smallest choice of the droppable terms,
+            // with the others, does not need to cover the targets.
+            std::vector<int> keep;
+            v.togetherLargest = SmallestKeep(distinct, droppable, targets, keep);
+            for (size_t i = 0; i < n; ++i)
+                if (firstCopy[i] >= 0 ||
+                    (std::binary_search(droppable.begin(), droppable.end(), distinctAt[i]) &&
+                     !std::binary_search(keep.begin(), keep.end(), distinctAt[i])))
+                    v.droppableTogether.push_back(int(i));
+            std::vector<std::string> names;
+            for (int i : v.droppableTogether)
+                names.push_back(std::to_string(i + 1) + "-ю " + TermText(a_.terms[size_t(i)], vars_, side_));
+            const std::string count = std::to_string(v.droppableTogether.size());
+            if (v.droppableTogether.size() == v.faulty.size())
+                evidence += "; вычеркнуть можно и все их вместе";
+            else
+                evidence += std::string("; все вместе вычеркнуть нельзя: ") + FormWord() +
+                            " станет не равной функции; вместе можно вычеркнуть " +
+                            (v.togetherLargest ? "самое большее " + count : "например, " + count) + ": " +
+                            Join(names, ", ");
+        }
+        v.evidence = evidence;
         return true;
+    }
+
+    // Of the droppable terms (indices into `terms`, ascending), a fewest that, with the terms
+    // that are not droppable, still cover every target: `keep`, ascending. Branch and bound on
+    // the first target left uncovered; false when the search ran out of its budget (`keep` then
+    // is the best found).
+    static bool SmallestKeep(const std::vector<Term>& terms, const std::vector<int>& droppable,
+                             const std::vector<uint32_t>& targets, std::vector<int>& keep)
+    {
+        // The targets the other terms leave, and which droppable terms cover each.
+        std::vector<std::vector<int>> coveredBy;
+        for (uint32_t set : targets) {
+            bool byOther = false;
+            std::vector<int> by;
+            for (size_t t = 0; t < terms.size() && !byOther; ++t) {
+                if (!terms[t].Covers(set))
+                    continue;
+                if (std::binary_search(droppable.begin(), droppable.end(), int(t)))
+                    by.push_back(int(t));
+                else
+                    byOther = true;
+            }
+            if (!byOther)
+                coveredBy.push_back(std::move(by));
+        }
+        keep = droppable;  // all of them cover every target
+        std::vector<int> chosen;
+        uint64_t budget = 200000;
+        bool ranOut = false;
+        auto covered = [&](const std::vector<int>& by) {
+            for (int t : by)
+                if (std::find(chosen.begin(), chosen.end(), t) != chosen.end())
+                    return true;
+            return false;
+        };
+        auto search = [&](auto& self) -> void {
+            if (budget == 0) {
+                ranOut = true;
+                return;
+            }
+            --budget;
+            // The uncovered target with the fewest choices.
+            const std::vector<int>* next = nullptr;
+            for (const auto& by : coveredBy)
+                if (!covered(by) && (!next || by.size() < next->size()))
+                    next = &by;
+            if (!next) {
+                if (chosen.size() < keep.size()) {
+                    keep = chosen;
+                    std::sort(keep.begin(), keep.end());
+                }
+                return;
+            }
+            if (chosen.size() + 1 >= keep.size())
+                return;  // one more would be no better than the best
+            for (int t : *next) {
+                chosen.push_back(t);
+                self(self);
+                chosen.pop_back();
+                if (ranOut)
+                    return;
+            }
+        };
+        search(search);
+        return !ranOut;
     }
 
     // A dead-end form: minimal or not, and its number among the dead-end forms.

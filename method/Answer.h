@@ -71,13 +71,22 @@ struct Verdict {
     int minimumLiterals = 0;
     // NotImplicant and NotEqual: the set that shows it (the first faulty term's smallest).
     uint32_t set = 0;
+    // Redundant: a largest set of the answer's terms whose removal keeps the function (repeated
+    // terms among them), ascending; `togetherLargest` false when the search for it ran out of
+    // time, and the set is then only one found. `reduced`: the answer is the reduced form (every
+    // prime, each once).
+    std::vector<int> droppableTogether;
+    bool togetherLargest = true;
+    bool reduced = false;
 };
 
 // Checks in this order and reports the first that applies: a term that is not an implicant
 // (a clause that is not an implicate), a target set the answer misses, a term that is not
-// prime, a redundant term (a repeated one is redundant), a dead-end form with more literals
-// than the minimum (or than the best found, when the minimum is not proven); else the answer is
-// minimal, or, when the minimum is not proven, a dead-end form not known to be minimal. Don't-care sets never count against an
+// prime, a redundant term (a repeated one is redundant; when several are, which of them can be
+// dropped together, and whether the answer is the reduced form), a dead-end form with more
+// literals than the minimum (or than the best found, when the minimum is not proven); else the
+// answer is minimal, or, when the minimum is not proven, a dead-end form not known to be
+// minimal. Don't-care sets never count against an
 // answer. The checks run over all 2^n sets; the solution gives the minimum and the dead-end
 // form's number.
 Verdict CheckAnswer(const Solution& s, const AnswerReading& answer);

@@ -201,15 +201,65 @@ ExerciseSheet MakeExercises(const ExerciseOptions& o)
     return sheet;
 }
 
+MinimalForms KnownMinimalForms(const SideSolution& s)
+{
+    MinimalForms m;
+    m.proven = s.minimumProven;
+    m.literals = s.minimumLiterals;
+    if (!s.minimumProven) {
+        m.forms.push_back(0);  // deadEnds[0] is the best form found
+        return m;
+    }
+    for (size_t i = 0; i < s.deadEnds.size(); ++i)
+        if (s.Literals(s.deadEnds[i]) == s.minimumLiterals)
+            m.forms.push_back(int(i));
+    // In order, a form with more literals after them closes the minimal ones; else only a
+    // list known to hold every dead-end form does.
+    const bool closed = s.deadEndsInOrder && m.forms.size() < s.deadEnds.size();
+    const bool everyForm = s.deadEndCountExact && s.deadEnds.size() == s.deadEndCount;
+    m.complete = closed || everyForm;
+    return m;
+}
+
+namespace {
+
+// The key's lines for the minimal forms of one side, each form written by `form`, each line
+// begun with `indent` and ended with `end`.
+template <class FormWriter>
+std::string MinimalLines(const SideSolution& s, FormWriter form, const std::string& indent, const std::string& end)
+{
+    const bool dnf = s.side == Side::Dnf;
+    const std::string name = dnf ? "ДНФ" : "КНФ";
+    const MinimalForms m = KnownMinimalForms(s);
+    if (!m.proven)
+        return MinimumName(s) + " (минимальность не доказана): " + form(s.deadEnds[0]) + " — " +
+               Costs(s, s.deadEnds[0]) + end;
+    if (m.complete && m.forms.size() == 1)
+        return "Минимальная " + name + ": " + form(s.deadEnds[size_t(m.forms[0])]) +
+               " — " + Costs(s, s.deadEnds[size_t(m.forms[0])]) + end;
+    const std::string atLeast = m.complete ? "" : "не менее ";
+    std::string out = "Минимальных " + name + ": " + atLeast + std::to_string(m.forms.size()) +
+                      " (литералов: " + std::to_string(m.literals) + "):" + end;
+    const size_t shown = std::min<size_t>(m.forms.size(), KeyFormsShown);
+    for (size_t j = 0; j < shown; ++j)
+        out += indent + std::to_string(j + 1) + ") " + form(s.deadEnds[size_t(m.forms[j])]) + end;
+    if (m.forms.size() > shown)
+        out += indent + "… и ещё " + atLeast + std::to_string(m.forms.size() - shown) + end;
+    return out;
+}
+
+}  // namespace
+
 std::string KeyText(const Solution& s)
 {
     const SideSolution& d = s.dnf;
     const SideSolution& c = s.cnf;
     std::string out;
     out += "Сокращенная ДНФ: " + FormText(d.primes, d.vars, Side::Dnf) + "\n";
-    out += MinimumName(d) + ": " + FormText(d, d.minimum) + " — " + Costs(d, d.minimum) + "\n";
-    out += MinimumName(c) + ": " + FormText(c, c.minimum) + " — " + Costs(c, c.minimum) + "\n";
-    out += "Тупиковых ДНФ: " + DeadEndCount(d) + "\n";
+    for (const SideSolution* side : {&d, &c}) {
+        out += MinimalLines(*side, [&](const std::vector<int>& f) { return FormText(*side, f); }, "  ", "\n");
+        out += std::string("Тупиковых ") + (side->side == Side::Dnf ? "ДНФ" : "КНФ") + ": " + DeadEndCount(*side) + "\n";
+    }
     return out;
 }
 
@@ -318,11 +368,13 @@ std::string KeyHtml(const ExerciseSheet& sheet)
         out += "<h3>" + std::to_string(i + 1) + ". <span class=\"mono\">" + EscapeRanges(FunctionText(s.function)) +
                "</span></h3>\n<p>";
         out += "Сокращенная ДНФ: " + FormHtml(d, all) + "<br>\n";
-        out += MinimumName(d) + ": <span class=\"min\">" + FormHtml(d, d.minimum) + "</span> — " + Costs(d, d.minimum) +
-               "<br>\n";
-        out += MinimumName(c) + ": <span class=\"min\">" + FormHtml(c, c.minimum) + "</span> — " + Costs(c, c.minimum) +
-               "<br>\n";
-        out += "Тупиковых ДНФ: " + DeadEndCount(d) + "</p>\n";
+        for (const SideSolution* side : {&d, &c}) {
+            out += MinimalLines(
+                *side, [&](const std::vector<int>& f) { return "<span class=\"min\">" + FormHtml(*side, f) + "</span>"; },
+                "&nbsp;&nbsp;&nbsp;&nbsp;", "<br>\n");
+            out += std::string("Тупиковых ") + (side->side == Side::Dnf ? "ДНФ" : "КНФ") + ": " + DeadEndCount(*side) +
+                   (side == &d ? "<br>\n" : "</p>\n");
+        }
     }
     return out;
 }

@@ -49,9 +49,26 @@ struct OnesRange {
 };
 OnesRange DrawnOnes(int vars, int dontCares);
 
+// The minimal forms of a side the solution knows: the dead-end forms with the fewest literals,
+// as indices into deadEnds, in order. `complete`: these are all of them (the list is in order
+// and goes on past them, or it holds every dead-end form); else there are at least these.
+// When the minimum is not proven (`proven` false), `forms` is the best form found alone.
+struct MinimalForms {
+    std::vector<int> forms;
+    int literals = 0;
+    bool complete = false;
+    bool proven = true;
+};
+MinimalForms KnownMinimalForms(const SideSolution& s);
+
+// Minimal forms of a side the key writes out; past them it says how many more there are.
+constexpr size_t KeyFormsShown = 10;
+
 // Plain text: the sheet, one exercise a line in the --solve form ("1. 4: 0, 1, 5–7; d: 2"),
-// then the key with each exercise's lines: Сокращенная ДНФ, Минимальная ДНФ and Минимальная
-// КНФ with their costs, Тупиковых ДНФ.
+// then the key with each exercise's lines: the reduced DNF; for each side its minimal forms
+// (one: "Минимальная ДНФ: form — конъюнкций: c, литералов: l"; several: "Минимальных ДНФ: k
+// (литералов: l):" and a line "  j) form" for each of the first KeyFormsShown) and how many
+// dead-end forms it has.
 std::string SheetText(const ExerciseSheet& sheet);
 // The key's lines of one exercise (no number line).
 std::string KeyText(const Solution& s);

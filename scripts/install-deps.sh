@@ -12,6 +12,7 @@ fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-comic-neue
 xvfb xauth openbox xdotool wmctrl x11-utils
 desktop-file-utils appstream
 dpkg-dev lintian
+poppler-utils
 clang libclang-rt-14-dev"
 
 missing=""

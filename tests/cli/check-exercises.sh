@@ -30,6 +30,7 @@ done <<'EOF'
 ¬x1¬x3 ∨ ¬x2x3|1|НЕ РАВНА: на наборе 6 (110)
 ¬x1¬x2¬x3 ∨ ¬x1¬x3 ∨ ¬x2x3 ∨ x1x2|1|НЕ ПРОСТАЯ: 1-я конъюнкция
 ¬x1¬x3 ∨ ¬x2x3 ∨ x1x2 ∨ x1x3|1|ЛИШНЯЯ: 4-я конъюнкция x1·x3
+¬x1¬x2 ∨ ¬x1¬x3 ∨ ¬x2x3 ∨ x2¬x3 ∨ x1x3 ∨ x1x2|1|ЛИШНЯЯ: это сокращённая ДНФ: все простые импликанты; 1-я конъюнкция
 ¬x1¬x3 ∨ ¬x2x3 ∨ x2¬x3 ∨ x1x3|1|НЕ МИНИМАЛЬНАЯ: это тупиковая ДНФ (ТДНФ
 x1 ∨|2|ОШИБКА ЗАПИСИ: позиция 5: 
 x1 ∨ x4|2|ОШИБКА ЗАПИСИ: позиция 6: переменной x4 нет
@@ -48,27 +49,60 @@ done
 "$zvl" --check "$f" 2>/dev/null; [ $? -eq 2 ] || fail "--check without the answer"
 "$zvl" --check "$f" "x1" "x2" 2>/dev/null; [ $? -eq 2 ] || fail "--check with two answers"
 
-# --check-file: names kept, order kept, CRLF and blank lines taken in stride.
-printf 'Иванов\t¬x1¬x3 ∨ ¬x2x3 ∨ x1x2\r\n\nПетрова\t¬x1¬x3 ∨ ¬x2x3\nСидоров\t(x1 ∨ ¬x2 ∨ ¬x3)(¬x1 ∨ x2 ∨ x3)\n' >"$work/good.txt"
-out=$("$zvl" --check-file "$f" "$work/good.txt")
-code=$?
-[ $code -eq 0 ] || fail "--check-file: exit $code"
-expected="Иванов	ВЕРНО
-Петрова	НЕ РАВНА
-Сидоров	ВЕРНО
-Итого ответов: 3; НЕ РАВНА: 1, ВЕРНО: 2"
-[ "$(printf '%s\n' "$out" | sed 's/:.*//')" = "$(printf '%s\n' "$expected" | sed 's/:.*//')" ] ||
-    fail "--check-file: order or words: $out"
-printf '%s\n' "$out" | tail -1 | grep -qxF "Итого ответов: 3; НЕ РАВНА: 1, ВЕРНО: 2" || fail "--check-file summary: $out"
-# An answer that cannot be read and a line without a tab are reported in their place; exit 1.
-printf 'a\tx1 ∨\nb без табуляции\nc\tx1x2 ∨ ¬x1¬x3 ∨ ¬x2x3\n' >"$work/bad.txt"
-out=$("$zvl" --check-file "$f" "$work/bad.txt")
-code=$?
-[ $code -eq 1 ] || fail "--check-file with an unreadable answer: exit $code"
-printf '%s\n' "$out" | sed -n 1p | grep -q "^a	ОШИБКА ЗАПИСИ: позиция 5" || fail "--check-file line 1: $out"
-printf '%s\n' "$out" | sed -n 2p | grep -q "^строка 2	ОШИБКА ЗАПИСИ: нет табуляции" || fail "--check-file line 2: $out"
-printf '%s\n' "$out" | sed -n 3p | grep -q "^c	ВЕРНО: " || fail "--check-file line 3: $out"
-printf '%s\n' "$out" | sed -n 4p | grep -qxF "Итого ответов: 3; ВЕРНО: 1, ОШИБКА ЗАПИСИ: 2" || fail "--check-file summary: $out"
+# --check-file: names kept, order kept, CRLF, blank lines and «#» comments taken in stride; a
+# first line that is no answer is a heading and said so; the score last; exit 0 only when every
+# answer is right.
+# file (\t, \n as printf reads them) | exit | the lines printed (verdicts without evidence), | between
+while IFS='|' read -r text code lines; do
+    printf "$text" >"$work/answers.txt"
+    out=$("$zvl" --check-file "$f" "$work/answers.txt" 2>"$work/err" | sed 's/^\([^	]*	[^:]*\):.*/\1/')
+    expected=$(printf '%s\n' "$lines" | tr '|' '\n')
+    [ "$out" = "$expected" ] || fail "--check-file '$text': printed
+$out
+expected
+$expected"
+    "$zvl" --check-file "$f" "$work/answers.txt" >/dev/null 2>&1
+    got=$?
+    [ $got -eq "$code" ] || fail "--check-file '$text': exit $got, expected $code"
+done <<'TABLE'
+Иванов\t¬x1¬x3 ∨ ¬x2x3 ∨ x1x2\r\n\nПетрова\t¬x1¬x3 ∨ ¬x2x3\nСидоров\t(x1 ∨ ¬x2 ∨ ¬x3)(¬x1 ∨ x2 ∨ x3)\n|1|Иванов	ВЕРНО|Петрова	НЕ РАВНА|Сидоров	ВЕРНО|Ответов: 3; НЕ РАВНА: 1, ВЕРНО: 2|Итого: верно 2 из 3
+Иванов\t¬x1¬x3 ∨ ¬x2x3 ∨ x1x2\nСидоров\t(x1 ∨ ¬x2 ∨ ¬x3)(¬x1 ∨ x2 ∨ x3)|0|Иванов	ВЕРНО|Сидоров	ВЕРНО|Ответов: 2; ВЕРНО: 2|Итого: верно 2 из 2
+# группа 101\nФамилия\tОтвет\n\n  # ещё комментарий\nИванов\tx1x2 ∨ ¬x1¬x3 ∨ ¬x2x3\n|0|Строка 2 — заголовок, не ответ: Фамилия	Ответ|Иванов	ВЕРНО|Ответов: 1; ВЕРНО: 1|Итого: верно 1 из 1
+a\tx1 ∨\nb без табуляции\nc\tx1x2 ∨ ¬x1¬x3 ∨ ¬x2x3\n|1|a	ОШИБКА ЗАПИСИ|строка 2	ОШИБКА ЗАПИСИ|c	ВЕРНО|Ответов: 3; ВЕРНО: 1, ОШИБКА ЗАПИСИ: 2|Итого: верно 1 из 3
+Имя\tОтвет\nИмя\tОтвет\n|1|Строка 1 — заголовок, не ответ: Имя	Ответ|Имя	ОШИБКА ЗАПИСИ|Ответов: 1; ВЕРНО: 0, ОШИБКА ЗАПИСИ: 1|Итого: верно 0 из 1
+# только комментарий\n|1|Ответов: 0; ВЕРНО: 0|Итого: верно 0 из 0
+TABLE
+# The read error keeps its evidence on the line.
+printf 'a\tx1 ∨\n' >"$work/bad.txt"
+"$zvl" --check-file "$f" "$work/bad.txt" | sed -n 1p | grep -q "^a	ОШИБКА ЗАПИСИ: позиция 5" || fail "--check-file: the read error's position"
+# --output: the same verdicts as a table, as text, HTML and PDF.
+printf 'Фамилия\tОтвет\nИванов\t¬x1¬x3 ∨ ¬x2x3 ∨ x1x2\nПетрова <б>\t¬x1¬x3 ∨ ¬x2x3\n' >"$work/class.txt"
+for ext in txt html pdf; do
+    "$zvl" --check-file "$f" "$work/class.txt" --output "$work/report.$ext" >"$work/printed"
+    [ $? -eq 1 ] || fail "--check-file --output report.$ext: exit"
+    grep -qxF "Итого: верно 1 из 2" "$work/printed" || fail "--check-file --output report.$ext: the score not printed"
+    case $ext in
+        txt) cp "$work/report.txt" "$work/report-text" ;;
+        html) grep -q '<html lang="ru">' "$work/report.html" || fail "report.html: not a page"
+              grep -q '<td>Петрова &lt;б&gt;</td><td>НЕ РАВНА</td><td>на наборе 6 (110)' "$work/report.html" ||
+                  fail "report.html: Петрова's row" ;;
+        pdf) [ "$(head -c 4 "$work/report.pdf")" = "%PDF" ] || fail "report.pdf: not a PDF"
+             if command -v pdftotext >/dev/null; then pdftotext -layout "$work/report.pdf" "$work/report-text"; fi ;;
+    esac
+    if [ -f "$work/report-text" ]; then
+        grep -q "Студент[[:space:]]*Заключение[[:space:]]*Причина" "$work/report-text" || fail "report.$ext: no column heads"
+        grep -q "Иванов[[:space:]]*ВЕРНО[[:space:]]*это минимальная ДНФ" "$work/report-text" || fail "report.$ext: Иванов's row"
+        grep -q "Петрова <б>[[:space:]]*НЕ РАВНА[[:space:]]*на наборе 6 (110)" "$work/report-text" || fail "report.$ext: Петрова's row"
+        grep -q "Строка 1 — заголовок, не ответ" "$work/report-text" || fail "report.$ext: the heading not said"
+        grep -q "Итого: верно 1 из 2" "$work/report-text" || fail "report.$ext: no score"
+        rm -f "$work/report-text"
+    fi
+done
+"$zvl" --check-file "$f" "$work/class.txt" --output "$work/report.doc" 2>/dev/null >/dev/null
+[ $? -eq 2 ] || fail "--check-file --output report.doc: exit"
+[ -e "$work/report.doc" ] && fail "--check-file: a report written with a suffix it does not know"
+"$zvl" --check-file "$f" "$work/class.txt" --output 2>/dev/null >/dev/null
+[ $? -eq 2 ] || fail "--check-file --output without a file: exit"
 "$zvl" --check-file "$f" "$work/нет-такого.txt" 2>/dev/null; [ $? -eq 2 ] || fail "--check-file: a missing file"
 "$zvl" --check-file "$work/good.txt" 2>/dev/null; [ $? -eq 2 ] || fail "--check-file without the function"
 
@@ -90,25 +124,46 @@ ex 2 --vars 3 --seed 1 --output "$work/a.pdf" || fail "--exercises pdf: exit $?"
 [ "$(head -c 4 "$work/a.pdf")" = "%PDF" ] || fail "--exercises pdf: not a PDF"
 [ "$(grep -ac '/Type */Page\b' "$work/a.pdf")" -ge 2 ] || fail "--exercises pdf: the key is not on a page of its own"
 
-# Every minimal DNF and CNF of a key passes --check.
+# Every minimal DNF and CNF of a key passes --check: a single one and each of a list.
 ex 8 --vars 5 --seed 3 --output "$work/five.txt" || fail "--exercises 5 variables: exit $?"
 checked=0
+listed=0
 for sheet in "$work/a.txt" "$work/five.txt"; do
-    # The key: "N. function", then its lines; the cost follows " — ".
+    # The key: "N. function", then its lines; a single form's cost follows " — ".
     sed -n '/^Ответы/,$p' "$sheet" >"$work/key"
     while IFS= read -r line; do
+        form=
         case "$line" in
             [0-9]*". "*) func=${line#*. } ;;
             "Минимальная ДНФ: "* | "Минимальная КНФ: "*)
                 form=${line#*: }
-                form=${form%% — *}
-                out=$("$zvl" --check "$func" "$form")
-                [ $? -eq 0 ] || fail "key of '$func': --check '$form': $out"
-                checked=$((checked + 1)) ;;
+                form=${form%% — *} ;;
+            "Минимальных "*) listed=$((listed + 1)) ;;
+            "  "[0-9]*") "*) form=${line#*) } ;;
         esac
+        if [ -n "$form" ]; then
+            out=$("$zvl" --check "$func" "$form")
+            [ $? -eq 0 ] || fail "key of '$func': --check '$form': $out"
+            checked=$((checked + 1))
+        fi
     done <"$work/key"
 done
-[ $checked -eq 28 ] || fail "key answers checked: $checked, expected 28"
+[ $checked -eq 81 ] || fail "key answers checked: $checked, expected 81"
+[ $listed -eq 18 ] || fail "keys with several minimal forms: $listed, expected 18"
+# The PDF's key says what the text's does: the same counts of minimal and dead-end forms.
+if command -v pdftotext >/dev/null; then
+    ex 4 --vars 5 --seed 3 --output "$work/five.pdf" || fail "--exercises pdf 5 variables: exit $?"
+    ex 4 --vars 5 --seed 3 --output "$work/five.txt" || fail "--exercises txt 5 variables: exit $?"
+    counts() { grep -o 'Минимальн[ыа][ях] [ДК]НФ: [0-9]*\( (литералов: [0-9]*)\)\?\|Тупиковых [ДК]НФ: [0-9]*' "$1"; }
+    pdftotext "$work/five.pdf" "$work/five-pdf.txt"
+    counts "$work/five.txt" >"$work/counts-txt"
+    counts "$work/five-pdf.txt" >"$work/counts-pdf"
+    [ "$(wc -l <"$work/counts-txt")" -eq 16 ] || fail "five.txt: not 16 key lines with counts"
+    cmp -s "$work/counts-txt" "$work/counts-pdf" || fail "the PDF's key differs from the text's: $(diff "$work/counts-txt" "$work/counts-pdf")"
+else
+    echo "pdftotext is missing: the PDF's key is not compared (scripts/install-deps.sh installs it)"
+    status=1
+fi
 
 # Options that cannot work: one line on standard error, exit 2; a file that cannot be written: 1.
 for args in "0 --vars 4 --output $work/x.txt" "3 --vars 9 --output $work/x.txt" "3 --vars 4" \

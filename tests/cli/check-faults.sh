@@ -168,7 +168,7 @@ done <<'TABLE'
 2: 0-3|1|0|ВЕРНО
 2: 0-3|0|1|НЕ РАВНА
 2: 0, 1|0|1|
-3: 0, 1; d: 3|¬x1¬x2 ∨ ¬x1x3|1|ЛИШНЯЯ: 2-я конъюнкция ¬x1·x3 — лишняя: её набор 1 покрыт другими
+3: 0, 1; d: 3|¬x1¬x2 ∨ ¬x1x3|1|ЛИШНЯЯ: это сокращённая ДНФ: все простые импликанты; 2-я конъюнкция ¬x1·x3 — лишняя: её набор 1 покрыт другими
 TABLE
 
 # ---- --check-file: lines bounded, memory flat. ---------------------------------------------
@@ -185,7 +185,7 @@ if ! grep -aq __asan_init "$zvl"; then  # an address-space limit needs a build w
     awk 'BEGIN { for (i = 0; i < 200000; ++i) printf "n%d\tx1\n", i }' >>"$tmp/big.txt"
     out=$(prlimit --as=300000000 "$zvl" --check-file "$f" "$tmp/big.txt" 2>"$tmp/err"); code=$?
     [ $code -eq 1 ] || fail "--check-file of 40 MB and 200,000 lines in 300 MB: exit $code: $(cat "$tmp/err")"
-    printf '%s\n' "$out" | tail -1 | grep -qF "Итого ответов: 200001;" || fail "big file summary: $(printf '%s\n' "$out" | tail -1)"
+    printf '%s\n' "$out" | tail -1 | grep -qxF "Итого: верно 0 из 200001" || fail "big file summary: $(printf '%s\n' "$out" | tail -1)"
 fi
 
 # ---- The window: no arguments, a display that cannot be reached. ---------------------------

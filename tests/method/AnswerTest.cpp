@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <random>
 #include <set>
@@ -219,6 +220,14 @@ TEST(Answer, EachVerdictWithItsEvidence)
         {f, "¬x1¬x3 ∨ ¬x2x3 ∨ x1x2 ∨ x1x3", K::Redundant, {3},
          "4-я конъюнкция x1·x3 — лишняя: её наборы 5, 7 покрыты другими конъюнкциями"},
         {f, "x1x2 ∨ ¬x1¬x3 ∨ ¬x2x3 ∨ x1x2", K::Redundant, {3}, "4-я конъюнкция x1·x2 — лишняя: она повторяет 1-ю"},
+        // The reduced DNF: each conjunction can go alone, not all together; at most three at once.
+        {f, "¬x1¬x2 ∨ ¬x1¬x3 ∨ ¬x2x3 ∨ x2¬x3 ∨ x1x3 ∨ x1x2", K::Redundant, {0, 1, 2, 3, 4, 5},
+         "это сокращённая ДНФ: все простые импликанты; 1-я конъюнкция ¬x1·¬x2 — лишняя: её наборы 0, 1 покрыты"},
+        {f, "¬x1¬x2 ∨ ¬x1¬x3 ∨ ¬x2x3 ∨ x2¬x3 ∨ x1x3 ∨ x1x2", K::Redundant, {0, 1, 2, 3, 4, 5},
+         "; все вместе вычеркнуть нельзя: ДНФ станет не равной функции; вместе можно вычеркнуть самое большее 3: "
+         "2-ю ¬x1·¬x3, 3-ю ¬x2·x3, 6-ю x1·x2"},
+        {f, "x1x2 ∨ ¬x1¬x3 ∨ ¬x2x3 ∨ x1x2 ∨ x1x3", K::Redundant, {3, 4},
+         "5-я конъюнкция x1·x3 — лишняя: её наборы 5, 7 покрыты другими конъюнкциями; вычеркнуть можно и все их вместе"},
         {f, "¬x1¬x3 ∨ ¬x2x3 ∨ x2¬x3 ∨ x1x3", K::NotMinimal, {},
          ", но не минимальная: литералов 8, а в минимальной ДНФ 6"},
         {f, "x1·x2 ∨ ¬x1·¬x3 ∨ ¬x2·x3", K::Correct, {}, "это минимальная ДНФ (литералов: 6) — ТДНФ "},
@@ -593,3 +602,113 @@ TEST(Answer, AnUnprovenBestIsNeverCalledMinimal)
         EXPECT_EQ(VerdictLine(v).find("минимальная"), std::string::npos) << VerdictLine(v);
     }
 }
+
+namespace {
+
+// Covers with redundant terms: the reduced form, and dead-end forms with primes added and
+// terms repeated. Against a search of every subset of the answer's terms, from the truth
+// table: the terms named droppable together are a largest set whose removal keeps the
+// function, and the reduced form is named as such.
+TEST(Answer, RedundantTermsDroppedTogetherAsMostAsTheFunctionAllows)
+{
+    std::mt19937 rng(7321);
+    int together = 0, notAll = 0, reduced = 0;
+    for (int round = 0; round < 1500; ++round) {
+        Function f;
+        f.vars = 3 + int(rng() % 2);
+        for (uint32_t set = 0; set < f.Sets(); ++set) {
+            const uint32_t r = rng() % 10;
+            if (r < 5)
+                f.ones.push_back(set);
+            else if (r == 5)
+                f.dontCares.push_back(set);
+        }
+        if (f.ones.empty() || f.ones.size() + f.dontCares.size() == f.Sets())
+            continue;
+        const Solution s = Solve(f);
+        const Side side = rng() % 3 == 0 ? Side::Cnf : Side::Dnf;
+        const SideSolution& ss = side == Side::Dnf ? s.dnf : s.cnf;
+        std::vector<Term> terms;
+        const int kind = int(rng() % 3);
+        if (kind == 0) {
+            terms = ss.primes;  // the reduced form
+        } else {
+            for (int p : ss.deadEnds[rng() % ss.deadEnds.size()])
+                terms.push_back(ss.primes[size_t(p)]);
+            for (const Term& p : ss.primes)
+                if (rng() % 2 && std::find(terms.begin(), terms.end(), p) == terms.end())
+                    terms.push_back(p);
+            if (kind == 2)
+                terms.push_back(terms[rng() % terms.size()]);  // a repeated term
+        }
+        std::shuffle(terms.begin(), terms.end(), rng);
+        if (terms.size() > 14)
+            continue;
+        const std::string text = FormText(terms, f.vars, side);
+        const Verdict v = CheckAnswer(s, text);
+        const std::string what = FunctionText(f) + " | " + text + " | " + VerdictLine(v);
+        // The largest removable set, by every subset.
+        const Value target = side == Side::Dnf ? Value::One : Value::Zero;
+        auto keeps = [&](uint32_t removed) {
+            for (uint32_t set = 0; set < f.Sets(); ++set) {
+                if (f.At(set) != target)
+                    continue;
+                bool covered = false;
+                for (size_t t = 0; t < terms.size() && !covered; ++t)
+                    covered = !(removed >> t & 1) && terms[t].Covers(set);
+                if (!covered)
+                    return false;
+            }
+            return true;
+        };
+        int largest = 0;
+        for (uint32_t removed = 0; removed < (1u << terms.size()); ++removed)
+            if (std::popcount(removed) > largest && keeps(removed))
+                largest = std::popcount(removed);
+        if (largest == 0) {
+            EXPECT_NE(v.kind, VerdictKind::Redundant) << what;
+            continue;
+        }
+        ASSERT_EQ(v.kind, VerdictKind::Redundant) << what;
+        auto order = [](const Term& a, const Term& b) { return std::pair(a.mask, a.value) < std::pair(b.mask, b.value); };
+        std::vector<Term> answerSet = terms, primeSet = ss.primes;
+        std::sort(answerSet.begin(), answerSet.end(), order);
+        std::sort(primeSet.begin(), primeSet.end(), order);
+        const bool isReduced = answerSet == primeSet;  // every prime, each once
+        EXPECT_EQ(v.reduced, isReduced) << what;
+        EXPECT_EQ(v.evidence.rfind(std::string("это сокращённая ") + (side == Side::Dnf ? "ДНФ" : "КНФ") + ": все простые",
+                                   0) == 0,
+                  isReduced)
+            << what;
+        reduced += isReduced;
+        if (v.faulty.size() < 2) {
+            EXPECT_EQ(largest, 1) << what;
+            EXPECT_TRUE(v.droppableTogether.empty()) << what;
+            continue;
+        }
+        ++together;
+        EXPECT_TRUE(v.togetherLargest) << what;
+        EXPECT_EQ(int(v.droppableTogether.size()), largest) << what;
+        uint32_t removed = 0;
+        for (int i : v.droppableTogether) {
+            EXPECT_TRUE(std::binary_search(v.faulty.begin(), v.faulty.end(), i)) << what;  // each droppable alone too
+            removed |= 1u << i;
+        }
+        EXPECT_TRUE(keeps(removed)) << what;
+        if (size_t(largest) == v.faulty.size()) {
+            EXPECT_NE(v.evidence.find("; вычеркнуть можно и все их вместе"), std::string::npos) << what;
+        } else {
+            ++notAll;
+            EXPECT_NE(v.evidence.find("все вместе вычеркнуть нельзя: " + std::string(side == Side::Dnf ? "ДНФ" : "КНФ") +
+                                      " станет не равной функции; вместе можно вычеркнуть самое большее " +
+                                      std::to_string(largest) + ": "),
+                      std::string::npos)
+                << what;
+        }
+    }
+    EXPECT_GT(together, 50);
+    EXPECT_GT(notAll, 20);
+    EXPECT_GT(reduced, 20);
+}
+
+}  // namespace

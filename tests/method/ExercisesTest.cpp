@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -117,15 +120,8 @@ TEST(Exercises, TextHasTheSolveForms)
         const std::string key = KeyText(s);
         EXPECT_NE(text.find(number + FunctionText(s.function) + "\n" + key), std::string::npos);
         EXPECT_NE(key.find("Сокращенная ДНФ: " + FormText(s.dnf.primes, 4, Side::Dnf) + "\n"), std::string::npos);
-        EXPECT_NE(key.find("Минимальная ДНФ: " + FormText(s.dnf, s.dnf.minimum) + " — конъюнкций: " +
-                           std::to_string(s.dnf.minimum.size()) + ", литералов: " +
-                           std::to_string(s.dnf.minimumLiterals) + "\n"),
-                  std::string::npos);
-        EXPECT_NE(key.find("Минимальная КНФ: " + FormText(s.cnf, s.cnf.minimum) + " — дизъюнкций: " +
-                           std::to_string(s.cnf.minimum.size()) + ", литералов: " +
-                           std::to_string(s.cnf.minimumLiterals) + "\n"),
-                  std::string::npos);
         EXPECT_NE(key.find("Тупиковых ДНФ: " + std::to_string(s.dnf.deadEndCount) + "\n"), std::string::npos);
+        EXPECT_NE(key.find("Тупиковых КНФ: " + std::to_string(s.cnf.deadEndCount) + "\n"), std::string::npos);
     }
     EXPECT_NE(text.find("\nОтветы (--seed 42):\n"), std::string::npos);
     // The HTML: each exercise with its sets and its truth table; the key after a page break.
@@ -136,6 +132,285 @@ TEST(Exercises, TextHasTheSolveForms)
         sets.replace(at, 3, "\u2060–\u2060");
     EXPECT_NE(html.find("Найти МДНФ и МКНФ функции f(x1, x2, x3, x4), равной 1 на наборах " + sets), std::string::npos);
     EXPECT_EQ(KeyHtml(sheet).rfind("<h1 class=\"key\"", 0), 0u);
+}
+
+// A form as a sorted list of its terms' (mask, value).
+using Form = std::vector<std::pair<uint32_t, uint32_t>>;
+
+// An oracle of its own, from the truth table alone: every prime cube of a side (up to 6
+// variables), every irredundant cover of its targets by them, and the covers with the fewest
+// literals.
+struct Oracle {
+    std::vector<Form> deadEnds;
+    int minimumLiterals = 0;
+    std::set<Form> minimal;
+
+    Oracle(const Function& f, Side side)
+    {
+        const int n = f.vars;
+        const uint32_t sets = 1u << n;
+        const Value target = side == Side::Dnf ? Value::One : Value::Zero;
+        auto allowed = [&](uint32_t x) { return f.At(x) != (side == Side::Dnf ? Value::Zero : Value::One); };
+        auto implicant = [&](uint32_t mask, uint32_t value) {
+            for (uint32_t x = 0; x < sets; ++x)
+                if ((x & mask) == value && !allowed(x))
+                    return false;
+            return true;
+        };
+        std::vector<uint32_t> targets;
+        for (uint32_t x = 0; x < sets; ++x)
+            if (f.At(x) == target)
+                targets.push_back(x);
+        struct Prime {
+            uint32_t mask, value;
+            uint64_t covers;  // bits by position in targets
+        };
+        std::vector<Prime> primes;
+        for (uint32_t mask = 0; mask < sets; ++mask)
+            for (uint32_t value = mask;; value = (value - 1) & mask) {
+                bool prime = implicant(mask, value);
+                for (uint32_t b = mask; b && prime; b &= b - 1) {
+                    const uint32_t bit = b & -b;
+                    prime = !implicant(mask ^ bit, value & ~bit);
+                }
+                uint64_t covers = 0;
+                for (size_t t = 0; t < targets.size(); ++t)
+                    if ((targets[t] & mask) == value)
+                        covers |= uint64_t(1) << t;
+                if (prime && covers)
+                    primes.push_back({mask, value, covers});
+                if (value == 0)
+                    break;
+            }
+        const uint64_t all = targets.size() == 64 ? ~uint64_t(0) : (uint64_t(1) << targets.size()) - 1;
+        std::vector<uint64_t> rest(primes.size() + 1, 0);  // what primes i … cover
+        for (size_t i = primes.size(); i-- > 0;)
+            rest[i] = rest[i + 1] | primes[i].covers;
+        std::vector<int> chosen;
+        // Include or leave out each prime in turn; a chosen prime that others cover stays
+        // redundant whatever is added, so that branch ends.
+        auto irredundant = [&] {
+            for (size_t a = 0; a < chosen.size(); ++a) {
+                uint64_t others = 0;
+                for (size_t b = 0; b < chosen.size(); ++b)
+                    if (b != a)
+                        others |= primes[size_t(chosen[b])].covers;
+                if ((primes[size_t(chosen[a])].covers & ~others) == 0)
+                    return false;
+            }
+            return true;
+        };
+        auto walk = [&](auto& self, size_t i, uint64_t covered) -> void {
+            if ((covered | rest[i]) != all || !irredundant())
+                return;
+            if (covered == all) {
+                Form form;
+                for (int p : chosen)
+                    form.push_back({primes[size_t(p)].mask, primes[size_t(p)].value});
+                std::sort(form.begin(), form.end());
+                deadEnds.push_back(form);
+                return;
+            }
+            chosen.push_back(int(i));
+            self(self, i + 1, covered | primes[i].covers);
+            chosen.pop_back();
+            self(self, i + 1, covered);
+        };
+        walk(walk, 0, 0);
+        auto literals = [](const Form& form) {
+            int l = 0;
+            for (const auto& t : form)
+                l += std::popcount(t.first);
+            return l;
+        };
+        minimumLiterals = INT32_MAX;
+        for (const Form& d : deadEnds)
+            minimumLiterals = std::min(minimumLiterals, literals(d));
+        for (const Form& d : deadEnds)
+            if (literals(d) == minimumLiterals)
+                minimal.insert(d);
+    }
+};
+
+Form FormOf(const std::vector<Term>& terms)
+{
+    Form form;
+    for (const Term& t : terms)
+        form.push_back({t.mask, t.value});
+    std::sort(form.begin(), form.end());
+    return form;
+}
+
+Form FormOf(const SideSolution& s, const std::vector<int>& which)
+{
+    std::vector<Term> terms;
+    for (int p : which)
+        terms.push_back(s.primes[size_t(p)]);
+    return FormOf(terms);
+}
+
+// The key's minimal forms of one side, read back from its text.
+struct KeyForms {
+    bool single = false;       // "Минимальная ДНФ: …"
+    std::string count;         // the k of "Минимальных ДНФ: k (литералов: l):", "не менее k" too
+    int literals = -1;
+    std::vector<Form> forms;   // the forms listed
+    std::string more;          // the tail of "  … и ещё …"
+    std::string deadEnds;      // "Тупиковых ДНФ: …"
+};
+
+KeyForms ReadKey(const std::string& key, Side side, int vars)
+{
+    const std::string name = side == Side::Dnf ? "ДНФ" : "КНФ";
+    KeyForms k;
+    std::istringstream in(key);
+    bool inList = false;
+    auto form = [&](const std::string& text) {
+        const AnswerReading r = ReadAnswer(text, vars);
+        EXPECT_TRUE(r.ok) << text;
+        EXPECT_TRUE(r.side == side || r.terms.size() <= 1) << text;
+        k.forms.push_back(FormOf(r.terms));
+    };
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("Минимальная " + name + ": ", 0) == 0) {
+            k.single = true;
+            const std::string rest = line.substr(("Минимальная " + name + ": ").size());
+            form(rest.substr(0, rest.find(" — ")));
+            k.literals = std::stoi(rest.substr(rest.find("литералов: ") + std::string("литералов: ").size()));
+        } else if (line.rfind("Минимальных " + name + ": ", 0) == 0) {
+            const std::string rest = line.substr(("Минимальных " + name + ": ").size());
+            k.count = rest.substr(0, rest.find(" (литералов: "));
+            k.literals = std::stoi(rest.substr(rest.find("литералов: ") + std::string("литералов: ").size()));
+            inList = true;
+            continue;
+        } else if (inList && line.rfind("  … и ещё ", 0) == 0) {
+            k.more = line.substr(std::string("  … и ещё ").size());
+        } else if (inList && line.rfind("  ", 0) == 0) {
+            const std::string number = std::to_string(k.forms.size() + 1) + ") ";
+            EXPECT_EQ(line.substr(2, number.size()), number) << line;
+            form(line.substr(2 + number.size()));
+            continue;
+        } else if (line.rfind("Тупиковых " + name + ": ", 0) == 0) {
+            k.deadEnds = line.substr(("Тупиковых " + name + ": ").size());
+        }
+        inList = false;
+    }
+    return k;
+}
+
+// Functions of 4 and 5 variables, some with don't-cares, drawn from fixed seeds; constants
+// left out.
+std::vector<Function> SampleFunctions()
+{
+    std::vector<Function> out;
+    Draw draw(2024);
+    for (int i = 0; i < 360; ++i) {
+        Function f;
+        f.vars = i < 240 ? 4 : 5;
+        const bool dontCares = i % 3 == 2;
+        for (uint32_t x = 0; x < f.Sets(); ++x) {
+            const uint32_t r = draw.Below(8);
+            if (dontCares && r == 0)
+                f.dontCares.push_back(x);
+            else if (r >= 4)
+                f.ones.push_back(x);
+        }
+        if (!f.ones.empty() && f.ones.size() + f.dontCares.size() < f.Sets())
+            out.push_back(f);
+    }
+    return out;
+}
+
+TEST(Exercises, KeyListsEveryMinimalFormAndCountsTheDeadEnds)
+{
+    std::vector<Function> functions = SampleFunctions();
+    for (int vars : {4, 5})
+        for (const Exercise& e : MakeExercises(Options(12, vars, 77)).exercises)
+            functions.push_back(e.solution.function);
+    std::map<std::string, int> seen;  // "one", "several", "past ten"
+    for (const Function& f : functions) {
+        const Solution s = Solve(f);
+        const std::string key = KeyText(s);
+        for (const SideSolution* side : {&s.dnf, &s.cnf}) {
+            const Oracle o(f, side->side);
+            const std::string what = FunctionText(f) + (side->side == Side::Dnf ? " ДНФ" : " КНФ");
+            // What the solution knows, against the oracle.
+            const MinimalForms m = KnownMinimalForms(*side);
+            ASSERT_TRUE(m.proven && m.complete) << what;
+            std::set<Form> known;
+            for (int d : m.forms)
+                known.insert(FormOf(*side, side->deadEnds[size_t(d)]));
+            EXPECT_EQ(known, o.minimal) << what;
+            EXPECT_EQ(m.literals, o.minimumLiterals) << what;
+            EXPECT_TRUE(side->deadEndCountExact) << what;
+            EXPECT_EQ(side->deadEndCount, o.deadEnds.size()) << what;
+            // What the key says, read back.
+            const KeyForms k = ReadKey(key, side->side, f.vars);
+            EXPECT_EQ(k.literals, o.minimumLiterals) << what;
+            EXPECT_EQ(k.deadEnds, std::to_string(o.deadEnds.size())) << what;
+            EXPECT_EQ(k.single, o.minimal.size() == 1) << what << "\n" << key;
+            if (!k.single) {
+                EXPECT_EQ(k.count, std::to_string(o.minimal.size())) << what;
+            }
+            EXPECT_EQ(k.forms.size(), std::min<size_t>(o.minimal.size(), KeyFormsShown)) << what;
+            EXPECT_EQ(std::set<Form>(k.forms.begin(), k.forms.end()).size(), k.forms.size()) << what;
+            for (const Form& form : k.forms)
+                EXPECT_TRUE(o.minimal.count(form)) << what;
+            EXPECT_EQ(k.more, o.minimal.size() > KeyFormsShown ? std::to_string(o.minimal.size() - KeyFormsShown)
+                                                               : std::string())
+                << what;
+            ++seen[o.minimal.size() == 1 ? "one" : o.minimal.size() <= KeyFormsShown ? "several" : "past ten"];
+        }
+    }
+    // The sample has each kind of key.
+    EXPECT_GT(seen["one"], 0);
+    EXPECT_GT(seen["several"], 0);
+    EXPECT_GT(seen["past ten"], 0);
+}
+
+TEST(Exercises, KeyClaimsNoMoreThanIsKnown)
+{
+    // With the listing's budget cut to nothing the list of dead-end forms is no longer known
+    // to be in order or whole: the key says what is known, and that is true.
+    Limits cut;
+    cut.listBudget = 1;
+    cut.countBudget = 1;
+    cut.minimumBudget = 1;
+    int partial = 0;
+    for (const Function& f : SampleFunctions()) {
+        if (f.vars != 5)
+            continue;
+        const Solution s = Solve(f, cut);
+        const std::string key = KeyText(s);
+        for (const SideSolution* side : {&s.dnf, &s.cnf}) {
+            const Oracle o(f, side->side);
+            const std::string what = FunctionText(f) + (side->side == Side::Dnf ? " ДНФ" : " КНФ");
+            const MinimalForms m = KnownMinimalForms(*side);
+            const KeyForms k = ReadKey(key, side->side, f.vars);
+            if (!m.proven) {
+                EXPECT_NE(key.find(std::string("Лучшая найденная ") + (side->side == Side::Dnf ? "ДНФ" : "КНФ") +
+                                   " (минимальность не доказана): "),
+                          std::string::npos)
+                    << what;
+                continue;
+            }
+            for (const Form& form : k.forms)
+                EXPECT_TRUE(o.minimal.count(form)) << what << "\n" << key;  // only minimal forms are listed as such
+            EXPECT_LE(m.forms.size(), o.minimal.size()) << what;
+            if (m.complete) {
+                EXPECT_EQ(m.forms.size(), o.minimal.size()) << what;
+            } else {
+                ++partial;
+                EXPECT_FALSE(k.single) << what;
+                EXPECT_EQ(k.count, "не менее " + std::to_string(m.forms.size())) << what;
+            }
+            if (side->deadEndCountExact)
+                EXPECT_EQ(side->deadEndCount, o.deadEnds.size()) << what;
+            else
+                EXPECT_LT(side->deadEndCount, o.deadEnds.size()) << what;
+        }
+    }
+    EXPECT_GT(partial, 0);
 }
 
 // Counts the non-overlapping occurrences of `what`.
