@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
