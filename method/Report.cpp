@@ -785,8 +785,8 @@ std::vector<Block> TruthTable(const Formula& formula, const Function& f, size_t 
     }
     b.push_back(TableBlock(std::move(t), Detail::Both));
     if (rows < sets)
-        b.push_back(Note({T("Показаны наборы 0–" + N(rows - 1) + "; остальные " + N(sets - rows) + " строк из " +
-                            N(sets) + " здесь опущены. Скопированный текст решения (кнопка «Копировать», "
+        b.push_back(Note({T("Показаны наборы 0–" + N(rows - 1) + "; здесь опущено строк: " + N(sets - rows) + " из " +
+                            N(sets) + ". Скопированный текст решения (кнопка «Копировать», "
                             "zvl --solve) содержит таблицу целиком.")}));
     std::vector<uint32_t> zeros;
     for (uint32_t s = 0; s < sets; ++s)

@@ -198,8 +198,8 @@ TEST(Report, LongTruthTableIsCutInDocumentsOnly)
         EXPECT_EQ(TruthTableOf(r.truthTableDocument).rows.size(), DocumentTruthRows);
         bool said = false;
         for (const Block& b : r.truthTableDocument)
-            said |= writers::LineText(b.line).find("остальные " + std::to_string(sets - DocumentTruthRows) + " строк из " +
-                                                  std::to_string(sets) + " здесь опущены") != std::string::npos;
+            said |= writers::LineText(b.line).find("здесь опущено строк: " + std::to_string(sets - DocumentTruthRows) +
+                                                  " из " + std::to_string(sets) + ".") != std::string::npos;
         EXPECT_TRUE(said) << formula;
         const std::string text = writers::ReportText(r);
         std::string last = std::to_string(sets - 1);  // the last row's number, at a line's start
