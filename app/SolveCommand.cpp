@@ -188,7 +188,11 @@ int Solve(const Args& args)
         boxes = std::make_unique<method::Boxes>(MinimiseInEngine(read.function.vars, read.entered));
     const method::Solution solution =
         method::Solve(read.function, {}, read.fitsGrid ? &read.entered : nullptr);
-    const method::Report report = method::MakeReport(solution, boxes.get());
+    // A formula's report opens with its truth table; the reading is the formula fully
+    // parenthesised, which reads back as the same tree.
+    const method::FormulaReading formula =
+        read.formula.empty() ? method::FormulaReading{} : method::ReadFormula(read.formula, read.function.vars);
+    const method::Report report = method::MakeReport(solution, boxes.get(), formula.ok ? &formula.formula : nullptr);
     if (args.size() == 3) {
         OutputKind kind = OutputKind::Text;
         OutputKindOf("--solve", args[2], kind);

@@ -717,6 +717,84 @@ void SideReport::Minimum(std::vector<Block>& b) const
     b.push_back(Para({T(Capital(costs) + "\u00A01.")}, Detail::Full));
 }
 
+// ---- The truth table of a formula.
+
+Span FormulaSpan(std::string text, Look look = Look::Plain)
+{
+    Span s = T(std::move(text), look);
+    s.kind = Span::Kind::Formula;
+    return s;
+}
+
+// The truth table: the sets, then a column per subformula in the order they are computed
+// (children before parents; a variable, a constant and a repeated subformula get none), then
+// f. `rows`: how many rows it shows, from set 0.
+std::vector<Block> TruthTable(const Formula& formula, const Function& f, size_t rows)
+{
+    const int n = formula.vars;
+    const size_t sets = size_t(1) << n;
+    const std::vector<FormulaColumn> values = FormulaColumns(formula);
+    const int root = formula.Root();
+    std::vector<int> columns;
+    std::vector<std::string> texts;
+    for (int i = 0; i < root; ++i) {
+        const FormulaOp op = formula.nodes[size_t(i)].op;
+        if (op == FormulaOp::Variable || op == FormulaOp::Constant)
+            continue;
+        std::string text = FormulaText(formula, i);
+        if (std::find(texts.begin(), texts.end(), text) != texts.end())
+            continue;
+        columns.push_back(i);
+        texts.push_back(std::move(text));
+    }
+    columns.push_back(root);
+
+    std::vector<Block> b;
+    b.push_back(Heading("Таблица истинности", 2, Detail::Both));
+    b.push_back(Para({T("f = "), FormulaSpan(FormulaText(formula))}));
+    b.push_back(Note({T("Столбец на каждую подформулу в том порядке, в каком их вычисляют: сначала внутренние, "
+                        "затем содержащие их; последний столбец — вся формула f.")}));
+    Table t;
+    t.header.push_back(C("№", Cell::Align::Right));
+    t.plain.push_back(Col(0, "", true, true));
+    for (int v = 1; v <= n; ++v) {
+        t.header.push_back(C(Line{FormulaSpan("x" + N(size_t(v)))}, Cell::Align::Center));
+        t.plain.push_back(Col(0, "  ", true));
+    }
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const bool last = c + 1 == columns.size();
+        t.header.push_back(C(Line{last ? T("f", Look::Bold) : FormulaSpan(texts[c])}, Cell::Align::Center));
+        t.plain.push_back(Col(0, "  ", true));
+    }
+    auto bit = [](const FormulaColumn& col, size_t s) { return (col[s / 64] >> (s % 64)) & 1; };
+    for (size_t s = 0; s < sets && s < rows; ++s) {
+        std::vector<Cell> row{C(N(s), Cell::Align::Right)};
+        for (int v = 1; v <= n; ++v)
+            row.push_back(C(N((s >> (n - v)) & 1), Cell::Align::Center));
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const bool last = c + 1 == columns.size();
+            row.push_back(C(Line{T(N(bit(values[size_t(columns[c])], s)), last ? Look::Bold : Look::Plain)},
+                            Cell::Align::Center));
+        }
+        t.rows.push_back(std::move(row));
+    }
+    b.push_back(TableBlock(std::move(t), Detail::Both));
+    if (rows < sets)
+        b.push_back(Note({T("Показаны наборы 0–" + N(rows - 1) + "; здесь опущено строк: " + N(sets - rows) + " из " +
+                            N(sets) + ". Скопированный текст решения (кнопка «Копировать», "
+                            "zvl --solve) содержит таблицу целиком.")}));
+    std::vector<uint32_t> zeros;
+    for (uint32_t s = 0; s < sets; ++s)
+        if (!std::binary_search(f.ones.begin(), f.ones.end(), s) &&
+            !std::binary_search(f.dontCares.begin(), f.dontCares.end(), s))
+            zeros.push_back(s);
+    b.push_back(Para(f.ones.empty() ? Line{T("f = 1 ни на одном наборе: СДНФ нет (f = 0).")}
+                                    : Line{T("f = 1 на наборах "), SetsOf(f.ones), T(": по ним строится СДНФ.")}));
+    b.push_back(Para(zeros.empty() ? Line{T("f = 0 ни на одном наборе: СКНФ нет (f = 1).")}
+                                   : Line{T("f = 0 на наборах "), SetsOf(zeros), T(": по ним строится СКНФ.")}));
+    return b;
+}
+
 }  // namespace
 
 std::string PartTitle(Part part, Side side)
@@ -732,7 +810,7 @@ std::string PartTitle(Part part, Side side)
     }
 }
 
-Report MakeReport(const Solution& s, const Boxes* boxes)
+Report MakeReport(const Solution& s, const Boxes* boxes, const Formula* formula)
 {
     const Function& f = s.function;
     Report r;
@@ -760,6 +838,11 @@ Report MakeReport(const Solution& s, const Boxes* boxes)
     if (!boxes)
         r.opening.push_back(Note({T("Эта функция не из главного окна.")}));
     r.opening.push_back(Para(r.summary, Detail::Full));
+    if (formula && formula->vars == f.vars && !formula->nodes.empty()) {
+        r.truthTable = TruthTable(*formula, f, f.Sets());
+        r.truthTableDocument = f.Sets() > DocumentTruthRows ? TruthTable(*formula, f, DocumentTruthRows) : r.truthTable;
+        r.truthTable.push_back(Gap());
+    }
 
     for (int i = 0; i < 2; ++i) {
         const SideSolution& ss = i == 0 ? s.dnf : s.cnf;

@@ -9,6 +9,7 @@
 // lists and the Petrick steps belong to both.
 #pragma once
 
+#include "Formula.h"
 #include "Method.h"
 #include "Text.h"
 
@@ -45,6 +46,7 @@ struct Span {
         PrimeDef,    // P1 = its term, on one line
         Product,     // primes joined by ·
         Sum,         // primes joined by ∨, in parentheses when more than one
+        Formula,     // a formula or subformula in `text`, in the ¬ notation FormulaText writes
     };
     Kind kind = Kind::Text;
     Look look = Look::Plain;
@@ -134,12 +136,20 @@ struct Report {
     Line summary;                      // the minimal DNF and CNF with their costs
     std::vector<Block> opening;        // before the sides
     ReportSide sides[2];               // DNF, CNF
+    // When the function was given as a formula, its truth table, the first step, after the
+    // opening: in full (the window's first tab and the plain text) and as the saved documents
+    // hold it (for 7–8 variables the first rows, saying how many are left out). Else empty.
+    std::vector<Block> truthTable, truthTableDocument;
 
     const ReportSide& SideOf(Side side) const { return sides[side == Side::Dnf ? 0 : 1]; }
     const ReportPart& PartOf(Side side, Part part) const { return SideOf(side).parts[size_t(part)]; }
 };
 
-// The report of `s`; `boxes` only when the function is the main window's (its DNF boxes).
-Report MakeReport(const Solution& s, const Boxes* boxes = nullptr);
+// The report of `s`; `boxes` only when the function is the main window's (its DNF boxes);
+// `formula` only when the function was given by it (then the report opens with its truth table).
+Report MakeReport(const Solution& s, const Boxes* boxes = nullptr, const Formula* formula = nullptr);
+
+// Rows of a truth table the saved documents show; a longer table (7–8 variables) is cut there.
+constexpr size_t DocumentTruthRows = 32;
 
 }  // namespace method

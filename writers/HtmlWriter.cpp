@@ -73,6 +73,26 @@ QString CellHtml(const char* tag, const Cell& c)
     return h + ">" + LineHtml(c.line) + "</" + tag + ">";
 }
 
+// A formula in the ¬ notation in the rich one: x with its index below, a negated variable
+// with a bar over the x; the rest as written (a line may break at its spaces, never inside a
+// literal).
+QString FormulaHtml(const std::string& text)
+{
+    const QString s = QString::fromStdString(text);
+    QString h;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const bool negated = s[i] == QChar(0x00AC) && i + 2 < s.size() && s[i + 1] == 'x' && s[i + 2].isDigit();
+        const qsizetype x = negated ? i + 1 : i;
+        if (s[x] == 'x' && x + 1 < s.size() && s[x + 1].isDigit()) {
+            h += Literal(s[x + 1].digitValue(), negated);
+            i = x + 1;
+        } else {
+            h += QString(s[i]).toHtmlEscaped();
+        }
+    }
+    return h;
+}
+
 const char* const TableTag = "<table border=\"1\" cellspacing=\"0\">";
 
 // The columns [from, to) of `t` with its first `t.kept` in front; when `onlyFilled`, the rows
@@ -171,6 +191,7 @@ QString SpanHtml(const Span& span)
     QString h;
     switch (span.kind) {
     case Span::Kind::Text: h = TextHtml(span.text); break;
+    case Span::Kind::Formula: h = FormulaHtml(span.text); break;
     case Span::Kind::Break: h = "<br>"; break;
     case Span::Kind::Term: h = TermHtml(span.terms[0], span.vars, span.side); break;
     case Span::Kind::Form: h = FormHtml(span.terms, span.vars, span.side); break;
@@ -238,11 +259,13 @@ QString BlocksHtml(const std::vector<Block>& blocks, const MapLegend& legend)
 
 QString PartHtml(const Report& report, Side side, Part part) { return BlocksHtml(report.PartOf(side, part).blocks); }
 
+QString TruthTableHtml(const Report& report) { return BlocksHtml(report.truthTable); }
+
 QString SummaryHtml(const Report& report) { return LineHtml(report.summary); }
 
 QString ReportHtml(const Report& report, const MapLegend& legend)
 {
-    QString body = BlocksHtml(report.opening, legend);
+    QString body = BlocksHtml(report.opening, legend) + BlocksHtml(report.truthTableDocument, legend);
     for (const ReportSide& side : report.sides) {
         body += BlocksHtml(side.opening, legend);
         for (const ReportPart& part : side.parts)

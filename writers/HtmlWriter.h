@@ -24,6 +24,8 @@ QString BlocksHtml(const std::vector<method::Block>& blocks, const MapLegend& le
 
 // The body of one part of a side (a tab of the window).
 QString PartHtml(const method::Report& report, method::Side side, method::Part part);
+// The body of the truth table in full (the window's tab), empty without a formula.
+QString TruthTableHtml(const method::Report& report);
 // The line above the tabs: the minimal DNF and CNF with their costs.
 QString SummaryHtml(const method::Report& report);
 // The body of the whole document: both sides, the maps as pictures with their legends.

@@ -98,7 +98,8 @@ void TableText(std::string& out, const Table& t)
 std::string SpanText(const Span& span)
 {
     switch (span.kind) {
-    case Span::Kind::Text: return PlainOf(span.text);
+    case Span::Kind::Text:
+    case Span::Kind::Formula: return PlainOf(span.text);
     case Span::Kind::Break: return " ";
     case Span::Kind::Term: return TermText(span.terms[0], span.vars, span.side);
     case Span::Kind::Form: return FormText(span.terms, span.vars, span.side);
@@ -150,7 +151,7 @@ std::string BlocksText(const std::vector<Block>& blocks)
 
 std::string ReportText(const Report& report)
 {
-    std::string out = BlocksText(report.opening);
+    std::string out = BlocksText(report.opening) + BlocksText(report.truthTable);
     for (const ReportSide& side : report.sides) {
         out += BlocksText(side.opening);
         for (const ReportPart& part : side.parts)

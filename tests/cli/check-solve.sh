@@ -84,6 +84,16 @@ out=$("$zvl" --solve "(x1 → x2) ⊕ x3") || fail "formula: exit $?"
 printf '%s\n' "$out" | grep -qxF "Формула, как она прочитана: (x1 → x2) ⊕ x3" || fail "formula not said back"
 printf '%s\n' "$out" | grep -qxF "Единицы: 0, 2, 5, 6" || fail "formula: wrong ones"
 "$zvl" --solve "4: x1x2 -> !x3" --output "$tmp/f.html" && [ -s "$tmp/f.html" ] || fail "formula --output: exit $?"
+# …and it opens with the formula's truth table: a column per subformula, then f, before the
+# solution's steps; set numbers have none.
+table=$(printf '%s\n' "$out" | sed -n '/^Таблица истинности:$/,/^Исходная СДНФ/p')
+printf '%s\n' "$table" | grep -qx "№  x1  x2  x3  x1 → x2  f" || fail "formula: no truth table header: $table"
+printf '%s\n' "$table" | grep -qx "5  1   0   1   0        1" || fail "formula: truth table row 5: $table"
+[ "$(printf '%s\n' "$table" | grep -c '^[0-7]  [01]   [01]   [01]   ')" -eq 8 ] || fail "formula: not 8 rows: $table"
+printf '%s\n' "$table" | grep -qxF "f = 0 на наборах 1, 3, 4, 7: по ним строится СКНФ." || fail "formula: zeros: $table"
+"$zvl" --solve "3: 0, 2, 5, 6" | grep -q "Таблица истинности" && fail "set numbers: a truth table"
+grep -q "Таблица истинности" "$tmp/f.html" || fail "formula --output: no truth table"
+[ "$("$zvl" --solve "8: x1x8 ⊕ x4" | grep -c '^ *[0-9]\{1,3\}  [01]   [01]   ')" -eq 256 ] || fail "8 variables: not 256 rows"
 for bad in "x1 ∨" "3: x1 → x4" "(x1 ∨ x2" "x1 ↑ x2 ∨ x3"; do
     err=$("$zvl" --solve "$bad" 2>&1 >/dev/null)
     code=$?

@@ -3,6 +3,7 @@
 // and every formula the text shows reads back, through the answer reader, as the function
 // its terms stand for.
 #include "Answer.h"
+#include "Characters.h"
 #include "FunctionText.h"
 #include "Method.h"
 #include "Report.h"
@@ -99,5 +100,110 @@ TEST(Report, EveryFormReadsBackAsItsTerms)
                             << text << " on " << set << ", function " << FunctionText(f);
                 });
         ASSERT_GT(forms, 0);
+    }
+}
+
+namespace {
+
+const Table& TruthTableOf(const std::vector<Block>& blocks)
+{
+    for (const Block& b : blocks)
+        if (b.kind == Block::Kind::Table)
+            return b.table;
+    static const Table none;
+    return none;
+}
+
+std::vector<std::string> TextsOf(const std::vector<Cell>& cells)
+{
+    std::vector<std::string> texts;
+    for (const Cell& c : cells)
+        texts.push_back(writers::LineText(c.line));
+    return texts;
+}
+
+Report FormulaReport(const std::string& text)
+{
+    const FormulaReading read = ReadFormula(text);
+    EXPECT_TRUE(read.ok) << text << ": " << read.message;
+    return MakeReport(Solve(read.function), nullptr, &read.formula);
+}
+
+}  // namespace
+
+// A textbook formula's truth table: a column per subformula, innermost first, each checked
+// against the formula evaluated here by hand; the ones and zeros under it are the function's.
+TEST(Report, TruthTableOfAFormula)
+{
+    const Report r = FormulaReport("(x1 → x2) ⊕ ¬x3·x4");
+    const Table& t = TruthTableOf(r.truthTable);
+    ASSERT_EQ(TextsOf(t.header),
+              (std::vector<std::string>{"№", "x1", "x2", "x3", "x4", "x1 → x2", "¬x3", "¬x3 · x4", "f"}));
+    ASSERT_EQ(t.rows.size(), 16u);
+    std::vector<uint32_t> ones, zeros;
+    for (uint32_t s = 0; s < 16; ++s) {
+        const bool x1 = s & 8, x2 = s & 4, x3 = s & 2, x4 = s & 1;
+        const bool imp = !x1 || x2, not3 = !x3, conj = not3 && x4, f = imp != conj;
+        const std::vector<std::string> expected{std::to_string(s), x1 ? "1" : "0", x2 ? "1" : "0", x3 ? "1" : "0",
+                                                x4 ? "1" : "0",    imp ? "1" : "0", not3 ? "1" : "0",
+                                                conj ? "1" : "0",  f ? "1" : "0"};
+        EXPECT_EQ(TextsOf(t.rows[s]), expected) << "set " << s;
+        (f ? ones : zeros).push_back(s);
+    }
+    const std::string text = writers::ReportText(r);
+    EXPECT_NE(text.find("Таблица истинности:\n"), std::string::npos);
+    EXPECT_NE(text.find("f = (x1 → x2) ⊕ (¬x3 · x4)\n"), std::string::npos);
+    EXPECT_NE(text.find("f = 1 на наборах " + SetList(ones) + ": по ним строится СДНФ.\n"), std::string::npos);
+    EXPECT_NE(text.find("f = 0 на наборах " + SetList(zeros) + ": по ним строится СКНФ.\n"), std::string::npos);
+    // The table comes first, before the solution's own steps; the rows are aligned columns.
+    EXPECT_LT(text.find("Таблица истинности:"), text.find("Исходная СДНФ"));
+    EXPECT_NE(text.find("\n 5  0   1   0   1   1        1    1         0\n"), std::string::npos) << text;
+    // The documents hold the same table for so few rows.
+    EXPECT_EQ(TextsOf(TruthTableOf(r.truthTableDocument).header), TextsOf(t.header));
+    EXPECT_EQ(TruthTableOf(r.truthTableDocument).rows.size(), 16u);
+}
+
+TEST(Report, TruthTableColumnsAreTheDistinctSubformulas)
+{
+    const struct {
+        const char* formula;
+        std::vector<std::string> columns;  // after the variables
+    } cases[] = {
+        {"¬x1·x2 ∨ ¬x1·x3", {"¬x1", "¬x1 · x2", "¬x1 · x3", "f"}},  // ¬x1 once
+        {"x1 ∨ x2", {"f"}},
+        {"x2", {"f"}},                                           // a variable alone, of 2
+        {"(x1 ↑ x2) → (x1 ↓ x2)", {"x1 ↑ x2", "x1 ↓ x2", "f"}},
+        {"1 ⊕ x1x2", {"x1 · x2", "f"}},
+    };
+    for (const auto& c : cases) {
+        const Report r = FormulaReport(c.formula);
+        std::vector<std::string> header = TextsOf(TruthTableOf(r.truthTable).header);
+        const size_t before = 1 + size_t(ReadFormula(c.formula).formula.vars);  // №, x1 … xn
+        ASSERT_GT(header.size(), before) << c.formula;
+        header.erase(header.begin(), header.begin() + long(before));
+        EXPECT_EQ(header, c.columns) << c.formula;
+    }
+    // Set numbers give no truth table.
+    EXPECT_TRUE(MakeReport(Solve(ReadFunctionText("3: 1, 2").function)).truthTable.empty());
+}
+
+// 7 and 8 variables: the text holds every row; the documents the first rows and say how many
+// are left out.
+TEST(Report, LongTruthTableIsCutInDocumentsOnly)
+{
+    for (const char* formula : {"x1x2 ⊕ x3 ⊕ x4x5 ∨ x6 → x7", "(x1 ∨ x8) ⊕ x4"}) {
+        const Report r = FormulaReport(formula);
+        const size_t sets = TruthTableOf(r.truthTable).rows.size();
+        EXPECT_EQ(sets, std::string(formula).find("x8") != std::string::npos ? 256u : 128u) << formula;
+        EXPECT_EQ(TruthTableOf(r.truthTableDocument).rows.size(), DocumentTruthRows);
+        bool said = false;
+        for (const Block& b : r.truthTableDocument)
+            said |= writers::LineText(b.line).find("здесь опущено строк: " + std::to_string(sets - DocumentTruthRows) +
+                                                  " из " + std::to_string(sets) + ".") != std::string::npos;
+        EXPECT_TRUE(said) << formula;
+        const std::string text = writers::ReportText(r);
+        std::string last = std::to_string(sets - 1);  // the last row's number, at a line's start
+        last.insert(0, 1, '\n');
+        EXPECT_NE(text.find(last + "  "), std::string::npos) << formula;
     }
 }

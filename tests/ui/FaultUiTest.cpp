@@ -148,8 +148,8 @@ void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) n
 ZVL_WRAP(method::Solution, Solve, ZVL_SOLVE,
          (const method::Function& f, const method::Limits& limits, const std::vector<uint32_t>* entered), f, limits,
          entered)
-ZVL_WRAP(method::Report, MakeReport, ZVL_MAKE_REPORT, (const method::Solution& s, const method::Boxes* boxes), s,
-         boxes)
+ZVL_WRAP(method::Report, MakeReport, ZVL_MAKE_REPORT,
+         (const method::Solution& s, const method::Boxes* boxes, const method::Formula* formula), s, boxes, formula)
 ZVL_WRAP(std::string, ReportText, ZVL_REPORT_TEXT, (const method::Report& r), r)
 ZVL_WRAP(method::Boxes, ReadEngineBoxes, ZVL_READ_ENGINE_BOXES, ())
 ZVL_WRAP(QString, SummaryHtml, ZVL_SUMMARY_HTML, (const method::Report& r), r)

@@ -5,7 +5,10 @@
 
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,6 +55,32 @@ private:
         Click(Form1->ToolButtonSolution);
         QVERIFY(SolutionWindow && SolutionWindow->isVisible());
         QApplication::setActiveWindow(SolutionWindow);
+    }
+
+    // Enters a formula through «Ввести функцию» and its «Формула» form.
+    static void EnterFormula(int vars, const QString& formula)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            ran = true;
+            d->findChild<QSpinBox*>("Variables")->setValue(vars);
+            QTest::mouseClick(d->findChild<QRadioButton*>("Formula"), Qt::LeftButton);
+            QLineEdit* line = d->findChild<QLineEdit*>("Function");
+            line->clear();
+            QTest::keyClicks(line, formula);
+            QTest::mouseClick(d->findChild<QPushButton*>("Ok"), Qt::LeftButton);
+        });
+        QTest::mouseClick(Form1->ToolButtonEnter->Button(), Qt::LeftButton);
+        QVERIFY(ran);
+    }
+    static QStringList TabTitles()
+    {
+        QStringList titles;
+        for (int i = 0; i < Tabs()->count(); ++i)
+            titles << Tabs()->tabText(i);
+        return titles;
     }
 
 private slots:
@@ -113,6 +142,57 @@ private slots:
         Click(Form1->ToolButtonSolution);
         QVERIFY(!SolutionWindow->findChild<QLabel*>("Note")->isVisible());
         QVERIFY(Copied().contains("В главном окне №1: "));
+    }
+
+    // A function given by a formula opens with its truth table, a tab before the others; one
+    // given by set numbers shows the tabs it always did.
+    void truthTableTabOnlyForAFormula()
+    {
+        const QStringList usual{"Исходная СДНФ", "Склеивание", "Импликантная таблица", "Метод Петрика",
+                                "Тупиковые ДНФ", "Карта Карно", "Проверка"};
+        // Into the main window's grid (7 ones), then through «Ход решения».
+        EnterFormula(4, "(x1 -> x2) ^ !x3x4");
+        QCOMPARE(int(KolPer), 4);
+        Click(Form1->ToolButtonMin);
+        Click(Form1->ToolButtonSolution);
+        QVERIFY(SolutionWindow && SolutionWindow->isVisible());
+        QCOMPARE(TabTitles(), QStringList{"Таблица истинности"} + usual);
+        QCOMPARE(Tabs()->currentIndex(), 0);
+        auto* truth = SolutionWindow->findChild<QTextBrowser*>("TruthTableView");
+        QCOMPARE(Tabs()->currentWidget(), truth);
+        // The window's notation: x with its index below, a bar over a negated x.
+        const QString shown = truth->toPlainText();
+        QVERIFY(shown.contains(QString("x") + QChar(0x0305) + QChar(0x2083)));
+        QVERIFY(shown.contains("Столбец на каждую подформулу"));
+        const QString text = Copied();
+        QVERIFY(text.contains("Таблица истинности:\nf = (x1 → x2) ⊕ "));
+        QVERIFY(text.indexOf("Таблица истинности:") < text.indexOf("Исходная СДНФ"));
+        // The sides switch the other tabs; the table stays first.
+        QTest::mouseClick(SolutionWindow->findChild<QRadioButton*>("CnfButton"), Qt::LeftButton);
+        QCOMPARE(Tabs()->tabText(0), QString("Таблица истинности"));
+        QCOMPARE(Tabs()->tabText(1), QString("Исходная СКНФ"));
+        Tabs()->setCurrentIndex(1);
+        QVERIFY(View(0)->toPlainText().contains("Исходная СКНФ"));
+
+        // The grid changed by hand: its function is no longer the formula's.
+        Form1->EnterFunction(4, {1, 2, 3});
+        Click(Form1->ToolButtonMin);
+        Click(Form1->ToolButtonSolution);
+        QCOMPARE(TabTitles(), usual);
+        QVERIFY(!Copied().contains("Таблица истинности"));
+
+        // A formula the grid cannot hold (28 ones) opens the window at once, with its table.
+        EnterFormula(5, "x1 + x2 + x5");
+        QVERIFY(SolutionWindow->isVisible());
+        QCOMPARE(TabTitles(), QStringList{"Таблица истинности"} + usual);
+        QVERIFY(Copied().contains("\n31  "));
+
+        // Set numbers: the usual tabs, the first one loaded and shown.
+        Open(3, {0, 1, 2, 5, 6, 7});
+        QCOMPARE(TabTitles(), usual);
+        QCOMPARE(Tabs()->currentIndex(), 0);
+        QVERIFY(View(0)->toPlainText().contains("Исходная СДНФ"));
+        QVERIFY(SolutionWindow->findChild<QTextBrowser*>("TruthTableView")->toPlainText().isEmpty());
     }
 
     void copyFromAnywhere()

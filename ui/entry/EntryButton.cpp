@@ -69,10 +69,12 @@ void TForm1::ToolButtonEnterClick(TObject*)
     if (!r.ok)
         return;
     lastEntry = dialog.Current();
-    if (method::FitsGrid(r, nullptr))
+    if (method::FitsGrid(r, nullptr)) {
         EnterFunction(r.function.vars, r.entered);
-    else
-        OpenSolutionWindowFor(Handle(), r.function);
+        SetMainFormula(r.formula, r.function.vars);
+    } else {
+        OpenSolutionWindowFor(Handle(), r.function, r.formula);
+    }
 }
 
 void TForm1::EnterFunction(int variables, const std::vector<uint32_t>& sets)

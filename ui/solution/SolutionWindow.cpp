@@ -72,6 +72,18 @@ QString PartPage(const method::Report& r, Side side, int tab)
 
 QString TabTitle(int tab, Side side) { return QString::fromStdString(method::PartTitle(TabParts[tab], side)); }
 
+// A formula read back from its text (the parenthesised reading), or none.
+std::unique_ptr<method::Formula> FormulaOf(const std::string& text, int vars)
+{
+    if (text.empty())
+        return nullptr;
+    method::FormulaReading r = method::ReadFormula(text, vars);
+    return r.ok ? std::make_unique<method::Formula>(std::move(r.formula)) : nullptr;
+}
+
+std::string MainFormula;
+int MainFormulaVars = 0;
+
 }  // namespace
 
 TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -111,6 +123,12 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         views_[i]->installEventFilter(filter);
         tabs_->addTab(views_[i], TabTitle(i, Side::Dnf));
     }
+    truth_ = new QTextBrowser(this);
+    truth_->setObjectName("TruthTableView");
+    truth_->setOpenLinks(false);
+    truth_->setWordWrapMode(QTextOption::WordWrap);
+    truth_->installEventFilter(filter);
+    truth_->hide();
     karnaugh_ = new TKarnaughTab(this);
     karnaugh_->setObjectName("KarnaughTab");
     tabs_->addTab(karnaugh_, "Карта Карно");
@@ -159,12 +177,15 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 TSolutionWindow::~TSolutionWindow() = default;
 
 void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<uint32_t>* entered,
-                                   const method::Boxes* boxes)
+                                   const method::Boxes* boxes, const method::Formula* formula)
 {
     // All that can fail is made before the window changes: a failure leaves it as it was.
     auto solution = std::make_unique<method::Solution>(method::Solve(f, {}, entered));
     auto boxesCopy = boxes ? std::make_unique<method::Boxes>(*boxes) : nullptr;
-    auto report = std::make_unique<method::Report>(method::MakeReport(*solution, boxesCopy.get()));
+    auto report = std::make_unique<method::Report>(method::MakeReport(*solution, boxesCopy.get(), formula));
+    const QString truth = report->truthTable.empty()
+                              ? QString()
+                              : DocumentPage(QString::fromStdString(report->title), writers::TruthTableHtml(*report));
     QString plain = QString::fromStdString(writers::ReportText(*report));
     const QString summary = writers::SummaryHtml(*report);
     const QString first = PartPage(*report, Side::Dnf, 0);
@@ -187,6 +208,16 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
     side_ = Side::Dnf;
     Unload();
     SetPage(0, first);
+    const int truthTab = tabs_->indexOf(truth_);
+    if (truth.isEmpty() && truthTab >= 0) {
+        tabs_->removeTab(truthTab);
+        truth_->clear();
+    } else if (!truth.isEmpty()) {
+        if (truthTab < 0)
+            tabs_->insertTab(0, truth_, "Таблица истинности");
+        truth_->document()->setDefaultStyleSheet(QString());
+        truth_->setHtml(truth);
+    }
     tabs_->setCurrentIndex(0);
     if (!placed_) {
         FitToContent(chart);
@@ -207,14 +238,17 @@ void TSolutionWindow::ShowSide(Side side)
 void TSolutionWindow::Unload()
 {
     for (int i = 0; i < TextTabs; ++i) {
-        tabs_->setTabText(i, TabTitle(i, side_));
+        tabs_->setTabText(tabs_->indexOf(views_[i]), TabTitle(i, side_));
         views_[i]->clear();
         loaded_[i] = false;
     }
 }
 
-void TSolutionWindow::Load(int tab)
+void TSolutionWindow::Load(int index)
 {
+    // The text tab of the index: the truth table's tab, before the others, is always loaded.
+    const QWidget* shown = tabs_->widget(index);
+    const int tab = int(std::find(std::begin(views_), std::end(views_), shown) - std::begin(views_));
     if (tab < 0 || tab >= TextTabs || loaded_[tab] || !report_)
         return;
     SetPage(tab, PartPage(*report_, side_, tab));
@@ -250,6 +284,7 @@ void TSolutionWindow::Release()
     hide();
     for (QTextBrowser* v : views_)
         v->clear();
+    truth_->clear();
     karnaugh_->ShowSolution(nullptr);
     check_->ShowSolution(nullptr);
     summary_->clear();
@@ -271,9 +306,8 @@ void TSolutionWindow::Copy()
 
 void TSolutionWindow::CopyFromAnywhere()
 {
-    const int tab = tabs_->currentIndex();
-    if (tab >= 0 && tab < TextTabs && views_[tab]->textCursor().hasSelection()) {
-        views_[tab]->copy();
+    if (auto* view = qobject_cast<QTextBrowser*>(tabs_->currentWidget()); view && view->textCursor().hasSelection()) {
+        view->copy();
         return;
     }
     Copy();
@@ -328,12 +362,23 @@ void OpenSolutionWindow(QWidget* parent)
     std::sort(f.ones.begin(), f.ones.end());
     f.ones.erase(std::unique(f.ones.begin(), f.ones.end()), f.ones.end());
     const method::Boxes boxes = ReadEngineBoxes();
-    SolutionWindow->ShowSolution(f, &entered, &boxes);
+    // The formula the function was entered by, while the grid still holds its function.
+    std::unique_ptr<method::Formula> formula = MainFormulaVars == f.vars ? FormulaOf(MainFormula, f.vars) : nullptr;
+    if (formula && method::FormulaFunction(*formula).ones != f.ones)
+        formula.reset();
+    SolutionWindow->ShowSolution(f, &entered, &boxes, formula.get());
 }
 
-void OpenSolutionWindowFor(QWidget* parent, const method::Function& f)
+void OpenSolutionWindowFor(QWidget* parent, const method::Function& f, const std::string& formula)
 {
     if (!SolutionWindow)
         SolutionWindow = new TSolutionWindow(parent);
-    SolutionWindow->ShowSolution(f, nullptr, nullptr);
+    const std::unique_ptr<method::Formula> read = FormulaOf(formula, f.vars);
+    SolutionWindow->ShowSolution(f, nullptr, nullptr, read.get());
+}
+
+void SetMainFormula(const std::string& formula, int vars)
+{
+    MainFormula = formula;
+    MainFormulaVars = vars;
 }

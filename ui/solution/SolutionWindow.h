@@ -26,8 +26,10 @@ public:
     ~TSolutionWindow() override;
 
     // Shows the solution of `f`. `entered` and `boxes`: the main window's grid order and
-    // boxes when `f` is the main window's function, else nullptr.
-    void ShowSolution(const method::Function& f, const std::vector<uint32_t>* entered, const method::Boxes* boxes);
+    // boxes when `f` is the main window's function, else nullptr. `formula`: when `f` was
+    // given by it; the first tab then shows its truth table.
+    void ShowSolution(const method::Function& f, const std::vector<uint32_t>* entered, const method::Boxes* boxes,
+                      const method::Formula* formula = nullptr);
     // The results went away: the window closes and forgets them.
     void Release();
     // Puts the whole solution on the clipboard, as plain text and as HTML.
@@ -50,6 +52,7 @@ private:
     QButtonGroup* sides_;
     QTabWidget* tabs_;
     QTextBrowser* views_[5];
+    QTextBrowser* truth_;   // the formula's truth table: a tab only when there is a formula
     TKarnaughTab* karnaugh_;
     TCheckTab* check_;
 
@@ -67,4 +70,8 @@ extern QPointer<TSolutionWindow> SolutionWindow;
 // Opens the window for the main window's current results.
 void OpenSolutionWindow(QWidget* parent);
 // Opens the window for a function the main window does not show; the main window keeps its own.
-void OpenSolutionWindowFor(QWidget* parent, const method::Function& f);
+// `formula`: the text `f` was given by, if any.
+void OpenSolutionWindowFor(QWidget* parent, const method::Function& f, const std::string& formula = {});
+// The formula the main window's function was last entered by (empty: by set numbers). The
+// window shows its truth table while the main window's function is still the formula's.
+void SetMainFormula(const std::string& formula, int vars);
