@@ -17,12 +17,6 @@ namespace {
 bool IsNegationBefore(char32_t c) { return IsPrefixNot(c) || IsDash(c); }
 bool IsOr(char32_t c) { return c == 0x2228 || c == '+' || c == '|'; }
 // A digit of any script, or a subscript digit (x₁): 0–9, else -1.
-int DigitOf(char32_t c)
-{
-    const int d = DigitValue(c);
-    return d >= 0 ? d : SubscriptDigitValue(c);
-}
-
 // ---- Tokens ---------------------------------------------------------------------------
 
 enum class Tok { Lit, And, Or, Open, Close, Const, End };
@@ -90,9 +84,9 @@ public:
             } else if (IsNegationBefore(c) || IsLetterX(c)) {
                 if (!Literal(i, t, fail))
                     return false;
-            } else if (DigitOf(c) >= 0) {
-                const int d = DigitOf(c);
-                if ((d != 0 && d != 1) || (i + 1 < s_.size() && DigitOf(s_[i + 1]) >= 0)) {
+            } else if (IndexDigitValue(c) >= 0) {
+                const int d = IndexDigitValue(c);
+                if ((d != 0 && d != 1) || (i + 1 < s_.size() && IndexDigitValue(s_[i + 1]) >= 0)) {
                     fail = {i, "ожидается литерал, например x1; из чисел пишутся только константы 0 и 1"};
                     return false;
                 }
@@ -129,21 +123,9 @@ private:
             return false;
         }
         const size_t letter = i++;
-        bool overline = false;
-        while (i < s_.size() && IsOverline(s_[i])) {
-            overline = true;
-            ++i;
-        }
-        int index = 0, digits = 0;
-        while (i < s_.size() && (DigitOf(s_[i]) >= 0 || (digits > 0 && IsOverline(s_[i])))) {
-            if (IsOverline(s_[i])) {
-                overline = true;
-            } else {
-                index = std::min(index * 10 + DigitOf(s_[i]), 1000);
-                ++digits;
-            }
-            ++i;
-        }
+        const VariableIndex read = ReadVariableIndex(s_, i);
+        const int index = read.index, digits = read.digits;
+        const bool overline = read.bar;
         if (digits == 0) {
             fail = {i, "ожидается номер переменной после x (от 1 до " + std::to_string(vars_) + ")"};
             return false;

@@ -140,6 +140,31 @@ bool IsLetterX(char32_t c) { return c == 'x' || c == 'X' || c == 0x445 || c == 0
 
 bool IsOverline(char32_t c) { return c == 0x305 || c == 0x304; }
 
+
+int IndexDigitValue(char32_t c)
+{
+    const int d = DigitValue(c);
+    return d >= 0 ? d : SubscriptDigitValue(c);
+}
+
+VariableIndex ReadVariableIndex(const Text& text, size_t& i)
+{
+    VariableIndex v;
+    while (i < text.size() && IsOverline(text[i])) {
+        v.bar = true;
+        ++i;
+    }
+    while (i < text.size() && (IndexDigitValue(text[i]) >= 0 || (v.digits > 0 && IsOverline(text[i])))) {
+        if (IsOverline(text[i])) {
+            v.bar = true;
+        } else {
+            v.index = std::min(v.index * 10 + IndexDigitValue(text[i]), 1000);
+            ++v.digits;
+        }
+        ++i;
+    }
+    return v;
+}
 bool IsPrefixNot(char32_t c) { return c == 0xAC || c == '!' || c == '~'; }
 
 bool IsPostfixNot(char32_t c) { return c == '\'' || c == 0x2019 || c == 0x2032; }

@@ -43,6 +43,16 @@ int SubscriptDigitValue(char32_t c);
 bool IsLetterX(char32_t c);
 // A combining overline (U+0305) or macron (U+0304): a negation bar over a letter.
 bool IsOverline(char32_t c);
+// 0–9 for a digit of a variable's index: a decimal digit of any script or a subscript digit.
+int IndexDigitValue(char32_t c);
+// What follows a variable's letter: bars, then the index digits with bars among them
+// ("x̄1", "x1̄", "x₁"). Read from text[i]; i ends after them. The index stops growing at 1000.
+struct VariableIndex {
+    int index = 0;
+    int digits = 0;  // 0: no index written
+    bool bar = false;
+};
+VariableIndex ReadVariableIndex(const Text& text, size_t& i);
 // Negation written before a variable: ¬, !, ~ (the answer reader also takes a dash).
 bool IsPrefixNot(char32_t c);
 // Negation written after a variable: the apostrophe, the right single quote, the prime.

@@ -63,12 +63,6 @@ const char* Sign(FormulaOp op)
     }
 }
 
-int IndexDigit(char32_t c)
-{
-    const int d = DigitValue(c);
-    return d >= 0 ? d : SubscriptDigitValue(c);
-}
-
 bool IsLetterO(char32_t c) { return c == 'o' || c == 'O' || c == 0x43E || c == 0x41E; }
 bool IsLetterR(char32_t c) { return c == 'r' || c == 'R'; }
 
@@ -167,21 +161,9 @@ private:
 bool Reader::VariableToken(Token& k)
 {
     const size_t letter = i_++;
-    bool bar = false;
-    while (i_ < t_.size() && IsOverline(t_[i_])) {
-        bar = true;
-        ++i_;
-    }
-    int index = 0, digits = 0;
-    while (i_ < t_.size() && (IndexDigit(t_[i_]) >= 0 || (digits > 0 && IsOverline(t_[i_])))) {
-        if (IsOverline(t_[i_])) {
-            bar = true;
-        } else {
-            index = std::min(index * 10 + IndexDigit(t_[i_]), 1000);
-            ++digits;
-        }
-        ++i_;
-    }
+    const VariableIndex read = ReadVariableIndex(t_, i_);
+    const int index = read.index, digits = read.digits;
+    const bool bar = read.bar;
     if (digits == 0) {
         if (!bar && i_ + 1 < t_.size() && IsLetterO(t_[i_]) && IsLetterR(t_[i_ + 1])) {  // xor
             i_ += 2;
@@ -540,7 +522,7 @@ bool LooksLikeFormula(const std::string& utf8)
             size_t j = i + 1;
             while (j < t.size() && IsOverline(t[j]))
                 ++j;
-            if (j < t.size() && (IndexDigit(t[j]) >= 0 || j > i + 1))
+            if (j < t.size() && (IndexDigitValue(t[j]) >= 0 || j > i + 1))
                 return true;
             if (j + 1 < t.size() && IsLetterO(t[j]) && IsLetterR(t[j + 1]))
                 return true;
