@@ -86,6 +86,9 @@ Outcome Run(int R, int C, int nonzeros, const int* ia, const int* ja, const doub
     }
     glp_delete_prob(lp);
     glp_error_hook(nullptr, nullptr);
+    // GLPK keeps an environment per thread: freed after every solve, so that a worker thread
+    // that ends leaves nothing behind (the next solve makes a new one).
+    glp_free_env();
     return out;
 }
 
