@@ -810,7 +810,7 @@ std::string PartTitle(Part part, Side side)
     }
 }
 
-Report MakeReport(const Solution& s, const Boxes* boxes, const Formula* formula)
+Report MakeReport(const Solution& s, const Boxes* boxes, const Formula* formula, [[maybe_unused]] Extent extent)
 {
     const Function& f = s.function;
     Report r;

@@ -145,9 +145,15 @@ struct Report {
     const ReportPart& PartOf(Side side, Part part) const { return SideOf(side).parts[size_t(part)]; }
 };
 
+// How much of a large function's solution a report holds: every step in full, or, for the
+// window and a printed document, what a person reads, with long lists cut and what was left
+// out said (functions of up to 6 variables are always given in full).
+enum class Extent { Full, Summary };
+
 // The report of `s`; `boxes` only when the function is the main window's (its DNF boxes);
 // `formula` only when the function was given by it (then the report opens with its truth table).
-Report MakeReport(const Solution& s, const Boxes* boxes = nullptr, const Formula* formula = nullptr);
+Report MakeReport(const Solution& s, const Boxes* boxes = nullptr, const Formula* formula = nullptr,
+                  Extent extent = Extent::Full);
 
 // Rows of a truth table the saved documents show; a longer table (7–8 variables) is cut there.
 constexpr size_t DocumentTruthRows = 32;
