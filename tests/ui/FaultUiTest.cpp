@@ -149,7 +149,8 @@ ZVL_WRAP(method::Solution, Solve, ZVL_SOLVE,
          (const method::Function& f, const method::Limits& limits, const std::vector<uint32_t>* entered), f, limits,
          entered)
 ZVL_WRAP(method::Report, MakeReport, ZVL_MAKE_REPORT,
-         (const method::Solution& s, const method::Boxes* boxes, const method::Formula* formula), s, boxes, formula)
+         (const method::Solution& s, const method::Boxes* boxes, const method::Formula* formula, method::Extent extent),
+         s, boxes, formula, extent)
 ZVL_WRAP(std::string, ReportText, ZVL_REPORT_TEXT, (const method::Report& r), r)
 ZVL_WRAP(method::Boxes, ReadEngineBoxes, ZVL_READ_ENGINE_BOXES, ())
 ZVL_WRAP(QString, SummaryHtml, ZVL_SUMMARY_HTML, (const method::Report& r), r)
