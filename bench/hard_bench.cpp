@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <bit>
 #include <ctime>
 #include <functional>
 #include <vector>
@@ -87,6 +88,24 @@ void Kind(benchmark::State& state, std::function<method::Function(uint64_t)> mak
     state.counters["by_solver"] = bySolver;
 }
 
+// The symmetric function of 8 variables whose ones are the sets of 3, 4 or 5 ones: 560 prime
+// implicants a side, none in the core. Goal: the whole solution within 1 s.
+void Weights345(benchmark::State& state)
+{
+    method::Function f;
+    f.vars = 8;
+    for (uint32_t set = 0; set < 256; ++set)
+        if (const int n = std::popcount(set); n >= 3 && n <= 5)
+            f.ones.push_back(set);
+    int unproven = 0;
+    for (auto _ : state) {
+        const method::Solution s = method::Solve(f);
+        unproven = !s.dnf.minimumProven + !s.cnf.minimumProven;
+        state.counters["literals"] = s.dnf.minimumLiterals;
+    }
+    state.counters["unproven"] = unproven;
+}
+
 method::Function Sym7(uint64_t seed) { return RandomSymmetric(7, seed); }
 method::Function Sym8(uint64_t seed) { return RandomSymmetric(8, seed); }
 method::Function Thr7(uint64_t seed) { return RandomThreshold(7, seed); }
@@ -104,5 +123,6 @@ HARD(threshold7, Thr7);
 HARD(threshold8, Thr8);
 HARD(hunt_shape8, Free8);
 HARD(hunted, nullptr);
+BENCHMARK(Weights345)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

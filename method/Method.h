@@ -50,7 +50,7 @@ struct Limits {
     // 30,000, which is enough up to 6, while at 8 even a million seldom is.
     uint64_t listBudget = 0;
     uint64_t countBudget = 10000;    // and, when there are more than the list holds, counting them
-    uint64_t minimumBudget = 5000;   // search nodes spent proving the minimum
+    uint64_t minimumBudget = 5000;   // search nodes spent proving the minimum (fewer on a large chart)
     // When those run out, the exact solver settles the minimum within this many seconds.
     // 0: no solver (the minimum may then be left unproven).
     double solverSeconds = 10;

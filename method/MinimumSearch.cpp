@@ -35,7 +35,13 @@ public:
 
     int best = INT_MAX;
     std::vector<int> bestChosen;
-    uint64_t budget = UINT64_MAX;  // nodes; when spent, `best` is not proven
+    // Nodes; when spent, `best` is not proven. A node on a large chart costs more: the search
+    // also stops when the sizes of the charts of its nodes (64-prime words × columns left)
+    // add up to `budget` × WorkPerNode. The random functions of 8 variables all finish within
+    // half of that; a chart of hundreds of primes goes to the exact solver after some hundred
+    // nodes instead of thousands.
+    uint64_t budget = UINT64_MAX;
+    static constexpr uint64_t WorkPerNode = 40;
     int lowest = 0;                // a lower bound of the least cost, from the root
     bool exhausted = false;
 
@@ -53,7 +59,7 @@ private:
     const ReducedChart& r_;
     int primeCount_, rowWords_;
     std::vector<std::vector<uint64_t>> rowsOf_;  // the primes of each column
-    uint64_t nodes_ = 0;
+    uint64_t nodes_ = 0, work_ = 0;
 
     static bool TestRow(const std::vector<uint64_t>& rows, int p) { return (rows[p >> 6] >> (p & 63)) & 1; }
     static void ClearRow(std::vector<uint64_t>& rows, int p) { rows[p >> 6] &= ~(uint64_t(1) << (p & 63)); }
@@ -434,7 +440,8 @@ private:
 
     void Visit(std::vector<uint64_t> rows, ColumnSet cols, int cost, std::vector<int> chosen, std::vector<double> u)
     {
-        if (exhausted || ++nodes_ > budget) {
+        work_ += uint64_t(rowWords_) * uint64_t(cols.Count());
+        if (exhausted || ++nodes_ > budget || (budget != UINT64_MAX && work_ > budget * WorkPerNode)) {
             exhausted = true;
             return;
         }
