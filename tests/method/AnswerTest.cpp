@@ -364,6 +364,22 @@ struct Own {
     }
 };
 
+// A function of 3 or 4 variables: each set a one with `onesInTen` chances in ten, else a
+// don't-care with one chance in ten.
+Function RandomSmallFunction(std::mt19937& rng, uint32_t onesInTen)
+{
+    Function f;
+    f.vars = 3 + int(rng() % 2);
+    for (uint32_t set = 0; set < f.Sets(); ++set) {
+        const uint32_t r = rng() % 10;
+        if (r < onesInTen)
+            f.ones.push_back(set);
+        else if (r == onesInTen)
+            f.dontCares.push_back(set);
+    }
+    return f;
+}
+
 Literals ToLiterals(const Term& t, int vars, Side side)
 {
     Literals out;
@@ -466,16 +482,8 @@ TEST(Answer, VerdictsOnMutatedMinimalFormsAgreeWithAnOwnCheck)
     std::map<VerdictKind, int> seen;
     int checked = 0;
     for (int round = 0; round < 3000; ++round) {
-        const int vars = 3 + int(rng() % 2);
-        Function f;
-        f.vars = vars;
-        for (uint32_t set = 0; set < f.Sets(); ++set) {
-            const uint32_t r = rng() % 10;
-            if (r < 4)
-                f.ones.push_back(set);
-            else if (r == 4)
-                f.dontCares.push_back(set);
-        }
+        const Function f = RandomSmallFunction(rng, 4);
+        const int vars = f.vars;
         if (f.ones.empty() || f.ones.size() + f.dontCares.size() == f.Sets())
             continue;
         const Solution s = Solve(f);
@@ -614,15 +622,7 @@ TEST(Answer, RedundantTermsDroppedTogetherAsMostAsTheFunctionAllows)
     std::mt19937 rng(7321);
     int together = 0, notAll = 0, reduced = 0;
     for (int round = 0; round < 1500; ++round) {
-        Function f;
-        f.vars = 3 + int(rng() % 2);
-        for (uint32_t set = 0; set < f.Sets(); ++set) {
-            const uint32_t r = rng() % 10;
-            if (r < 5)
-                f.ones.push_back(set);
-            else if (r == 5)
-                f.dontCares.push_back(set);
-        }
+        const Function f = RandomSmallFunction(rng, 5);
         if (f.ones.empty() || f.ones.size() + f.dontCares.size() == f.Sets())
             continue;
         const Solution s = Solve(f);
