@@ -176,9 +176,37 @@ int WithOffscreenApp(int (*body)(const Args&), const Args& args)
 
 namespace {
 
+// The arguments of --solve: the function, then --output FILE and --full in any order.
+struct SolveArgs {
+    std::string function;
+    bool hasOutput = false;  // else standard output
+    std::string output;
+    bool full = false;   // a document of every step, also for 7–8 variables
+};
+
+bool ReadSolveArgs(const Args& args, SolveArgs& out)
+{
+    if (args.empty())
+        return false;
+    out.function = args[0];
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--output" && !out.hasOutput && i + 1 < args.size()) {
+            out.hasOutput = true;
+            out.output = args[++i];
+        } else if (args[i] == "--full" && !out.full) {
+            out.full = true;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 int Solve(const Args& args)
 {
-    const ReadResult read = ReadFunctionArgument(args[0]);
+    SolveArgs a;
+    ReadSolveArgs(args, a);
+    const ReadResult read = ReadFunctionArgument(a.function);
     if (!read.ok) {
         CliError(read.message);
         return 2;
@@ -192,19 +220,25 @@ int Solve(const Args& args)
     // parenthesised, which reads back as the same tree.
     const method::FormulaReading formula =
         read.formula.empty() ? method::FormulaReading{} : method::ReadFormula(read.formula, read.function.vars);
-    const method::Report report = method::MakeReport(solution, boxes.get(), formula.ok ? &formula.formula : nullptr);
-    if (args.size() == 3) {
+    const method::Formula* parsed = formula.ok ? &formula.formula : nullptr;
+    if (a.hasOutput) {
         OutputKind kind = OutputKind::Text;
-        OutputKindOf("--solve", args[2], kind);
+        OutputKindOf("--solve", a.output, kind);
+        // The text is always whole; a document summarises a large function unless --full.
         if (kind == OutputKind::Text)
-            return WriteOutputFile(args[2], writers::ReportText(report)) ? 0 : 1;
+            return WriteOutputFile(a.output, writers::ReportText(method::MakeReport(solution, boxes.get(), parsed)))
+                       ? 0
+                       : 1;
+        const method::Report report = method::MakeReport(solution, boxes.get(), parsed,
+                                                         a.full ? method::Extent::Full : method::Extent::Summary);
         QString error;
-        if (!WriteSolutionDocument(QString::fromStdString(args[2]), solution, report, error)) {
-            CliError("не удалось записать файл " + Quoted(args[2]) + ": " + error.toStdString());
+        if (!WriteSolutionDocument(QString::fromStdString(a.output), solution, report, error)) {
+            CliError("не удалось записать файл " + Quoted(a.output) + ": " + error.toStdString());
             return 1;
         }
         return 0;
     }
+    const method::Report report = method::MakeReport(solution, boxes.get(), parsed);
     const std::string reading = read.formula.empty() ? "" : "Формула, как она прочитана: " + read.formula + "\n\n";
     return CliPrint(reading + writers::ReportText(report)) ? 0 : 1;
 }
@@ -227,14 +261,15 @@ int CliCaught(int (*body)(const Args&), const Args& args)
 
 int SolveCommand(const Args& args)
 {
-    const bool output = args.size() == 3 && args[1] == "--output";
-    if (args.size() != 1 && !output) {
+    SolveArgs a;
+    if (!ReadSolveArgs(args, a)) {
         CliError("--solve: ожидается одна функция в кавычках, например --solve \"3: 0, 1, 2, 5-7\", и, по желанию, "
-                 "--output ФАЙЛ; см. zvl --help");
+                 "--output ФАЙЛ и --full; см. zvl --help");
         return 2;
     }
+    const bool output = a.hasOutput;
     OutputKind kind = OutputKind::Text;
-    if (output && !OutputKindOf("--solve", args[2], kind))
+    if (output && !OutputKindOf("--solve", a.output, kind))
         return 2;
     if (output && kind != OutputKind::Text)
         return WithOffscreenApp(SolveCaught, args);

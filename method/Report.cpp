@@ -120,6 +120,13 @@ Block Gap() { return Para({}, Detail::Compact); }
 
 Block Note(Line line) { return Para(std::move(line), Detail::Full, Look::Note); }
 
+// The note under a list a summarised document cuts: «Показаны первые 20 из 128 строк; полностью — …».
+Block CutNote(size_t shown, size_t total, const std::string& of)
+{
+    return Note({T("Показаны первые " + std::to_string(shown) + " из " + std::to_string(total) + " " + of +
+                   SummaryWhereWhole)});
+}
+
 Block TableBlock(Table table, Detail detail)
 {
     Block b;
@@ -206,6 +213,10 @@ struct SideReport {
     Words w;
     int n;
     bool dnf;
+    bool summary;  // the document blocks keep the start of a long list (Extent::Summary, 7–8 variables)
+
+    // How many of `total` items a document block shows when it keeps at most `most` of them.
+    size_t Shown(size_t total, size_t most) const { return summary ? std::min(total, most) : total; }
 
     ReportPart Make(Part part) const
     {
@@ -263,14 +274,19 @@ ReportPart SideReport::Function() const
     compact.indent = 2;
     compact.plain = {Col(4), Col(0, "", true), Col(0, "  "), Col(0, "  ")};
     full.header = {C("№"), C(w.term), C("Набор"), C("Номер")};
+    const size_t shown = Shown(s.targets.size(), SummaryRows);
     for (size_t i = 0; i < s.targets.size(); ++i) {
         const Term t{(1u << n) - 1, s.targets[i]};
         compact.rows.push_back({C(N(i + 1) + "."), C({TermOf(t, n, s.side)}), C({WordOf(t, n)}), C(N(s.targets[i]))});
-        full.rows.push_back({C(N(i + 1), Cell::Align::Right), C({TermOf(t, n, s.side)}),
-                             C({WordOf(t, n)}, Cell::Align::Left, Look::Word), C(N(s.targets[i]), Cell::Align::Right)});
+        if (i < shown)
+            full.rows.push_back({C(N(i + 1), Cell::Align::Right), C({TermOf(t, n, s.side)}),
+                                 C({WordOf(t, n)}, Cell::Align::Left, Look::Word),
+                                 C(N(s.targets[i]), Cell::Align::Right)});
     }
     b.push_back(TableBlock(std::move(compact), Detail::Compact));
     b.push_back(TableBlock(std::move(full), Detail::Full));
+    if (shown < s.targets.size())
+        b.push_back(CutNote(shown, s.targets.size(), "строк"));
     return part;
 }
 
@@ -312,8 +328,9 @@ void SideReport::GluingStep(std::vector<Block>& b, size_t k) const
     compact.plain = {Col(10), Col(0)};
     full.header = {C("Группа"), C("Терм"), C("Наборы"), C(w.term), C("")};
     // A level of thousands of terms (the zeros of a sparse function of 8 variables) is
-    // shown in part in the document: the table would run to dozens of pages.
-    constexpr size_t RowsShown = 300;
+    // shown in part in the document: the table would run to dozens of pages. A summary
+    // shows the start of every level.
+    const size_t RowsShown = summary ? SummaryRows : 300;
     size_t total = 0;
     for (size_t g = 0; g < level.groups.size(); ++g)
         for (size_t i = 0; i < level.groups[g].size(); ++i, ++total) {
@@ -334,8 +351,9 @@ void SideReport::GluingStep(std::vector<Block>& b, size_t k) const
     b.push_back(TableBlock(std::move(compact), Detail::Compact));
     b.push_back(TableBlock(std::move(full), Detail::Full));
     if (total > RowsShown)
-        b.push_back(Note({T("Показаны первые " + N(RowsShown) + " термов из " + N(total) +
-                            " (все — в тексте: «Копировать»).")}));
+        b.push_back(summary ? CutNote(RowsShown, total, "термов шага")
+                            : Note({T("Показаны первые " + N(RowsShown) + " термов из " + N(total) +
+                                      " (все — в тексте: «Копировать»).")}));
     if (level.duplicatesRemoved) {
         b.push_back(Listing(4, {T("удалено повторов: " + N(size_t(level.duplicatesRemoved)))}));
         b.push_back(Note({T("Повторно полученные термы удалены: " + N(size_t(level.duplicatesRemoved)) + ".")}));
@@ -455,7 +473,8 @@ void SideReport::DocumentChart(std::vector<Block>& b) const
         return;
     }
     // One table; a document cuts it where its page ends, each part with the primes' columns.
-    const int columns = int(s.targets.size());
+    // A summary shows the first columns and the rows with a mark in them.
+    const int columns = int(Shown(s.targets.size(), SummaryColumns));
     Table t;
     t.kept = 2;
     t.header = {C("№"), C(Line{T(Capital(w.prime), Look::NoBreak)})};
@@ -469,6 +488,9 @@ void SideReport::DocumentChart(std::vector<Block>& b) const
     for (size_t p = 0; p < s.primes.size(); ++p) {
         if (Has(s.uselessPrimes, int(p)))
             continue;
+        if (columns < int(s.targets.size()) &&
+            std::none_of(s.chart[p].begin(), s.chart[p].begin() + columns, [](auto mark) { return bool(mark); }))
+            continue;
         const Look look = Has(s.core, int(p)) ? Look::Core : Look::Plain;
         std::vector<Cell> row{C({Prime(int(p))}, Cell::Align::Right, look),
                               C({TermOf(s.primes[p], n, s.side)}, Cell::Align::Left, look)};
@@ -479,7 +501,12 @@ void SideReport::DocumentChart(std::vector<Block>& b) const
         }
         t.rows.push_back(std::move(row));
     }
+    const size_t rows = t.rows.size();
     b.push_back(TableBlock(std::move(t), Detail::Full));
+    if (size_t(columns) < s.targets.size())
+        b.push_back(Note({T("Показаны первые " + N(size_t(columns)) + " из " + N(s.targets.size()) +
+                            " столбцов и строки с отметками в них (" + N(rows) + " из " +
+                            N(s.primes.size() - s.uselessPrimes.size()) + ")" + SummaryWhereWhole)}));
     if (s.core.empty()) {
         b.push_back(Para({T(std::string("Ядро пусто: каждый набор покрывают не меньше двух ") +
                             (dnf ? "импликант" : "имплицент") + ".")},
@@ -527,29 +554,45 @@ ReportPart SideReport::Petrick() const
                      Detail::Full));
     Table sums;
     sums.header = {C("Набор"), C("Сумма")};
-    for (size_t i = 0; i < s.petrickColumns.size(); ++i)
+    const size_t sumsShown = Shown(s.petrickColumns.size(), SummaryRows);
+    for (size_t i = 0; i < sumsShown; ++i)
         sums.rows.push_back({C(N(s.targets[s.petrickColumns[i]]), Cell::Align::Right),
                              C({PrimeSpan(Span::Kind::Sum, s.petrickSums[i])})});
     b.push_back(TableBlock(std::move(sums), Detail::Full));
+    if (sumsShown < s.petrickColumns.size())
+        b.push_back(CutNote(sumsShown, s.petrickColumns.size(), "сумм"));
 
-    // Sums side by side, a line may break between them.
-    auto product = [](const std::vector<std::vector<int>>& all, const std::vector<int>* which) {
+    // Sums side by side, a line may break between them; a summary's document line the first
+    // of them and their count.
+    auto product = [](const std::vector<std::vector<int>>& all, const std::vector<int>* which, size_t most) {
         Line line;
         const size_t count = which ? which->size() : all.size();
-        for (size_t i = 0; i < count; ++i)
+        for (size_t i = 0; i < count && i < most; ++i)
             line.insert(line.end(), {PrimeSpan(Span::Kind::Sum, all[which ? size_t((*which)[i]) : i]), T("\u200B")});
+        if (most < count)
+            line.insert(line.end(), {T(" … "), T("(всего сумм: " + N(count) + ")", Look::Note)});
         return line;
     };
+    const size_t all = s.petrickSums.size();
     Line sumsLine{T("Произведение сумм: ")};
-    for (const Span& sp : product(s.petrickSums, nullptr))
+    for (const Span& sp : product(s.petrickSums, nullptr, all))
         sumsLine.push_back(sp);
-    both(sumsLine, 2);
+    if (Shown(all, SummaryRows) == all) {
+        both(sumsLine, 2);
+    } else {
+        b.push_back(Listing(2, sumsLine));
+        Line cut{T("Произведение сумм: ")};
+        for (const Span& sp : product(s.petrickSums, nullptr, SummaryRows))
+            cut.push_back(sp);
+        b.push_back(Para(cut, Detail::Full));
+    }
     if (s.petrickKept.size() != s.petrickSums.size()) {
-        const Line kept = product(s.petrickSums, &s.petrickKept);
         Line compact{T("После поглощения: ")}, full{T("После поглощения (сумма, содержащая другую, поглощается ею; "
                                                       "повторы убраны): ")};
+        const Line kept = product(s.petrickSums, &s.petrickKept, all);
         compact.insert(compact.end(), kept.begin(), kept.end());
-        full.insert(full.end(), kept.begin(), kept.end());
+        const Line keptShown = product(s.petrickSums, &s.petrickKept, Shown(s.petrickKept.size(), SummaryRows));
+        full.insert(full.end(), keptShown.begin(), keptShown.end());
         b.push_back(Listing(2, compact));
         b.push_back(Para(full, Detail::Full));
     }
@@ -563,19 +606,37 @@ void SideReport::PetrickExpansion(std::vector<Block>& b) const
 {
     b.push_back(Listing(2, {T("Раскрытие скобок с поглощением:")}));
     b.push_back(Para({T("Раскрытие скобок, после каждого шага — поглощение (A ∨ A·B = A):")}, Detail::Full));
-    for (const PetrickStep& step : s.petrickSteps) {
-        Line line{T(N(size_t(step.sums)) + ":", Look::Bold), T(" ")};
-        std::vector<Span> products;
-        for (const auto& p : step.products)
-            products.push_back(PrimeSpan(Span::Kind::Product, p));
-        Join(line, products, "\u00A0∨ ");
-        if (step.count > step.products.size())
-            line.insert(line.end(), {T(" ∨ … "), T("(всего произведений: " + N(step.count) + ")", Look::Note)});
-        Block p = Para(std::move(line));
-        p.indent = 4;
-        p.spacing = 3;
-        b.push_back(std::move(p));
+    // A summary's document shows the first steps, each with its first products.
+    const size_t stepsShown = Shown(s.petrickSteps.size(), SummarySteps);
+    for (size_t k = 0; k < s.petrickSteps.size(); ++k) {
+        const PetrickStep& step = s.petrickSteps[k];
+        auto line = [&step](size_t most) {
+            Line line{T(N(size_t(step.sums)) + ":", Look::Bold), T(" ")};
+            std::vector<Span> products;
+            for (size_t i = 0; i < step.products.size() && i < most; ++i)
+                products.push_back(PrimeSpan(Span::Kind::Product, step.products[i]));
+            Join(line, products, "\u00A0∨ ");
+            if (step.count > products.size())
+                line.insert(line.end(), {T(" ∨ … "), T("(всего произведений: " + N(step.count) + ")", Look::Note)});
+            return line;
+        };
+        const size_t most = Shown(step.products.size(), SummaryProducts);
+        if (k < stepsShown && most == step.products.size()) {
+            Block p = Para(line(most));
+            p.indent = 4;
+            p.spacing = 3;
+            b.push_back(std::move(p));
+            continue;
+        }
+        b.push_back(Listing(4, line(step.products.size())));
+        if (k < stepsShown) {
+            Block p = Para(line(most), Detail::Full);
+            p.spacing = 3;
+            b.push_back(std::move(p));
+        }
     }
+    if (stepsShown < s.petrickSteps.size())
+        b.push_back(CutNote(stepsShown, s.petrickSteps.size(), "шагов раскрытия"));
     if (!s.petrickExpanded) {
         const std::string limit = N(s.petrickLimit);
         b.push_back(Listing(4, {T("дальше произведений больше " + limit +
@@ -614,6 +675,9 @@ void SideReport::DeadEndList(std::vector<Block>& b, const std::vector<FormRelati
         if (k >= 0)
             compact.push_back(T(" — в главном окне №" + N(size_t(k) + 1)));
         b.push_back(Listing(0, compact));
+        // A summary's document keeps the first forms (the minimum is the first).
+        if (d >= Shown(s.deadEnds.size(), SummaryForms))
+            continue;
         // One line a form in the document: a table of a thousand rows lays out too slowly.
         Line full{T(w.dead + "\u00A0" + N(d + 1), Look::Bold),
                   T(" (" + costs + (k >= 0 ? ", в главном окне №" + N(size_t(k) + 1) : "") + ")")};
@@ -623,6 +687,14 @@ void SideReport::DeadEndList(std::vector<Block>& b, const std::vector<FormRelati
         Block line = Para(full, Detail::Full);
         line.spacing = 2;
         b.push_back(std::move(line));
+    }
+    if (const size_t shown = Shown(s.deadEnds.size(), SummaryForms); shown < s.deadEnds.size()) {
+        size_t minimalLater = 0;
+        for (size_t d = shown; d < s.deadEnds.size(); ++d)
+            minimalLater += s.minimumProven && s.Literals(s.deadEnds[d]) == s.minimumLiterals;
+        b.push_back(Note({T("Показаны первые " + N(shown) + " из " + N(s.deadEnds.size()) + " форм списка" +
+                            (minimalLater ? " (среди не показанных минимальных: " + N(minimalLater) + ")" : "") +
+                            SummaryWhereWhole)}));
     }
     const bool cut = s.deadEnds.size() < s.deadEndCount || !s.deadEndCountExact;
     const std::string count =
@@ -689,10 +761,14 @@ void SideReport::MainWindowBoxes(std::vector<Block>& b, const std::vector<FormRe
             }
         }
         b.push_back(Listing(0, compact));
+        if (k >= Shown(rel.size(), SummaryForms))
+            continue;
         Block line = Para(full, Detail::Full);
         line.spacing = 2;
         b.push_back(std::move(line));
     }
+    if (const size_t shown = Shown(rel.size(), SummaryForms); shown < rel.size())
+        b.push_back(CutNote(shown, rel.size(), "форм главного окна"));
     if (!rel.empty())
         b.push_back(Listing(0, {T(why)}));
 }
@@ -810,7 +886,7 @@ std::string PartTitle(Part part, Side side)
     }
 }
 
-Report MakeReport(const Solution& s, const Boxes* boxes, const Formula* formula, [[maybe_unused]] Extent extent)
+Report MakeReport(const Solution& s, const Boxes* boxes, const Formula* formula, Extent extent)
 {
     const Function& f = s.function;
     Report r;
@@ -846,7 +922,8 @@ Report MakeReport(const Solution& s, const Boxes* boxes, const Formula* formula,
 
     for (int i = 0; i < 2; ++i) {
         const SideSolution& ss = i == 0 ? s.dnf : s.cnf;
-        const SideReport side{s, ss, i == 0 ? boxes : nullptr, WordsOf(ss.side), ss.vars, ss.side == Side::Dnf};
+        const SideReport side{s,        ss, i == 0 ? boxes : nullptr, WordsOf(ss.side), ss.vars, ss.side == Side::Dnf,
+                              extent == Extent::Summary && ss.vars >= SummaryVars};
         ReportSide& out = r.sides[i];
         out.side = ss.side;
         if (i == 1) {

@@ -158,4 +158,20 @@ Report MakeReport(const Solution& s, const Boxes* boxes = nullptr, const Formula
 // Rows of a truth table the saved documents show; a longer table (7–8 variables) is cut there.
 constexpr size_t DocumentTruthRows = 32;
 
+// What a summarised report of a function of SummaryVars or more variables keeps of a long list
+// in its document blocks (the plain listing keeps everything): the rows of a table and the
+// terms of a gluing step, the columns of the implicant chart, the sums and the expansion steps
+// of Petrick's method with the products of a step, and the dead-end forms and the main window's
+// boxes (a minimal form is always kept). Each cut says what it left out and where it is whole.
+constexpr int SummaryVars = 7;
+constexpr size_t SummaryRows = 20;
+constexpr size_t SummaryColumns = 12;
+constexpr size_t SummarySteps = 6;
+constexpr size_t SummaryProducts = 12;
+constexpr size_t SummaryForms = 20;
+// The end of every cut's note: where the whole list is.
+constexpr const char* SummaryWhereWhole =
+    "; полностью — в тексте «Копировать» (zvl --solve) или в полном документе («полный документ» при сохранении, "
+    "zvl --solve … --full --output).";
+
 }  // namespace method

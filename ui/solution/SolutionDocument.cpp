@@ -29,7 +29,8 @@ bool WriteSolutionDocument(const QString& path, const Solution& s, const Report&
     return WriteDocument(path, TypeOfPath(path), SolutionPage(report), SolutionPictures(s), error);
 }
 
-bool WriteSolutionDocument(const QString& path, const Solution& s, const Boxes* boxes, QString& error)
+bool WriteSolutionDocument(const QString& path, const Solution& s, const Boxes* boxes, const Formula* formula,
+                           Extent extent, QString& error)
 {
-    return WriteSolutionDocument(path, s, MakeReport(s, boxes), error);
+    return WriteSolutionDocument(path, s, MakeReport(s, boxes, formula, extent), error);
 }

@@ -10,8 +10,12 @@
 // The whole solution as a page (both sides, the Karnaugh maps as pictures) and its pictures.
 QString SolutionPage(const method::Report& report);
 std::vector<DocumentPicture> SolutionPictures(const method::Solution& s);
-// Writes the document of the solution (.pdf, else HTML); false with the reason on failure.
+// Writes the document of the solution (.pdf, else HTML) as `report` holds it; false with the
+// reason on failure.
 bool WriteSolutionDocument(const QString& path, const method::Solution& s, const method::Report& report,
                            QString& error);
+// The same with the report made here at `extent`: Summary (what «Сохранить…» and
+// `zvl --solve --output` write unless asked for the full document) cuts a large function's long
+// lists, Full keeps every step. `boxes` and `formula` as for method::MakeReport.
 bool WriteSolutionDocument(const QString& path, const method::Solution& s, const method::Boxes* boxes,
-                           QString& error);
+                           const method::Formula* formula, method::Extent extent, QString& error);
