@@ -108,29 +108,26 @@ void PlacePictures(QTextDocument& doc, PictureObject& handler)
 const QSizeF PageSize(793.7, 1122.5);
 constexpr double PageMargin = 56.7;
 
-// Lays the whole document out again from its first block: Qt's layout after a change of a
-// block's format redoes only that block and shifts the rest, so the page breaks below it
-// (a line or a table row that no longer fits its page) would keep their old places.
-void LayOutAgain(QTextDocument& doc)
-{
-    doc.setPageSize(doc.pageSize());
-    doc.documentLayout()->documentSize();  // finishes the layout, which Qt otherwise does in steps
-}
-
 // A heading the page would end right after starts the next page instead. Headings are decided
-// in the document's order, each on a finished layout: a heading moved to the next page moves
-// everything below it, so the document is laid out again before the next one is measured, and
-// the pages are drawn from the last, finished layout.
+// in the document's order, each on a layout that holds every decision before it: a heading
+// moved to the next page moves everything below it.
+//
+// Qt lays a document out lazily, only as far as a measurement asks for, so the layout is
+// started afresh once and runs ahead of the headings a little at a time. A moved heading lays
+// out again only what was laid out after it, not the whole document again: the layout stays
+// linear in the document's length. What was laid out after it is laid out afresh
+// (markContentsDirty): Qt's own relayout after a change of format would only shift those
+// blocks, and a line it had pushed over a page's foot would keep its place.
 void KeepHeadingsWithText(QTextDocument& doc)
 {
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
-    LayOutAgain(doc);
+    doc.setPageSize(doc.pageSize());
     const double h = doc.pageSize().height();
     // Where the first line really is: a line that would cross a page's foot is moved to the
     // next page, which the block's own rectangle does not show.
     auto firstLine = [layout](const QTextBlock& block) {
-        const QTextLayout* l = block.layout();
         const QPointF at = layout->blockBoundingRect(block).topLeft();
+        const QTextLayout* l = block.layout();
         return l && l->lineCount() > 0 ? at.y() + l->lineAt(0).rect().bottom() : at.y();
     };
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
@@ -145,6 +142,8 @@ void KeepHeadingsWithText(QTextDocument& doc)
         QTextBlock after = next.next();
         while (after.isValid() && after.text().isEmpty() && !QTextCursor(after).currentTable())
             after = after.next();
+        // Laid out as far as both before their lines are counted.
+        firstLine(after.isValid() ? after : next);
         if (next.layout() && next.layout()->lineCount() <= 2 && after.isValid() && QTextCursor(after).currentTable() &&
             !QTextCursor(next).currentTable())
             next = after;
@@ -153,8 +152,9 @@ void KeepHeadingsWithText(QTextDocument& doc)
         QTextBlockFormat f = b.blockFormat();
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         QTextCursor(b).setBlockFormat(f);
-        LayOutAgain(doc);
+        doc.markContentsDirty(b.position(), doc.characterCount() - b.position());
     }
+    layout->documentSize();  // finishes the layout, which Qt otherwise does in steps
 }
 
 }  // namespace
