@@ -472,11 +472,12 @@ void SideReport::DocumentChart(std::vector<Block>& b) const
         b.push_back(Para({T("Столбцов нет: покрывать нечего.")}, Detail::Full));
         return;
     }
-    // One table; a document cuts it where its page ends, each part with the primes' columns.
-    // A summary shows the first columns and the rows with a mark in them.
-    const int columns = int(Shown(s.targets.size(), SummaryColumns));
+    // One table; a document cuts it where its page ends, each part with the primes' columns; a
+    // summary shows the first part.
+    const int columns = int(s.targets.size());
     Table t;
     t.kept = 2;
+    t.partsShown = summary ? 1 : 0;
     t.header = {C("№"), C(Line{T(Capital(w.prime), Look::NoBreak)})};
     for (int c = 0; c < columns; ++c) {
         Cell h = C(Line{T(N(s.targets[c]), Look::NoBreak), Break(),
@@ -488,9 +489,6 @@ void SideReport::DocumentChart(std::vector<Block>& b) const
     for (size_t p = 0; p < s.primes.size(); ++p) {
         if (Has(s.uselessPrimes, int(p)))
             continue;
-        if (columns < int(s.targets.size()) &&
-            std::none_of(s.chart[p].begin(), s.chart[p].begin() + columns, [](auto mark) { return bool(mark); }))
-            continue;
         const Look look = Has(s.core, int(p)) ? Look::Core : Look::Plain;
         std::vector<Cell> row{C({Prime(int(p))}, Cell::Align::Right, look),
                               C({TermOf(s.primes[p], n, s.side)}, Cell::Align::Left, look)};
@@ -501,12 +499,7 @@ void SideReport::DocumentChart(std::vector<Block>& b) const
         }
         t.rows.push_back(std::move(row));
     }
-    const size_t rows = t.rows.size();
     b.push_back(TableBlock(std::move(t), Detail::Full));
-    if (size_t(columns) < s.targets.size())
-        b.push_back(Note({T("Показаны первые " + N(size_t(columns)) + " из " + N(s.targets.size()) +
-                            " столбцов и строки с отметками в них (" + N(rows) + " из " +
-                            N(s.primes.size() - s.uselessPrimes.size()) + ")" + SummaryWhereWhole)}));
     if (s.core.empty()) {
         b.push_back(Para({T(std::string("Ядро пусто: каждый набор покрывают не меньше двух ") +
                             (dnf ? "импликант" : "имплицент") + ".")},

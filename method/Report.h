@@ -88,6 +88,8 @@ struct Table {
     // `kept`, each with the first `kept` in front and only the rows that have something in its
     // columns (0: never cut).
     size_t kept = 0;
+    // A summary shows only the first of those tables and says what it left out (0: all).
+    size_t partsShown = 0;
 };
 
 // A Karnaugh map of a side with the groups of a form, as data.
@@ -160,15 +162,15 @@ constexpr size_t DocumentTruthRows = 32;
 
 // What a summarised report of a function of SummaryVars or more variables keeps of a long list
 // in its document blocks (the plain listing keeps everything): the rows of a table and the
-// terms of a gluing step, the columns of the implicant chart, the sums and the expansion steps
-// of Petrick's method with the products of a step, and the dead-end forms and the main window's
-// boxes (a minimal form is always kept). Each cut says what it left out and where it is whole.
+// terms of a gluing step, the sums and the expansion steps of Petrick's method with the
+// products of a step, and the dead-end forms and the main window's boxes; of the implicant
+// chart the columns its first page width holds (Table::partsShown). Each cut says what it left
+// out and where it is whole.
 constexpr int SummaryVars = 7;
 constexpr size_t SummaryRows = 20;
-constexpr size_t SummaryColumns = 12;
 constexpr size_t SummarySteps = 6;
 constexpr size_t SummaryProducts = 12;
-constexpr size_t SummaryForms = 20;
+constexpr size_t SummaryForms = 10;
 // The end of every cut's note: where the whole list is.
 constexpr const char* SummaryWhereWhole =
     "; полностью — в тексте «Копировать» (zvl --solve) или в полном документе («полный документ» при сохранении, "

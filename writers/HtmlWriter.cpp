@@ -148,10 +148,19 @@ QString TableHtml(const Table& t)
         return TablePartHtml(t, t.kept, columns, false);
     QString h;
     const size_t shown = columns - t.kept;
-    for (size_t from = t.kept, to = from; from < columns; from = to) {
+    size_t parts = 0;
+    for (size_t from = t.kept, to = from; from < columns; from = to, ++parts) {
         used = width(from);
         for (to = from + 1; to < columns && used + width(to) <= room; ++to)
             used += width(to);
+        if (t.partsShown && parts == t.partsShown) {
+            // A summary: what its first parts hold, and where the rest is.
+            h += QString("<p class=\"note\">Показаны первые %1 из %2 столбцов и строки с отметками в них%3</p>")
+                     .arg(from - t.kept)
+                     .arg(shown)
+                     .arg(TextHtml(SummaryWhereWhole));
+            break;
+        }
         h += QString("<p class=\"note\">Столбцы <span class=\"f\">%1\u2060–\u2060%2</span> из %3; строки без "
                      "отметок в них не показаны.</p>")
                  .arg(from - t.kept + 1)

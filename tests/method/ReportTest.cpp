@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -205,5 +207,161 @@ TEST(Report, LongTruthTableIsCutInDocumentsOnly)
         std::string last = std::to_string(sets - 1);  // the last row's number, at a line's start
         last.insert(0, 1, '\n');
         EXPECT_NE(text.find(last + "  "), std::string::npos) << formula;
+    }
+}
+
+namespace {
+
+// The blocks a document shows (all but the plain listing's), in the document's order.
+std::vector<const Block*> DocumentBlocks(const Report& r)
+{
+    std::vector<const Block*> out;
+    auto add = [&out](const std::vector<Block>& blocks) {
+        for (const Block& b : blocks)
+            if (b.detail != Detail::Compact)
+                out.push_back(&b);
+    };
+    add(r.opening);
+    add(r.truthTableDocument);
+    for (const ReportSide& side : r.sides) {
+        add(side.opening);
+        for (const ReportPart& part : side.parts)
+            add(part.blocks);
+    }
+    return out;
+}
+
+// A block as text: what it says, its table's cells row by row, and how it is set.
+std::string BlockText(const Block& b)
+{
+    std::string s = std::to_string(int(b.kind)) + "|" + std::to_string(int(b.detail)) + "|" +
+                    std::to_string(int(b.look)) + "|" + std::to_string(b.level) + "|" + writers::LineText(b.line);
+    for (const std::string& h : TextsOf(b.table.header))
+        s += "|" + h;
+    for (const auto& row : b.table.rows)
+        for (const std::string& c : TextsOf(row))
+            s += "|" + c;
+    return s + "|" + std::to_string(b.table.kept) + "|" + std::to_string(b.table.partsShown);
+}
+
+std::vector<std::string> AllBlocks(const Report& r)
+{
+    std::vector<std::string> out;
+    auto add = [&out](const std::vector<Block>& blocks) {
+        for (const Block& b : blocks)
+            out.push_back(BlockText(b));
+    };
+    add(r.opening);
+    add(r.truthTable);
+    add(r.truthTableDocument);
+    for (const ReportSide& side : r.sides) {
+        add(side.opening);
+        for (const ReportPart& part : side.parts)
+            add(part.blocks);
+    }
+    return out;
+}
+
+Function RandomOf(int vars, uint32_t seed)
+{
+    Function f;
+    f.vars = vars;
+    uint32_t x = seed * 2654435761u + 1;
+    for (uint32_t set = 0; set < (1u << vars); ++set) {
+        x = x * 1664525u + 1013904223u;
+        const uint32_t r = (x >> 24) % 8;
+        if (r < 4)
+            f.ones.push_back(set);
+        else if (r == 4)
+            f.dontCares.push_back(set);
+    }
+    return f;
+}
+
+}  // namespace
+
+// Up to 6 variables a summary is the full report, block for block.
+TEST(Report, SummaryOfASmallFunctionIsWhole)
+{
+    std::vector<Function> functions;
+    for (const char* text : {"3: 0, 1, 2, 5-7", "4: 1, 3, 5; d: 7, 9", "2: 0-3", "3: ",
+                             "5: 0,2,3,7,8,10,11,15,16,18,19,23,29,31; d: 4,12,20,28",
+                             "6: 0,1,2,5,7,8,9,13,15,16,18,21,23,24,29,31,32,33,37,40,41,45,48,50,53,56,61,63; "
+                             "d: 3,11,19,27,35,43,51,59"})
+        functions.push_back(ReadFunctionText(text).function);
+    for (int vars = 4; vars <= 6; ++vars)
+        for (uint32_t seed = 1; seed <= 4; ++seed)
+            functions.push_back(RandomOf(vars, seed));
+    for (const Function& f : functions) {
+        const Solution s = Solve(f);
+        EXPECT_EQ(AllBlocks(MakeReport(s, nullptr, nullptr, Extent::Summary)), AllBlocks(MakeReport(s)))
+            << FunctionText(f);
+    }
+}
+
+// 7 and 8 variables: the summary's document keeps every heading, the minimal forms, the core
+// and the counts, cuts the long lists, each with a note that says how much it shows and where
+// the rest is; the plain text is the full report's.
+TEST(Report, SummaryOfALargeFunctionCutsOnlyLongLists)
+{
+    const Function dense = ReadFunctionText(
+        "8: 1, 2, 3, 5, 6, 8, 10, 16, 18, 20, 23, 24, 27, 31, 32, 34, 35, 36, 37, 39, 41, 42, 43, 44, 45, 46, 47, 49, 51, "
+        "52, 54, 55, 57, 58, 59, 60, 61, 67, 69, 71, 72, 74, 75, 76, 78, 80, 81, 82, 83, 84, 86, 87, 89, 90, 92, 93, "
+        "95, 98, 100, 101, 104, 107, 108, 109, 110, 113, 115, 120, 122, 124, 132, 137, 140, 141, 142, 144, 146, 147, "
+        "150, 151, 156, 157, 158, 159, 164, 166, 167, 169, 170, 171, 174, 176, 179, 182, 187, 192, 197, 199, 200, 201, "
+        "202, 203, 205, 207, 208, 210, 211, 212, 215, 222, 223, 224, 225, 227, 229, 230, 233, 236, 237, 238, 240, 241, "
+        "242, 243, 244, 248, 249, 253").function;
+    ASSERT_EQ(dense.ones.size(), 128u);
+    for (const Function& f : {dense, RandomOf(7, 3)}) {
+        const Solution s = Solve(f);
+        const Report full = MakeReport(s), summary = MakeReport(s, nullptr, nullptr, Extent::Summary);
+        EXPECT_EQ(writers::ReportText(summary), writers::ReportText(full));
+        EXPECT_EQ(writers::LineText(summary.summary), writers::LineText(full.summary));
+        // What is never cut: the headings, the minimal forms, the core and the counts.
+        auto kept = [](const Report& r) {
+            std::vector<std::string> out;
+            for (const Block* b : DocumentBlocks(r)) {
+                const std::string text = writers::LineText(b->line);
+                if (b->kind == Block::Kind::Heading || b->look == Look::Minimum || text.rfind("Ядро", 0) == 0 ||
+                    text.rfind("Тупиковых", 0) == 0 || text.find("литералов: ") != std::string::npos)
+                    out.push_back(BlockText(*b));
+            }
+            return out;
+        };
+        const std::vector<std::string> whole = kept(full), shown = kept(summary);
+        ASSERT_GT(whole.size(), 20u);
+        // Every minimum and the core of each side, in the same order; of the dead-end forms the first.
+        size_t at = 0;
+        for (const std::string& b : shown) {
+            while (at < whole.size() && whole[at] != b)
+                ++at;
+            ASSERT_LT(at, whole.size()) << "not in the full report, or out of order: " << b;
+        }
+        for (const Block* b : DocumentBlocks(full))
+            if (b->kind == Block::Kind::Heading || b->look == Look::Minimum ||
+                writers::LineText(b->line).rfind("Ядро", 0) == 0) {
+                EXPECT_NE(std::find(shown.begin(), shown.end(), BlockText(*b)), shown.end()) << "cut: " << BlockText(*b);
+            }
+        // Each cut says what it shows of how many, and where the whole list is.
+        size_t notes = 0, rows = 0, fullRows = 0;
+        for (const Block* b : DocumentBlocks(summary)) {
+            const std::string text = writers::LineText(b->line);
+            rows += b->table.rows.size() + 1;
+            if (text.find(SummaryWhereWhole) == std::string::npos)
+                continue;
+            ++notes;
+            unsigned n = 0, m = 0;
+            ASSERT_EQ(std::sscanf(text.c_str(), "Показаны первые %u из %u", &n, &m), 2) << text;
+            EXPECT_LT(n, m) << text;
+        }
+        for (const Block* b : DocumentBlocks(full))
+            fullRows += b->table.rows.size() + 1;
+        EXPECT_GE(notes, 6u) << FunctionText(f);
+        EXPECT_LT(rows * 3, fullRows) << FunctionText(f);
+        size_t charts = 0;
+        for (Side side : {Side::Dnf, Side::Cnf})
+            for (const Block& b : summary.PartOf(side, Part::Chart).blocks)
+                charts += b.kind == Block::Kind::Table && b.table.partsShown == 1;
+        EXPECT_EQ(charts, 2u);
     }
 }
