@@ -138,15 +138,21 @@ void KeepHeadingsWithText(QTextDocument& doc)
             next = next.next();
         if (!next.isValid())
             break;
-        // A short paragraph that introduces a table goes with it: the heading waits for the table.
-        QTextBlock after = next.next();
-        while (after.isValid() && after.text().isEmpty() && !QTextCursor(after).currentTable())
-            after = after.next();
-        // Laid out as far as both before their lines are counted.
-        firstLine(after.isValid() ? after : next);
-        if (next.layout() && next.layout()->lineCount() <= 2 && after.isValid() && QTextCursor(after).currentTable() &&
-            !QTextCursor(next).currentTable())
-            next = after;
+        // Short paragraphs that introduce a table (a line on what it leaves out, which columns
+        // it holds) go with it: the heading waits for the table.
+        QTextBlock table = next;
+        for (int shortOnes = 0; table.isValid() && !QTextCursor(table).currentTable(); table = table.next()) {
+            if (table.text().isEmpty())
+                continue;
+            firstLine(table);  // laid out before its lines are counted
+            if (table.blockFormat().headingLevel() > 0 || !table.layout() || table.layout()->lineCount() > 2 ||
+                ++shortOnes > 3) {
+                table = QTextBlock();
+                break;
+            }
+        }
+        if (table.isValid())
+            next = table;
         if (int(firstLine(b) / h) == int(firstLine(next) / h))
             continue;
         QTextBlockFormat f = b.blockFormat();
