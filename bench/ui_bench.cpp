@@ -1,13 +1,17 @@
 // The minimisation command of the main window, from its start to the window having painted
 // its results, offscreen.
 #include "SolutionWindow.h"
+#include "SplitMix.h"
 #include "UnitInfo.h"
 #include "UnitZVL.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QTabWidget>
+
+#include <algorithm>
 
 using namespace vcl;
 
@@ -91,8 +95,70 @@ void SolutionTab(benchmark::State& state, const Input& in, int tab)
     }
 }
 
+// A dense function of 8 variables: 128 ones, the first of a shuffle of the 256 sets driven by
+// SplitMix64 from seed 1 (the shuffle of method_bench's random functions).
+method::Function Dense8()
+{
+    Mix rng{1};
+    std::vector<uint32_t> order(256);
+    for (uint32_t i = 0; i < 256; ++i)
+        order[i] = i;
+    for (uint32_t i = 255; i > 0; --i)
+        std::swap(order[i], order[rng.Below(i + 1)]);
+    method::Function f;
+    f.vars = 8;
+    f.ones.assign(order.begin(), order.begin() + 128);
+    std::sort(f.ones.begin(), f.ones.end());
+    return f;
+}
+
+// The window for a function of its own, opened as «Ввести функцию» opens it, to its first paint.
+void OpenDense(benchmark::State& state)
+{
+    const method::Function f = Dense8();
+    for (auto _ : state) {
+        OpenSolutionWindowFor(Form1->Handle(), f);
+        SolutionWindow->repaint();
+        state.PauseTiming();
+        SolutionWindow->Release();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// After the window opened for the dense function: a click on «КНФ» to its paint (`tab` < 0),
+// or the tab `tab` shown the first time (DNF).
+void DenseSwitch(benchmark::State& state, int tab)
+{
+    const method::Function f = Dense8();
+    for (auto _ : state) {
+        state.PauseTiming();
+        OpenSolutionWindowFor(Form1->Handle(), f);
+        SolutionWindow->repaint();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        if (tab < 0)
+            SolutionWindow->findChild<QAbstractButton*>("CnfButton")->click();
+        else
+            SolutionWindow->findChild<QTabWidget*>("Tabs")->setCurrentIndex(tab);
+        SolutionWindow->repaint();
+        state.PauseTiming();
+        SolutionWindow->Release();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(OpenDense)->Name("SolutionDense/open_8x128")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DenseSwitch, cnf_8x128, -1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DenseSwitch, gluing_8x128, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DenseSwitch, chart_8x128, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DenseSwitch, petrick_8x128, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DenseSwitch, dnfs_8x128, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DenseSwitch, karnaugh_8x128, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DenseSwitch, check_8x128, 6)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolutionTab, chart_20x8, k20x8, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolutionTab, dnfs_chain_18, kChain18, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolutionTab, petrick_chain_18, kChain18, 3)->Unit(benchmark::kMillisecond);

@@ -926,7 +926,11 @@ Report MakeReport(const Solution& s, const Boxes* boxes, const Formula* formula,
         Block heading = Heading(i == 0 ? "ДНФ" : "КНФ", 1);
         heading.newPage = i == 1;
         out.opening.push_back(heading);
-        out.parts = {side.Function(), side.Gluing(), side.Karnaugh(), side.Chart(), side.Petrick(), side.Forms()};
+        // (moved in: a list in braces would copy every part)
+        out.parts.reserve(size_t(Part::Count));
+        for (ReportPart (SideReport::*make)() const : {&SideReport::Function, &SideReport::Gluing, &SideReport::Karnaugh,
+                                                        &SideReport::Chart, &SideReport::Petrick, &SideReport::Forms})
+            out.parts.push_back((side.*make)());
     }
     return r;
 }

@@ -2,7 +2,9 @@
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -94,7 +96,7 @@ QString FilterSuffix(const QString& filter)
 }  // namespace
 
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-                        QString* selectedFilter)
+                        QString* selectedFilter, const QString& option, bool* checked)
 {
     NameOnlyIcons icons;
     QFileDialog dialog(parent, caption, dir, filter);
@@ -139,8 +141,18 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
         header->resizeSection(2, 110);
         header->resizeSection(3, 130);
     }
+    // The check box on a row of its own under the name, the type and the buttons.
+    QCheckBox* box = nullptr;
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()); grid && !option.isEmpty()) {
+        box = new QCheckBox(option, &dialog);
+        box->setObjectName("SaveOption");
+        box->setChecked(checked && *checked);
+        grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+    }
     if (dialog.exec() != QDialog::Accepted)
         return QString();
+    if (box && checked)
+        *checked = box->isChecked();
     if (selectedFilter)
         *selectedFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().value(0);

@@ -14,5 +14,7 @@ class QWidget;
 // Russian, the dialog wide enough for its columns. dir may end
 // in a file name, which is then proposed. selectedFilter, when given, picks the filter
 // shown first and receives the one chosen.
+// `option`, when not empty, is a check box under the dialog's own controls ("SaveOption"),
+// ticked as `*checked` says and giving back its state when the dialog is accepted.
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-                        QString* selectedFilter);
+                        QString* selectedFilter, const QString& option = {}, bool* checked = nullptr);

@@ -118,7 +118,7 @@ constexpr double PageMargin = 56.7;
 // linear in the document's length. What was laid out after it is laid out afresh
 // (markContentsDirty): Qt's own relayout after a change of format would only shift those
 // blocks, and a line it had pushed over a page's foot would keep its place.
-void KeepHeadingsWithText(QTextDocument& doc)
+bool KeepHeadingsWithText(QTextDocument& doc, const std::function<bool()>& goOn)
 {
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
     doc.setPageSize(doc.pageSize());
@@ -133,6 +133,8 @@ void KeepHeadingsWithText(QTextDocument& doc)
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         if (b.blockFormat().headingLevel() == 0 || b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             continue;
+        if (!goOn())
+            return false;
         QTextBlock next = b.next();  // the first block after it with something in it
         while (next.isValid() && next.text().isEmpty())
             next = next.next();
@@ -161,6 +163,16 @@ void KeepHeadingsWithText(QTextDocument& doc)
         doc.markContentsDirty(b.position(), doc.characterCount() - b.position());
     }
     layout->documentSize();  // finishes the layout, which Qt otherwise does in steps
+    return true;
+}
+
+// The headings a document's text has: the steps of keeping each with its text.
+int HeadingCount(const QTextDocument& doc)
+{
+    int n = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        n += b.blockFormat().headingLevel() > 0;
+    return n;
 }
 
 }  // namespace
@@ -239,8 +251,18 @@ void MakeReproducible(QByteArray& pdf)
             pdf[i] = digest[k++ % digest.size()];
 }
 
-QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pictures)
+// The steps of a write as its progress function hears of them.
+struct Steps {
+    const DocumentProgress& progress;
+    int done = 0;
+    int total = 1;  // the file; the PDF adds its text read, laid out, its headings and its pages
+    bool operator()() { return !progress || progress(++done, total); }
+};
+
+// The PDF of the page; empty when the progress function stopped it.
+QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pictures, Steps& step)
 {
+    step.total += 2;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -253,6 +275,8 @@ QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pic
         QTextDocument doc;
         doc.setDefaultStyleSheet(Style);
         doc.setHtml(page);
+        if (!step())
+            return {};
         PictureObject handler;
         handler.pictures = &pictures;
         PlacePictures(doc, handler);
@@ -260,13 +284,20 @@ QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pic
         QTextFrameFormat root = doc.rootFrame()->frameFormat();
         root.setMargin(PageMargin);
         doc.rootFrame()->setFrameFormat(root);
-        KeepHeadingsWithText(doc);
+        step.total += HeadingCount(doc);
+        if (!KeepHeadingsWithText(doc, [&step] { return step(); }))
+            return {};
+        step.total += doc.pageCount();
+        if (!step())
+            return {};
         // The pages as laid out here, scaled to the writer's resolution.
         QPainter painter(&pdf);
         const double scale = pdf.width() / PageSize.width();
         painter.scale(scale, scale);
         const double h = PageSize.height();
         for (int page = 0; page < doc.pageCount(); ++page) {
+            if (!step())
+                return {};
             if (page > 0)
                 pdf.newPage();
             painter.save();
@@ -284,8 +315,9 @@ QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pic
 }  // namespace
 
 bool WriteDocument(const QString& path, DocumentType type, const QString& page,
-                   const std::vector<DocumentPicture>& pictures, QString& error)
+                   const std::vector<DocumentPicture>& pictures, QString& error, const DocumentProgress& progress)
 {
+    Steps step{progress};
     QByteArray bytes;
     if (type == DocumentType::Html) {
         QString html = page;
@@ -293,7 +325,12 @@ bool WriteDocument(const QString& path, DocumentType type, const QString& page,
             html.replace(QString("<img src=\"picture:%1\">").arg(p.id), p.svg);
         bytes = html.toUtf8();
     } else {
-        bytes = PdfBytes(page, pictures);
+        bytes = PdfBytes(page, pictures, step);
+    }
+    // The last word before the file is touched: after it the write goes through.
+    if (bytes.isEmpty() || !step()) {
+        error = DocumentCancelled;
+        return false;
     }
     return WriteFileAtomically(path, bytes, error);
 }

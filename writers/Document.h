@@ -35,7 +35,17 @@ double NaturalWidth(const QString& html);
 // A complete HTML page (doctype, lang="ru", UTF-8, screen and print styles) around a body.
 QString DocumentPage(const QString& title, const QString& body);
 
-// Writes `page` (a complete page from DocumentPage) to `path`, atomically: a failed write
-// leaves an existing file as it was. false, with the reason in `error`, on failure.
+// How far a write has got: `done` of `total` steps (the layout, each heading kept with its
+// text, each page, the file; `total` grows as the layout tells how many there are). Called
+// from the thread that writes, between steps; false stops the write before the next step.
+using DocumentProgress = std::function<bool(int done, int total)>;
+
+// The reason a write stopped on its progress function's word.
+inline const char* const DocumentCancelled = "запись отменена";
+
+// Writes `page` (a complete page from DocumentPage) to `path`, atomically: a failed or stopped
+// write leaves an existing file as it was and no new one. false, with the reason in `error`,
+// on failure. Needs no window: it may run on any thread.
 bool WriteDocument(const QString& path, DocumentType type, const QString& page,
-                   const std::vector<DocumentPicture>& pictures, QString& error);
+                   const std::vector<DocumentPicture>& pictures, QString& error,
+                   const DocumentProgress& progress = {});

@@ -238,6 +238,11 @@ QString LineHtml(const Line& line)
 
 QString BlocksHtml(const std::vector<Block>& blocks, const MapLegend& legend)
 {
+    return BlocksHtml(std::span<const Block>(blocks), legend);
+}
+
+QString BlocksHtml(std::span<const Block> blocks, const MapLegend& legend)
+{
     QString h;
     for (const Block& b : blocks) {
         if (b.detail == Detail::Compact)

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
 
 namespace writers {
 
@@ -21,6 +22,8 @@ QString LineHtml(const method::Line& line);
 // What a map block becomes after its picture (<img src="picture:<id>">): its legend.
 using MapLegend = std::function<QString(const method::Map&)>;
 QString BlocksHtml(const std::vector<method::Block>& blocks, const MapLegend& legend = {});
+// A run of a part's blocks: a long part goes into a view a run at a time.
+QString BlocksHtml(std::span<const method::Block> blocks, const MapLegend& legend = {});
 
 // The body of one part of a side (a tab of the window).
 QString PartHtml(const method::Report& report, method::Side side, method::Part part);

@@ -1,11 +1,18 @@
 // The window "Ход решения" through the main window's controls and real events: the button's
 // state, the window following the results, the DNF / CNF parts, Ctrl+C from anywhere, saving.
+#include "Document.h"
+#include "HtmlWriter.h"
 #include "SolutionWindow.h"
 #include "Windows.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
+#include <QFileDialog>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -16,6 +23,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QtTest>
@@ -73,6 +82,48 @@ private:
             QTest::mouseClick(d->findChild<QPushButton*>("Ok"), Qt::LeftButton);
         });
         QTest::mouseClick(Form1->ToolButtonEnter->Button(), Qt::LeftButton);
+        QVERIFY(ran);
+    }
+    // A dense function of 8 variables (128 ones, a seeded shuffle of the 256 sets): its full
+    // document takes seconds to write, its minimal forms many lines.
+    static method::Function Dense8()
+    {
+        std::vector<uint32_t> order(256);
+        for (uint32_t i = 0; i < 256; ++i)
+            order[i] = i;
+        uint64_t x = 88172645463325252u;
+        for (uint32_t i = 255; i > 0; --i) {
+            x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+            std::swap(order[i], order[x % (i + 1)]);
+        }
+        method::Function f;
+        f.vars = 8;
+        f.ones.assign(order.begin(), order.begin() + 128);
+        std::sort(f.ones.begin(), f.ones.end());
+        return f;
+    }
+    // «Сохранить…» clicked and its dialog answered: the name typed, «Полный документ» as
+    // `full` says; `offered`: whether the box was offered unticked.
+    static void SaveThroughTheDialog(const QString& path, bool full, bool* offered = nullptr)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            ran = true;
+            auto* box = d->findChild<QCheckBox*>("SaveOption");
+            QVERIFY(box && box->isVisible());
+            QCOMPARE(box->text(), QString("Полный документ"));
+            if (offered)
+                *offered = !box->isChecked();
+            if (full)
+                QTest::mouseClick(box, Qt::LeftButton);
+            d->selectNameFilter(path.endsWith(".pdf") ? "PDF (*.pdf)" : "HTML (*.html *.htm)");
+            auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::mouseClick(SolutionWindow->findChild<QPushButton*>("SaveButton"), Qt::LeftButton);
         QVERIFY(ran);
     }
     static QStringList TabTitles()
@@ -262,6 +313,137 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("old contents"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);  // no temporary file left
+    }
+
+    // «Сохранить…» through its dialog writes on a thread of its own: the line under the tabs
+    // shows the progress, and the finished file is there.
+    void saveRunsOffTheWindow()
+    {
+        Open(3, {0, 1, 2, 5, 6, 7});
+        QTemporaryDir dir;
+        QSignalSpy ended(SolutionWindow.data(), &TSolutionWindow::SaveEnded);
+        bool offered = false;
+        SaveThroughTheDialog(dir.filePath("ход.pdf"), false, &offered);
+        QVERIFY(offered);  // «Полный документ» is offered unticked
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 60000);
+        QCOMPARE(ended[0][0].toBool(), true);
+        QVERIFY(!SolutionWindow->Saving());
+        QFile pdf(dir.filePath("ход.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QCOMPARE(pdf.read(4), QByteArray("%PDF"));
+        QVERIFY(SolutionWindow->findChild<QLabel*>("SaveStatus")->text().contains("Сохранено"));
+        QVERIFY(!SolutionWindow->findChild<QProgressBar*>("SaveProgress")->isVisible());
+        QVERIFY(SolutionWindow->findChild<QPushButton*>("SaveButton")->isEnabled());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ход.pdf"});
+    }
+
+    // A long save (the full document of a dense 8-variable function) leaves the window alive:
+    // its timers fire and a click switches the side while it runs. «Отмена» stops it: no new
+    // file, an existing one as it was, no temporary file left.
+    void cancelledSaveLeavesNoFile()
+    {
+        OpenSolutionWindowFor(Form1->Handle(), Dense8());
+        QVERIFY(SolutionWindow->isVisible());
+        QTemporaryDir dir;
+        const QString old = dir.filePath("старый.pdf");
+        {
+            QFile f(old);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old contents");
+        }
+        for (const QString& name : {QString("новый.pdf"), QString("старый.pdf")}) {
+            QSignalSpy ended(SolutionWindow.data(), &TSolutionWindow::SaveEnded);
+            if (name == "новый.pdf")
+                SaveThroughTheDialog(dir.filePath(name), true);
+            else
+                QVERIFY(SolutionWindow->StartSave(dir.filePath(name), method::Extent::Full));
+            QVERIFY(SolutionWindow->Saving());
+            auto* cancel = SolutionWindow->findChild<QPushButton*>("CancelSave");
+            QVERIFY(cancel->isVisible());
+            QVERIFY(SolutionWindow->findChild<QProgressBar*>("SaveProgress")->isVisible());
+            int ticks = 0;
+            QTimer timer;
+            QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+            timer.start(10);
+            QTRY_VERIFY(ticks >= 5);
+            QTest::mouseClick(SolutionWindow->findChild<QRadioButton*>("CnfButton"), Qt::LeftButton);
+            QCOMPARE(Tabs()->tabText(0), QString("Исходная СКНФ"));
+            QTest::mouseClick(SolutionWindow->findChild<QRadioButton*>("DnfButton"), Qt::LeftButton);
+            QVERIFY2(SolutionWindow->Saving(), qPrintable(name));  // all this while the save ran
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 120000);
+            QCOMPARE(ended[0][0].toBool(), false);
+            QVERIFY(SolutionWindow->findChild<QLabel*>("SaveStatus")->text().contains("отменено"));
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"старый.pdf"});
+            QFile f(old);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("old contents"));
+        }
+    }
+
+    // A part of thousands of blocks (the dead-end forms of a dense 8-variable function) comes
+    // into its tab a run at a time while the window waits for input; in the end the tab holds
+    // what the whole part laid out at once holds, line for line, with its headings. A click on
+    // «КНФ» while it comes starts the CNF's part afresh.
+    void longPartComesInRuns()
+    {
+        const method::Function f = Dense8();
+        OpenSolutionWindowFor(Form1->Handle(), f);
+        const method::Solution s = method::Solve(f, {});
+        const method::Report r = method::MakeReport(s, nullptr, nullptr, method::Extent::Summary);
+        auto whole = [&r](method::Side side, QStringList& headings) {
+            QTextDocument doc;
+            doc.setHtml(DocumentPage("Ход решения", writers::PartHtml(r, side, method::Part::Forms)));
+            for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+                if (b.blockFormat().headingLevel() > 0)
+                    headings << b.text();
+            return doc.toPlainText();
+        };
+        auto shown = [](QStringList& headings) {
+            for (QTextBlock b = View(4)->document()->begin(); b.isValid(); b = b.next())
+                if (b.blockFormat().headingLevel() > 0)
+                    headings << b.text();
+            return View(4)->toPlainText();
+        };
+        Tabs()->setCurrentIndex(4);
+        QVERIFY(SolutionWindow->Loading());
+        QVERIFY(!View(4)->toPlainText().isEmpty());
+        QTest::mouseClick(SolutionWindow->findChild<QRadioButton*>("CnfButton"), Qt::LeftButton);
+        QVERIFY(SolutionWindow->Loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!SolutionWindow->Loading(), 120000);
+        QStringList expected, got;
+        const QString cnf = whole(method::Side::Cnf, expected);
+        QCOMPARE(shown(got).split('\n'), cnf.split('\n'));
+        QCOMPARE(got, expected);
+        QVERIFY(cnf.contains("Тупиковые КНФ"));
+        QVERIFY(cnf.count('\n') > 200);
+    }
+
+    // The summary above the tabs: whole for a small function; a few lines that scroll for the
+    // long minimal forms of a dense 8-variable function.
+    void summaryStaysAFewLines()
+    {
+        Open(3, {0, 1, 2, 5, 6, 7});
+        auto summaryArea = [] { return SolutionWindow->findChild<QScrollArea*>("SummaryArea"); };
+        auto* label = SolutionWindow->findChild<QLabel*>("Summary");
+        const int line = label->fontMetrics().lineSpacing();
+        QTRY_VERIFY(summaryArea()->isVisible());
+        QVERIFY(label->height() <= summaryArea()->viewport()->height());
+        QVERIFY(!summaryArea()->verticalScrollBar()->isVisible());
+
+        OpenSolutionWindowFor(Form1->Handle(), Dense8());
+        QApplication::processEvents();
+        QVERIFY2(summaryArea()->height() <= 4 * line + 8,
+                 qPrintable(QString("%1 > 4 lines of %2").arg(summaryArea()->height()).arg(line)));
+        QVERIFY(label->height() > 6 * line);  // the forms are long: the rest scrolls
+        QVERIFY(summaryArea()->verticalScrollBar()->isVisible());
+        // Narrower or wider, it stays within its lines.
+        for (int w : {640, 1200}) {
+            SolutionWindow->resize(w, SolutionWindow->height());
+            QApplication::processEvents();
+            QVERIFY(summaryArea()->height() <= 4 * line + 8);
+            QVERIFY(Tabs()->height() > SolutionWindow->height() / 2);
+        }
     }
 };
 

@@ -24,9 +24,10 @@ std::vector<DocumentPicture> SolutionPictures(const Solution& s)
     return pictures;
 }
 
-bool WriteSolutionDocument(const QString& path, const Solution& s, const Report& report, QString& error)
+bool WriteSolutionDocument(const QString& path, const Solution& s, const Report& report, QString& error,
+                           const DocumentProgress& progress)
 {
-    return WriteDocument(path, TypeOfPath(path), SolutionPage(report), SolutionPictures(s), error);
+    return WriteDocument(path, TypeOfPath(path), SolutionPage(report), SolutionPictures(s), error, progress);
 }
 
 bool WriteSolutionDocument(const QString& path, const Solution& s, const Boxes* boxes, const Formula* formula,

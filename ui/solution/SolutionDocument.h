@@ -11,9 +11,9 @@
 QString SolutionPage(const method::Report& report);
 std::vector<DocumentPicture> SolutionPictures(const method::Solution& s);
 // Writes the document of the solution (.pdf, else HTML) as `report` holds it; false with the
-// reason on failure.
+// reason on failure. Needs no window: it may run on any thread, telling `progress` how far it got.
 bool WriteSolutionDocument(const QString& path, const method::Solution& s, const method::Report& report,
-                           QString& error);
+                           QString& error, const DocumentProgress& progress = {});
 // The same with the report made here at `extent`: Summary (what «Сохранить…» and
 // `zvl --solve --output` write unless asked for the full document) cuts a large function's long
 // lists, Full keeps every step. `boxes` and `formula` as for method::MakeReport.

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,10 +27,19 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QThread>
+#include <QTimer>
+
 #include <algorithm>
+#include <atomic>
 
 QPointer<TSolutionWindow> SolutionWindow;
 
@@ -84,7 +94,59 @@ std::unique_ptr<method::Formula> FormulaOf(const std::string& text, int vars)
 std::string MainFormula;
 int MainFormulaVars = 0;
 
+// The blocks of a part a tab takes at a time: the first run at once, the rest while the window
+// waits for input (a dead-end form a line, a run lays out in some tens of milliseconds).
+constexpr size_t RunBlocks = 100;
+
+// The lines the summary above the tabs shows before it scrolls.
+constexpr int SummaryLines = 4;
+// The rows of each table of the chart the window's width is measured on: the rows of a chart
+// are alike but for their term, and the row with the longest term is measured too.
+constexpr size_t ProbeRows = 24;
+
+// The chart of a side as the window's width is measured on: every table cut to its first
+// rows and the row whose term is longest.
+QString ChartProbe(const method::Report& r)
+{
+    std::vector<method::Block> blocks = r.PartOf(Side::Dnf, method::Part::Chart).blocks;
+    for (method::Block& b : blocks) {
+        auto& rows = b.table.rows;
+        if (b.kind != method::Block::Kind::Table || rows.size() <= ProbeRows)
+            continue;
+        auto termLength = [](const std::vector<method::Cell>& row) {
+            return row.empty() ? 0 : writers::LineHtml(row.front().line).size();
+        };
+        const auto longest = std::max_element(rows.begin() + ProbeRows, rows.end(), [&](const auto& a, const auto& b) {
+            return termLength(a) < termLength(b);
+        });
+        std::swap(rows[ProbeRows], *longest);
+        rows.resize(ProbeRows + 1);
+    }
+    return writers::BlocksHtml(blocks);
+}
+
 }  // namespace
+
+// A save on its own thread. The thread holds what it writes from; the window reads how far it
+// got and whether it ended, and asks it to stop.
+struct TSolutionWindow::SaveJob {
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> ended{false};
+    std::atomic<int> done{0};
+    std::atomic<int> total{0};
+    bool written = false;  // read once `ended` is true
+    QString error;
+    QString path;
+    // A QThread, not a bare one: the text layout starts timers, which need Qt's own thread.
+    std::unique_ptr<QThread> thread;
+
+    ~SaveJob()
+    {
+        cancel = true;
+        if (thread)
+            thread->wait();
+    }
+};
 
 TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -94,11 +156,19 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     note_->setObjectName("Note");
     note_->setWordWrap(true);
     note_->setStyleSheet("color: #7a4a00;");
-    summary_ = new QLabel(this);
+    summaryArea_ = new QScrollArea(this);
+    summaryArea_->setObjectName("SummaryArea");
+    summaryArea_->setFrameShape(QFrame::NoFrame);
+    summaryArea_->setWidgetResizable(true);
+    summaryArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summaryArea_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    summary_ = new QLabel(summaryArea_);
     summary_->setObjectName("Summary");
     summary_->setTextFormat(Qt::RichText);
     summary_->setWordWrap(true);
+    summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    summaryArea_->setWidget(summary_);
 
     auto* dnf = new QRadioButton("&ДНФ", this);
     auto* cnf = new QRadioButton("&КНФ", this);
@@ -136,30 +206,51 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     check_->setObjectName("CheckTab");
     tabs_->addTab(check_, "Проверка");
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) { Load(i); });
+    more_ = new QTimer(this);
+    more_->setSingleShot(true);
+    more_->setInterval(0);
+    connect(more_, &QTimer::timeout, this, [this] { LoadMore(); });
     connect(check_, &TCheckTab::AnswerRead, this,
             [this](Side side, const std::vector<method::Term>& terms, const QString& text) {
                 karnaugh_->ShowAnswer(side, terms, "Ответ: " + text);
             });
 
     auto* copy = new QPushButton("Копировать", this);
-    auto* save = new QPushButton("Сохранить…", this);
+    saveButton_ = new QPushButton("Сохранить…", this);
     copy->setObjectName("CopyButton");
-    save->setObjectName("SaveButton");
+    saveButton_->setObjectName("SaveButton");
     connect(copy, &QPushButton::clicked, this, [this] { Copy(); });
-    connect(save, &QPushButton::clicked, this, [this] { Save(); });
+    connect(saveButton_, &QPushButton::clicked, this, [this] { Save(); });
+    saveStatus_ = new QLabel(this);
+    saveStatus_->setObjectName("SaveStatus");
+    saveStatus_->setTextFormat(Qt::PlainText);
+    saveStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    saveProgress_ = new QProgressBar(this);
+    saveProgress_->setObjectName("SaveProgress");
+    saveProgress_->setMaximumWidth(220);
+    saveProgress_->hide();
+    cancelSave_ = new QPushButton("Отмена", this);
+    cancelSave_->setObjectName("CancelSave");
+    cancelSave_->hide();
+    connect(cancelSave_, &QPushButton::clicked, this, [this] { CancelSave(); });
+    savePoll_ = new QTimer(this);
+    savePoll_->setInterval(40);
+    connect(savePoll_, &QTimer::timeout, this, [this] { PollSave(); });
 
     // Ctrl+C from anywhere in the window: the selection of the current view, or the whole solution.
     auto* shortcut = new QShortcut(QKeySequence::Copy, this, nullptr, nullptr, Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, [this] { CopyFromAnywhere(); });
 
     auto* top = new QHBoxLayout;
-    top->addWidget(summary_, 1);
-    top->addWidget(dnf);
-    top->addWidget(cnf);
+    top->addWidget(summaryArea_, 1, Qt::AlignTop);
+    top->addWidget(dnf, 0, Qt::AlignTop);
+    top->addWidget(cnf, 0, Qt::AlignTop);
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
+    buttons->addWidget(saveStatus_, 1);
+    buttons->addWidget(saveProgress_);
+    buttons->addWidget(cancelSave_);
     buttons->addWidget(copy);
-    buttons->addWidget(save);
+    buttons->addWidget(saveButton_);
     auto* all = new QVBoxLayout(this);
     all->addWidget(note_);
     all->addLayout(top);
@@ -174,26 +265,33 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     });
 }
 
-TSolutionWindow::~TSolutionWindow() = default;
+TSolutionWindow::~TSolutionWindow()
+{
+    // A running save stops at its next step: the thread is waited for, and writes nothing.
+    job_.reset();
+}
 
 void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<uint32_t>* entered,
                                    const method::Boxes* boxes, const method::Formula* formula)
 {
     // All that can fail is made before the window changes: a failure leaves it as it was.
-    auto solution = std::make_unique<method::Solution>(method::Solve(f, {}, entered));
-    auto boxesCopy = boxes ? std::make_unique<method::Boxes>(*boxes) : nullptr;
-    auto report = std::make_unique<method::Report>(method::MakeReport(*solution, boxesCopy.get(), formula));
+    // The window's report holds what a person reads (a large function's long lists cut); the
+    // copy and «Полный документ» make the full one when asked.
+    auto solution = std::make_shared<const method::Solution>(method::Solve(f, {}, entered));
+    auto boxesCopy = boxes ? std::make_shared<const method::Boxes>(*boxes) : nullptr;
+    auto formulaCopy = formula ? std::make_shared<const method::Formula>(*formula) : nullptr;
+    auto report = std::make_shared<const method::Report>(
+        method::MakeReport(*solution, boxesCopy.get(), formula, method::Extent::Summary));
     const QString truth = report->truthTable.empty()
                               ? QString()
                               : DocumentPage(QString::fromStdString(report->title), writers::TruthTableHtml(*report));
-    QString plain = QString::fromStdString(writers::ReportText(*report));
     const QString summary = writers::SummaryHtml(*report);
     const QString first = PartPage(*report, Side::Dnf, 0);
-    const QString chart = placed_ ? QString() : writers::PartHtml(*report, Side::Dnf, method::Part::Chart);
     solution_ = std::move(solution);
     boxes_ = std::move(boxesCopy);
+    formula_ = std::move(formulaCopy);
     report_ = std::move(report);
-    plain_ = std::move(plain);
+    extent_ = method::Extent::Summary;
     if (boxes_) {
         note_->hide();
     } else {
@@ -202,6 +300,7 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
         note_->show();
     }
     summary_->setText(summary);
+    FitSummary();
     karnaugh_->ShowSolution(solution_.get());
     check_->ShowSolution(solution_.get());
     sides_->button(0)->setChecked(true);
@@ -220,7 +319,7 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
     }
     tabs_->setCurrentIndex(0);
     if (!placed_) {
-        FitToContent(chart);
+        FitToContent();
         placed_ = true;
     }
     show();
@@ -241,7 +340,14 @@ void TSolutionWindow::Unload()
         tabs_->setTabText(tabs_->indexOf(views_[i]), TabTitle(i, side_));
         views_[i]->clear();
         loaded_[i] = false;
+        next_[i] = 0;
     }
+    more_->stop();
+}
+
+bool TSolutionWindow::Loading() const
+{
+    return std::any_of(std::begin(next_), std::end(next_), [](size_t n) { return n > 0; });
 }
 
 void TSolutionWindow::Load(int index)
@@ -251,7 +357,39 @@ void TSolutionWindow::Load(int index)
     const int tab = int(std::find(std::begin(views_), std::end(views_), shown) - std::begin(views_));
     if (tab < 0 || tab >= TextTabs || loaded_[tab] || !report_)
         return;
-    SetPage(tab, PartPage(*report_, side_, tab));
+    const std::vector<method::Block>& blocks = report_->PartOf(side_, TabParts[tab]).blocks;
+    if (blocks.size() <= RunBlocks) {
+        SetPage(tab, PartPage(*report_, side_, tab));
+        return;
+    }
+    SetPage(tab, DocumentPage(QString::fromStdString(report_->title),
+                              writers::BlocksHtml(std::span(blocks).first(RunBlocks))));
+    next_[tab] = RunBlocks;
+    more_->start();
+}
+
+void TSolutionWindow::LoadMore()
+{
+    // The tab shown first, then any other still being filled.
+    const QWidget* shown = tabs_->currentWidget();
+    int tab = int(std::find(std::begin(views_), std::end(views_), shown) - std::begin(views_));
+    if (tab >= TextTabs || next_[tab] == 0)
+        tab = int(std::find_if(std::begin(next_), std::end(next_), [](size_t n) { return n > 0; }) - std::begin(next_));
+    if (tab >= TextTabs || !report_)
+        return;
+    const std::vector<method::Block>& blocks = report_->PartOf(side_, TabParts[tab]).blocks;
+    const size_t from = next_[tab];
+    const size_t to = std::min(blocks.size(), from + RunBlocks);
+    QTextCursor end(views_[tab]->document());
+    end.movePosition(QTextCursor::End);
+    // (the page's closing line break left a space after the run's last line)
+    while (end.positionInBlock() > 0 && end.block().text().endsWith(' '))
+        end.deletePreviousChar();
+    end.insertBlock();
+    end.insertHtml(DocumentPage(QString(), writers::BlocksHtml(std::span(blocks).subspan(from, to - from))));
+    next_[tab] = to < blocks.size() ? to : 0;
+    if (Loading())
+        more_->start();
 }
 
 void TSolutionWindow::SetPage(int tab, const QString& page)
@@ -261,12 +399,12 @@ void TSolutionWindow::SetPage(int tab, const QString& page)
     loaded_[tab] = true;
 }
 
-void TSolutionWindow::FitToContent(const QString& chart)
+void TSolutionWindow::FitToContent()
 {
     // Wide enough for the chart (the widest part) and the formulas, within the screen.
     QTextDocument probe;
     probe.setDefaultFont(views_[0]->font());
-    probe.setHtml(DocumentPage("", chart));
+    probe.setHtml(DocumentPage("", ChartProbe(*report_)));
     // …and for every tab's title.
     const int content = std::max(int(probe.idealWidth()) + 60, tabs_->tabBar()->sizeHint().width() + 40);
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -279,28 +417,54 @@ void TSolutionWindow::FitToContent(const QString& chart)
     move(area.center() - QPoint(w / 2, h / 2));
 }
 
+void TSolutionWindow::FitSummary()
+{
+    const int cap = SummaryLines * summary_->fontMetrics().lineSpacing() + 2 * summary_->margin() + 4;
+    int w = summaryArea_->width();
+    int h = summary_->heightForWidth(w);
+    if (h > cap) {  // with a scroll bar the text has less room
+        h = cap;
+        w -= summaryArea_->verticalScrollBar()->sizeHint().width();
+    }
+    summaryArea_->setFixedHeight(std::max(h, summary_->fontMetrics().lineSpacing()));
+}
+
+void TSolutionWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    FitSummary();
+}
+
 void TSolutionWindow::Release()
 {
     hide();
+    more_->stop();
+    std::fill(std::begin(next_), std::end(next_), 0);
     for (QTextBrowser* v : views_)
         v->clear();
     truth_->clear();
     karnaugh_->ShowSolution(nullptr);
     check_->ShowSolution(nullptr);
     summary_->clear();
-    plain_.clear();
     report_.reset();
     solution_.reset();
     boxes_.reset();
+    formula_.reset();
+    // A running save goes on with what it holds; only what it says is no longer shown.
 }
 
 void TSolutionWindow::Copy()
 {
     if (!solution_)
         return;
+    // The copy holds the whole solution, whatever the tabs leave out.
+    std::shared_ptr<const method::Report> full = report_;
+    if (extent_ != method::Extent::Full)
+        full = std::make_shared<const method::Report>(
+            method::MakeReport(*solution_, boxes_.get(), formula_.get(), method::Extent::Full));
     auto* data = new QMimeData;
-    data->setText(plain_);
-    data->setHtml(SolutionPage(*report_));
+    data->setText(QString::fromStdString(writers::ReportText(*full)));
+    data->setHtml(SolutionPage(*full));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -335,15 +499,103 @@ static QString SaveName(const method::Function& f)
 
 void TSolutionWindow::Save()
 {
+    if (job_ || !solution_)
+        return;
     QString filter;
-    QString path = GetSaveFileName(this, "Сохранить ход решения",
-                                   solution_ ? SaveName(solution_->function) : QString("ход-решения.html"),
-                                   "HTML (*.html *.htm);;PDF (*.pdf)", &filter);
-    if (path.isEmpty())
+    bool full = false;
+    QString path = GetSaveFileName(this, "Сохранить ход решения", SaveName(solution_->function),
+                                   "HTML (*.html *.htm);;PDF (*.pdf)", &filter, "Полный документ", &full);
+    if (path.isEmpty() || !solution_)
         return;
     path = WithSuffix(path, filter.startsWith("PDF") ? DocumentType::Pdf : DocumentType::Html);
-    QString error;
-    if (!SaveTo(path, error))
+    StartSave(path, full ? method::Extent::Full : method::Extent::Summary);
+}
+
+bool TSolutionWindow::StartSave(const QString& path, method::Extent extent)
+{
+    if (job_ || !solution_)
+        return false;
+    job_ = std::make_unique<SaveJob>();
+    job_->path = path;
+    SaveJob* job = job_.get();
+    // The window's own report when it is of the extent asked for; else the thread makes it.
+    std::shared_ptr<const method::Report> report = extent == extent_ ? report_ : nullptr;
+    job->thread.reset(QThread::create([job, path, extent, report, solution = solution_, boxes = boxes_, formula = formula_] {
+        QString error;
+        bool written = false;
+        try {
+            const method::Report made =
+                report ? method::Report() : method::MakeReport(*solution, boxes.get(), formula.get(), extent);
+            written = !job->cancel &&
+                      WriteSolutionDocument(path, *solution, report ? *report : made, error, [job](int done, int total) {
+                          job->done = done;
+                          job->total = total;
+                          return !job->cancel;
+                      });
+            if (!written && job->cancel)
+                error = DocumentCancelled;
+        } catch (const std::bad_alloc&) {
+            error = "не хватило памяти";
+        }
+        job->written = written;
+        job->error = error;
+        job->ended.store(true, std::memory_order_release);
+    }));
+    job->thread->start();
+    saveButton_->setEnabled(false);
+    saveStatus_->setText(QString("Сохранение «%1»…").arg(QFileInfo(path).fileName()));
+    saveProgress_->setRange(0, 0);  // busy until the first step is known
+    saveProgress_->show();
+    cancelSave_->setEnabled(true);
+    cancelSave_->show();
+    savePoll_->start();
+    return true;
+}
+
+void TSolutionWindow::CancelSave()
+{
+    if (!job_)
+        return;
+    job_->cancel = true;
+    cancelSave_->setEnabled(false);
+    saveStatus_->setText("Сохранение отменяется…");
+}
+
+void TSolutionWindow::PollSave()
+{
+    if (!job_)
+        return;
+    if (job_->ended.load(std::memory_order_acquire)) {
+        EndSave();
+        return;
+    }
+    const int total = job_->total;
+    if (total > 0) {
+        saveProgress_->setRange(0, total);
+        saveProgress_->setValue(std::min(int(job_->done), total));
+    }
+}
+
+void TSolutionWindow::EndSave()
+{
+    savePoll_->stop();
+    job_->thread->wait();
+    const bool written = job_->written;
+    const bool cancelled = job_->cancel;
+    const QString error = job_->error;
+    const QString path = job_->path;
+    job_.reset();
+    saveProgress_->hide();
+    cancelSave_->hide();
+    saveButton_->setEnabled(true);
+    if (written)
+        saveStatus_->setText(QString("Сохранено: «%1»").arg(QFileInfo(path).fileName()));
+    else if (cancelled)
+        saveStatus_->setText("Сохранение отменено: файл не записан");
+    else
+        saveStatus_->clear();
+    emit SaveEnded(written, error);
+    if (!written && !cancelled && isVisible())
         QMessageBox::warning(this, "Ход решения", QString("Не удалось записать файл «%1»: %2").arg(path, error));
 }
 

@@ -14,7 +14,11 @@
 
 class QButtonGroup;
 class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
 class QTabWidget;
+class QTimer;
 class QTextBrowser;
 class TCheckTab;
 class TKarnaughTab;
@@ -36,17 +40,40 @@ public:
     void Copy();
     // Writes HTML, or PDF for a name ending in .pdf; false with the reason on failure.
     bool SaveTo(const QString& path, QString& error);
+    // Starts writing the document of `extent` to `path` on a thread of its own and returns at
+    // once; the line under the tabs shows its progress with «Отмена» ("SaveProgress",
+    // "CancelSave"). false when there is nothing to save or a save is still running.
+    bool StartSave(const QString& path, method::Extent extent);
+    bool Saving() const { return job_ != nullptr; }
+    // A long part is still being added to its tab, a run of its blocks at a time.
+    bool Loading() const;
+    // Stops the running save: no file is written, an existing one stays as it was.
+    void CancelSave();
+
+signals:
+    // A save ended: written, failed (with the reason) or stopped.
+    void SaveEnded(bool written, const QString& error);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    struct SaveJob;
     void ShowSide(method::Side side);
     // Every part's title for the side; the views emptied, to load when shown.
     void Unload();
     void Load(int tab);
     void SetPage(int tab, const QString& page);
+    void LoadMore();
     void CopyFromAnywhere();
     void Save();
-    void FitToContent(const QString& chart);
+    void FitToContent();
+    // The summary as tall as its text, at most a few lines; the rest scrolls.
+    void FitSummary();
+    void PollSave();
+    void EndSave();
 
+    QScrollArea* summaryArea_;
     QLabel* summary_;
     QLabel* note_;
     QButtonGroup* sides_;
@@ -55,13 +82,23 @@ private:
     QTextBrowser* truth_;   // the formula's truth table: a tab only when there is a formula
     TKarnaughTab* karnaugh_;
     TCheckTab* check_;
+    QPushButton* saveButton_;
+    QLabel* saveStatus_;         // what the save is doing or did ("SaveStatus")
+    QProgressBar* saveProgress_;
+    QPushButton* cancelSave_;
+    QTimer* savePoll_;
 
-    std::unique_ptr<method::Solution> solution_;
-    std::unique_ptr<method::Boxes> boxes_;
-    std::unique_ptr<method::Report> report_;   // what the tabs, the copy and the saved files show
+    // Shared with a save running on its own thread, which may outlive what the window shows.
+    std::shared_ptr<const method::Solution> solution_;
+    std::shared_ptr<const method::Boxes> boxes_;
+    std::shared_ptr<const method::Formula> formula_;
+    std::shared_ptr<const method::Report> report_;   // what the tabs, the copy and the saved files show
+    method::Extent extent_ = method::Extent::Summary;  // report_'s
+    std::unique_ptr<SaveJob> job_;
     method::Side side_ = method::Side::Dnf;
-    QString plain_;
     bool loaded_[5] = {};
+    size_t next_[5] = {};   // the part's next block to add to its tab; 0 when all are there
+    QTimer* more_;
     bool placed_ = false;
 };
 
