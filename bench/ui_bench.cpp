@@ -126,21 +126,27 @@ void OpenDense(benchmark::State& state)
     }
 }
 
-// After the window opened for the dense function: a click on «КНФ» to its paint (`tab` < 0),
-// or the tab `tab` shown the first time (DNF).
-void DenseSwitch(benchmark::State& state, int tab)
+// After the window opened for the dense function: the tab `tab` shown the first time (DNF),
+// or, with `cnf`, the tab shown and filled first, then a click on «КНФ» to its paint.
+void DenseSwitch(benchmark::State& state, int tab, bool cnf)
 {
     const method::Function f = Dense8();
     for (auto _ : state) {
         state.PauseTiming();
         OpenSolutionWindowFor(Form1->Handle(), f);
         SolutionWindow->repaint();
+        auto* tabs = SolutionWindow->findChild<QTabWidget*>("Tabs");
+        if (cnf) {
+            tabs->setCurrentIndex(tab);
+            while (SolutionWindow->Loading())
+                QCoreApplication::processEvents();
+        }
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        if (tab < 0)
+        if (cnf)
             SolutionWindow->findChild<QAbstractButton*>("CnfButton")->click();
         else
-            SolutionWindow->findChild<QTabWidget*>("Tabs")->setCurrentIndex(tab);
+            tabs->setCurrentIndex(tab);
         SolutionWindow->repaint();
         state.PauseTiming();
         SolutionWindow->Release();
@@ -152,13 +158,14 @@ void DenseSwitch(benchmark::State& state, int tab)
 }  // namespace
 
 BENCHMARK(OpenDense)->Name("SolutionDense/open_8x128")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DenseSwitch, cnf_8x128, -1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DenseSwitch, gluing_8x128, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DenseSwitch, chart_8x128, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DenseSwitch, petrick_8x128, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DenseSwitch, dnfs_8x128, 4)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DenseSwitch, karnaugh_8x128, 5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DenseSwitch, check_8x128, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DenseSwitch, cnf_8x128, 0, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DenseSwitch, cnf_on_dnfs_8x128, 4, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DenseSwitch, gluing_8x128, 1, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DenseSwitch, chart_8x128, 2, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DenseSwitch, petrick_8x128, 3, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DenseSwitch, dnfs_8x128, 4, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DenseSwitch, karnaugh_8x128, 5, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DenseSwitch, check_8x128, 6, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolutionTab, chart_20x8, k20x8, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolutionTab, dnfs_chain_18, kChain18, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolutionTab, petrick_chain_18, kChain18, 3)->Unit(benchmark::kMillisecond);

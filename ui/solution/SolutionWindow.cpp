@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -80,6 +81,23 @@ QString PartPage(const method::Report& r, Side side, int tab)
     return DocumentPage(QString::fromStdString(r.title), writers::PartHtml(r, side, TabParts[tab]));
 }
 
+// The blocks of a part a tab takes at a time: the first run at once, the rest while the window
+// waits for input (a dead-end form a line, a run lays out in some tens of milliseconds).
+constexpr size_t RunBlocks = 100;
+
+// The page a tab starts with: its whole part, or the first run of a long one; `next` the
+// part's block to add next (0: none).
+QString FirstPage(const method::Report& r, Side side, int tab, size_t& next)
+{
+    const std::vector<method::Block>& blocks = r.PartOf(side, TabParts[tab]).blocks;
+    if (blocks.size() <= RunBlocks) {
+        next = 0;
+        return PartPage(r, side, tab);
+    }
+    next = RunBlocks;
+    return DocumentPage(QString::fromStdString(r.title), writers::BlocksHtml(std::span(blocks).first(RunBlocks)));
+}
+
 QString TabTitle(int tab, Side side) { return QString::fromStdString(method::PartTitle(TabParts[tab], side)); }
 
 // A formula read back from its text (the parenthesised reading), or none.
@@ -93,10 +111,6 @@ std::unique_ptr<method::Formula> FormulaOf(const std::string& text, int vars)
 
 std::string MainFormula;
 int MainFormulaVars = 0;
-
-// The blocks of a part a tab takes at a time: the first run at once, the rest while the window
-// waits for input (a dead-end form a line, a run lays out in some tens of milliseconds).
-constexpr size_t RunBlocks = 100;
 
 // The lines the summary above the tabs shows before it scrolls.
 constexpr int SummaryLines = 4;
@@ -286,7 +300,8 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
                               ? QString()
                               : DocumentPage(QString::fromStdString(report->title), writers::TruthTableHtml(*report));
     const QString summary = writers::SummaryHtml(*report);
-    const QString first = PartPage(*report, Side::Dnf, 0);
+    size_t firstNext = 0;
+    const QString first = FirstPage(*report, Side::Dnf, 0, firstNext);
     solution_ = std::move(solution);
     boxes_ = std::move(boxesCopy);
     formula_ = std::move(formulaCopy);
@@ -306,18 +321,17 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
     sides_->button(0)->setChecked(true);
     side_ = Side::Dnf;
     Unload();
-    SetPage(0, first);
-    const int truthTab = tabs_->indexOf(truth_);
-    if (truth.isEmpty() && truthTab >= 0) {
-        tabs_->removeTab(truthTab);
-        truth_->clear();
-    } else if (!truth.isEmpty()) {
-        if (truthTab < 0)
+    {
+        const QSignalBlocker block(tabs_);  // the first tab is filled below, once
+        const int truthTab = tabs_->indexOf(truth_);
+        if (truth.isEmpty() && truthTab >= 0) {
+            tabs_->removeTab(truthTab);
+            truth_->clear();
+        } else if (!truth.isEmpty() && truthTab < 0) {
             tabs_->insertTab(0, truth_, "Таблица истинности");
-        truth_->document()->setDefaultStyleSheet(QString());
-        truth_->setHtml(truth);
+        }
+        tabs_->setCurrentIndex(0);
     }
-    tabs_->setCurrentIndex(0);
     if (!placed_) {
         FitToContent();
         placed_ = true;
@@ -325,6 +339,16 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
     show();
     raise();
     activateWindow();
+    // The pages laid out once, at the size the window has now (a page set before would be
+    // laid out again at it).
+    SetPage(0, first);
+    next_[0] = firstNext;
+    if (firstNext)
+        more_->start();
+    if (!truth.isEmpty()) {
+        truth_->document()->setDefaultStyleSheet(QString());
+        truth_->setHtml(truth);
+    }
 }
 
 void TSolutionWindow::ShowSide(Side side)
@@ -357,15 +381,9 @@ void TSolutionWindow::Load(int index)
     const int tab = int(std::find(std::begin(views_), std::end(views_), shown) - std::begin(views_));
     if (tab < 0 || tab >= TextTabs || loaded_[tab] || !report_)
         return;
-    const std::vector<method::Block>& blocks = report_->PartOf(side_, TabParts[tab]).blocks;
-    if (blocks.size() <= RunBlocks) {
-        SetPage(tab, PartPage(*report_, side_, tab));
-        return;
-    }
-    SetPage(tab, DocumentPage(QString::fromStdString(report_->title),
-                              writers::BlocksHtml(std::span(blocks).first(RunBlocks))));
-    next_[tab] = RunBlocks;
-    more_->start();
+    SetPage(tab, FirstPage(*report_, side_, tab, next_[tab]));
+    if (next_[tab])
+        more_->start();
 }
 
 void TSolutionWindow::LoadMore()
