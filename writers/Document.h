@@ -36,8 +36,9 @@ double NaturalWidth(const QString& html);
 QString DocumentPage(const QString& title, const QString& body);
 
 // How far a write has got: `done` of `total` steps (the layout, each heading kept with its
-// text, each page, the file; `total` grows as the layout tells how many there are). Called
-// from the thread that writes, between steps; false stops the write before the next step.
+// text, each page, the file; `total` grows as the layout tells how many there are; 0 before
+// anything is counted). Called from the thread that writes, between steps; false stops the
+// write before the next step.
 using DocumentProgress = std::function<bool(int done, int total)>;
 
 // The reason a write stopped on its progress function's word.

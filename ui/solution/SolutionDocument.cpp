@@ -27,7 +27,12 @@ std::vector<DocumentPicture> SolutionPictures(const Solution& s)
 bool WriteSolutionDocument(const QString& path, const Solution& s, const Report& report, QString& error,
                            const DocumentProgress& progress)
 {
-    return WriteDocument(path, TypeOfPath(path), SolutionPage(report), SolutionPictures(s), error, progress);
+    const QString page = SolutionPage(report);
+    if (progress && !progress(0, 0)) {  // a long page made: a word before it is read
+        error = DocumentCancelled;
+        return false;
+    }
+    return WriteDocument(path, TypeOfPath(path), page, SolutionPictures(s), error, progress);
 }
 
 bool WriteSolutionDocument(const QString& path, const Solution& s, const Boxes* boxes, const Formula* formula,

@@ -30,7 +30,9 @@
 #include <QTextBrowser>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <QProgressBar>
@@ -41,6 +43,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 QPointer<TSolutionWindow> SolutionWindow;
 
@@ -437,14 +440,28 @@ void TSolutionWindow::FitToContent()
 
 void TSolutionWindow::FitSummary()
 {
-    const int cap = SummaryLines * summary_->fontMetrics().lineSpacing() + 2 * summary_->margin() + 4;
-    int w = summaryArea_->width();
+    const int w = summaryArea_->width();
     int h = summary_->heightForWidth(w);
-    if (h > cap) {  // with a scroll bar the text has less room
-        h = cap;
-        w -= summaryArea_->verticalScrollBar()->sizeHint().width();
+    const int line = summary_->fontMetrics().lineSpacing();
+    if (h > (SummaryLines + 1) * line) {
+        // As far as the foot of its last whole line, laid out as the label lays it out beside
+        // its scroll bar (formulas with bars and indices make lines taller than the font's).
+        QTextDocument doc;
+        doc.setDefaultFont(summary_->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(summary_->text());
+        doc.setTextWidth(w - summaryArea_->verticalScrollBar()->sizeHint().width() - 2 * summary_->margin());
+        int lines = 0;
+        double foot = 0;
+        for (QTextBlock b = doc.begin(); b.isValid() && lines < SummaryLines; b = b.next()) {
+            const QTextLayout* l = b.layout();
+            const double top = doc.documentLayout()->blockBoundingRect(b).top();
+            for (int i = 0; l && i < l->lineCount() && lines < SummaryLines; ++i, ++lines)
+                foot = top + l->lineAt(i).rect().bottom();
+        }
+        h = int(std::ceil(foot)) + 2 * summary_->margin() + 1;
     }
-    summaryArea_->setFixedHeight(std::max(h, summary_->fontMetrics().lineSpacing()));
+    summaryArea_->setFixedHeight(std::max(h, line));
 }
 
 void TSolutionWindow::resizeEvent(QResizeEvent* e)
@@ -546,8 +563,10 @@ bool TSolutionWindow::StartSave(const QString& path, method::Extent extent)
                 report ? method::Report() : method::MakeReport(*solution, boxes.get(), formula.get(), extent);
             written = !job->cancel &&
                       WriteSolutionDocument(path, *solution, report ? *report : made, error, [job](int done, int total) {
-                          job->done = done;
-                          job->total = total;
+                          if (total > 0) {
+                              job->done = done;
+                              job->total = total;
+                          }
                           return !job->cancel;
                       });
             if (!written && job->cancel)
