@@ -494,7 +494,7 @@ void TSolutionWindow::Copy()
         return;
     // The copy holds the whole solution, whatever the tabs leave out.
     std::shared_ptr<const method::Report> full = report_;
-    if (extent_ != method::Extent::Full)
+    if (extent_ != method::Extent::Full && solution_->function.vars > 6)  // up to 6 variables it is whole
         full = std::make_shared<const method::Report>(
             method::MakeReport(*solution_, boxes_.get(), formula_.get(), method::Extent::Full));
     auto* data = new QMimeData;
@@ -554,7 +554,9 @@ bool TSolutionWindow::StartSave(const QString& path, method::Extent extent)
     job_->path = path;
     SaveJob* job = job_.get();
     // The window's own report when it is of the extent asked for; else the thread makes it.
-    std::shared_ptr<const method::Report> report = extent == extent_ ? report_ : nullptr;
+    // (up to 6 variables the two are the same)
+    std::shared_ptr<const method::Report> report =
+        extent == extent_ || solution_->function.vars <= 6 ? report_ : nullptr;
     job->thread.reset(QThread::create([job, path, extent, report, solution = solution_, boxes = boxes_, formula = formula_] {
         QString error;
         bool written = false;
