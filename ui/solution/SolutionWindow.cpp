@@ -207,6 +207,9 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         views_[i]->setOpenLinks(false);
         // Lines break at word boundaries only: a term never splits (it has no break inside).
         views_[i]->setWordWrapMode(QTextOption::WordWrap);
+        // The scroll bar always there: one coming as a long page is laid out would narrow the
+        // page, which is then laid out again.
+        views_[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         views_[i]->installEventFilter(filter);
         tabs_->addTab(views_[i], TabTitle(i, Side::Dnf));
     }
@@ -214,6 +217,7 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     truth_->setObjectName("TruthTableView");
     truth_->setOpenLinks(false);
     truth_->setWordWrapMode(QTextOption::WordWrap);
+    truth_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     truth_->installEventFilter(filter);
     truth_->hide();
     karnaugh_ = new TKarnaughTab(this);
