@@ -86,19 +86,22 @@ private:
     }
     // A dense function of 8 variables (128 ones, a seeded shuffle of the 256 sets): its full
     // document takes seconds to write, its minimal forms many lines.
-    static method::Function Dense8()
+    static method::Function Dense8() { return Dense(8); }
+    // Half the sets of `vars` variables, a seeded shuffle's first.
+    static method::Function Dense(int vars)
     {
-        std::vector<uint32_t> order(256);
-        for (uint32_t i = 0; i < 256; ++i)
+        const uint32_t sets = 1u << vars;
+        std::vector<uint32_t> order(sets);
+        for (uint32_t i = 0; i < sets; ++i)
             order[i] = i;
         uint64_t x = 88172645463325252u;
-        for (uint32_t i = 255; i > 0; --i) {
+        for (uint32_t i = sets - 1; i > 0; --i) {
             x ^= x << 13, x ^= x >> 7, x ^= x << 17;
             std::swap(order[i], order[x % (i + 1)]);
         }
         method::Function f;
-        f.vars = 8;
-        f.ones.assign(order.begin(), order.begin() + 128);
+        f.vars = vars;
+        f.ones.assign(order.begin(), order.begin() + sets / 2);
         std::sort(f.ones.begin(), f.ones.end());
         return f;
     }
@@ -381,13 +384,14 @@ private slots:
         }
     }
 
-    // A part of thousands of blocks (the dead-end forms of a dense 8-variable function) comes
-    // into its tab a run at a time while the window waits for input; in the end the tab holds
-    // what the whole part laid out at once holds, line for line, with its headings. A click on
-    // «КНФ» while it comes starts the CNF's part afresh.
+    // A part of many blocks (the dead-end forms of a dense 6-variable function, every one of
+    // them: up to 6 variables nothing is cut) comes into its tab a run at a time while the
+    // window waits for input; in the end the tab holds what the whole part laid out at once
+    // holds, line for line, with its headings. The side switched while it comes starts that
+    // side's part afresh.
     void longPartComesInRuns()
     {
-        const method::Function f = Dense8();
+        const method::Function f = Dense(6);
         OpenSolutionWindowFor(Form1->Handle(), f);
         const method::Solution s = method::Solve(f, {});
         const method::Report r = method::MakeReport(s, nullptr, nullptr, method::Extent::Summary);
@@ -409,14 +413,16 @@ private slots:
         QVERIFY(SolutionWindow->Loading());
         QVERIFY(!View(4)->toPlainText().isEmpty());
         QTest::mouseClick(SolutionWindow->findChild<QRadioButton*>("CnfButton"), Qt::LeftButton);
+        QVERIFY(View(4)->toPlainText().contains("Тупиковые КНФ"));
+        QTest::mouseClick(SolutionWindow->findChild<QRadioButton*>("DnfButton"), Qt::LeftButton);
         QVERIFY(SolutionWindow->Loading());
         QTRY_VERIFY_WITH_TIMEOUT(!SolutionWindow->Loading(), 120000);
         QStringList expected, got;
-        const QString cnf = whole(method::Side::Cnf, expected);
-        QCOMPARE(shown(got).split('\n'), cnf.split('\n'));
+        const QString dnf = whole(method::Side::Dnf, expected);
+        QCOMPARE(shown(got).split('\n'), dnf.split('\n'));
         QCOMPARE(got, expected);
-        QVERIFY(cnf.contains("Тупиковые КНФ"));
-        QVERIFY(cnf.count('\n') > 200);
+        QVERIFY(dnf.contains("Тупиковые ДНФ"));
+        QVERIFY(dnf.count('\n') > 50);
     }
 
     // The summary above the tabs: whole for a small function; a few lines that scroll for the
