@@ -1,7 +1,9 @@
 // The tab «Проверка» of "Ход решения": a learner's DNF or CNF of the shown function, checked
-// with the reason.
+// with the reason; the check (with its map) to copy or save.
 #pragma once
 
+#include "Answer.h"
+#include "Document.h"
 #include "Method.h"
 
 #include <QWidget>
@@ -16,19 +18,37 @@ class TCheckTab : public QWidget {
 public:
     explicit TCheckTab(QWidget* parent);
     // The function the answers are checked against; nullptr clears the tab. `s` outlives the
-    // next call.
+    // next call. An answer in the line is checked again against the new function, and the tab
+    // says so.
     void ShowSolution(const method::Solution* s);
     // Checks the answer in the line and shows the verdict (the button and Enter do this).
     void Check();
 
+    // The last check: whether there is one, as plain text (the ¬ notation), as a page (the
+    // rich notation, the map as picture "check") and the page's pictures.
+    bool Checked() const { return !blocks_.empty(); }
+    std::string CheckText() const;
+    QString CheckPage() const;
+    std::vector<DocumentPicture> CheckPictures() const;
+    // Puts the last check on the clipboard, as plain text and as HTML.
+    void Copy();
+
 signals:
     // The answer just checked, read as a form (to be shown on the map).
     void AnswerRead(method::Side side, const std::vector<method::Term>& terms, const QString& text);
+    // «Сохранить…» was pressed: the window asks for a file and writes CheckPage.
+    void SaveRequested();
 
 private:
     QLineEdit* line_;        // "AnswerLine"
     QPushButton* button_;    // «Проверить», "CheckButton"
+    QLabel* changed_;        // the answer was checked again for a new function ("CheckFunctionNote")
     QTextBrowser* verdict_;  // the verdict, the answer's terms at fault on a red ground ("Verdict")
     QLabel* note_;           // the notations read ("Notations")
+    QPushButton* copy_;      // «Копировать», "CheckCopyButton"
+    QPushButton* save_;      // «Сохранить…», "CheckSaveButton"
     const method::Solution* solution_ = nullptr;
+    // The last check.
+    method::AnswerReading reading_;
+    std::vector<method::Block> blocks_;
 };

@@ -118,6 +118,13 @@ TKarnaughTab::TKarnaughTab(QWidget* parent) : QWidget(parent)
     status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(status_);
+    answerNote_ = new QLabel(page);
+    answerNote_->setObjectName("KarnaughAnswerNote");
+    answerNote_->setWordWrap(true);
+    answerNote_->setTextFormat(Qt::PlainText);
+    answerNote_->setStyleSheet("color: #8a1020;");
+    answerNote_->hide();
+    column->addWidget(answerNote_);
     pages_->addWidget(page);
 
     notDrawn_ = new QLabel("Карта Карно строится для функций от 2 до 6 переменных", pages_);
@@ -199,8 +206,9 @@ void TKarnaughTab::ShowSolution(const Solution* s)
     ShowChoice(0);
 }
 
-void TKarnaughTab::ShowAnswer(Side side, const std::vector<Term>& terms, const QString& title)
+void TKarnaughTab::ShowAnswer(Side side, const std::vector<Term>& terms, const QString& text)
 {
+    const QString title = "Ответ из «Проверки»: " + text;
     if (!solution_ || !KarnaughDrawn(solution_->function.vars))
         return;
     // One answer at a time: the newest replaces the one shown before.
@@ -234,6 +242,23 @@ void TKarnaughTab::ShowChoice(int index)
     scene.showZeros = zerosBox_->isChecked();
     view_->SetScene(std::move(scene));
     zerosBox_->setEnabled(c.side == Side::Dnf);
+    if (c.answer) {
+        const WrongCells& w = view_->Scene().wrong;
+        answerNote_->setText(
+            QString("Карта показывает ответ, проверенный на вкладке «Проверка» (%1): %2. %3")
+                .arg(FormName(c.side), formBox_->itemData(index, Qt::ToolTipRole).toString().section(": ", 1),
+                     w.Empty() ? QString("Он верен на каждой клетке.")
+                               : QString("Клетки, где он неверен, перечёркнуты красным: %1.")
+                                     .arg(SetListText([&] {
+                                         std::vector<uint32_t> all = w.uncovered;
+                                         all.insert(all.end(), w.covered.begin(), w.covered.end());
+                                         std::sort(all.begin(), all.end());
+                                         return all;
+                                     }()))));
+        answerNote_->show();
+    } else {
+        answerNote_->hide();
+    }
     FillLegend();
     ShowStatus({});
 }
@@ -258,6 +283,15 @@ void TKarnaughTab::FillLegend()
         item->setFlags(Qt::ItemIsEnabled);
         widest = legend_->fontMetrics().horizontalAdvance(item->text());
     }
+    if (!scene.wrong.Empty()) {
+        // Not a group: after them, not to be chosen.
+        auto* item = new QListWidgetItem(KarnaughWrongLegend(scene.side), legend_);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setForeground(KarnaughWrongColour());
+        item->setData(Qt::UserRole, QString("wrong"));
+        item->setToolTip(item->text());
+        widest = std::max(widest, legend_->fontMetrics().horizontalAdvance(item->text()));
+    }
     legend_->setFixedWidth(std::clamp(widest + legend_->iconSize().width() + 40, 150, 360));
 }
 
@@ -265,15 +299,23 @@ void TKarnaughTab::ShowStatus(const QString& text) { status_->setText(text.isEmp
 
 DocumentPicture KarnaughPicture(const Solution& s, Side side, const QString& id)
 {
-    if (!KarnaughDrawn(s.function.vars))
-        return {};
     const SideSolution& ss = side == Side::Dnf ? s.dnf : s.cnf;
-    KarnaughScene scene = MakeKarnaughScene(s.function, side, TermsOf(ss, ss.minimum));
+    return KarnaughFormPicture(
+        s.function, side, TermsOf(ss, ss.minimum), id,
+        QString("Карта Карно: %1 ").arg(ss.minimumProven ? "минимальная" : "лучшая найденная") + FormName(side));
+}
+
+DocumentPicture KarnaughFormPicture(const Function& f, Side side, const std::vector<Term>& terms, const QString& id,
+                                    const QString& title)
+{
+    if (!KarnaughDrawn(f.vars))
+        return {};
+    KarnaughScene scene = MakeKarnaughScene(f, side, terms);
     QSizeF size = KarnaughGeometry(scene.layout).size;
     DocumentPicture picture;
     picture.id = id;
     picture.size = size * DocumentScale;
-    picture.svg = KarnaughSvg(scene, picture.size, QString("Карта Карно: %1 ").arg(ss.minimumProven ? "минимальная" : "лучшая найденная") + FormName(side));
+    picture.svg = KarnaughSvg(scene, picture.size, title);
     picture.paint = [scene, size](QPainter& p, const QRectF& r) {
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
@@ -312,5 +354,8 @@ QString KarnaughLegendHtml(const Function& f, Side side, const std::vector<Term>
                     .arg(KarnaughGroupColour(g.style).name(), KarnaughGroupColourName(g.style), swatch,
                          g.text.toHtmlEscaped(), SetListText(g.sets));
     }
+    if (!scene.wrong.Empty())
+        html += QString("<tr><td style=\"color:%1; font-weight:bold\">✕</td><td colspan=\"2\">%2</td></tr>")
+                    .arg(KarnaughWrongColour().name(), KarnaughWrongLegend(side).mid(4).toHtmlEscaped());
     return html + "</table>";
 }

@@ -138,8 +138,15 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) { Load(i); });
     connect(check_, &TCheckTab::AnswerRead, this,
             [this](Side side, const std::vector<method::Term>& terms, const QString& text) {
-                karnaugh_->ShowAnswer(side, terms, "Ответ: " + text);
+                karnaugh_->ShowAnswer(side, terms, text);
             });
+    connect(check_, &TCheckTab::SaveRequested, this, [this] {
+        const QString page = check_->CheckPage();
+        const std::vector<DocumentPicture> pictures = check_->CheckPictures();
+        SaveDocument("Сохранить проверку", "проверка.html", [page, pictures](const QString& path, QString& error) {
+            return WriteDocument(path, TypeOfPath(path), page, pictures, error);
+        });
+    });
 
     auto* copy = new QPushButton("Копировать", this);
     auto* save = new QPushButton("Сохранить…", this);
@@ -335,15 +342,20 @@ static QString SaveName(const method::Function& f)
 
 void TSolutionWindow::Save()
 {
+    SaveDocument("Сохранить ход решения", solution_ ? SaveName(solution_->function) : QString("ход-решения.html"),
+                 [this](const QString& path, QString& error) { return SaveTo(path, error); });
+}
+
+void TSolutionWindow::SaveDocument(const QString& caption, const QString& name,
+                                   const std::function<bool(const QString&, QString&)>& write)
+{
     QString filter;
-    QString path = GetSaveFileName(this, "Сохранить ход решения",
-                                   solution_ ? SaveName(solution_->function) : QString("ход-решения.html"),
-                                   "HTML (*.html *.htm);;PDF (*.pdf)", &filter);
+    QString path = GetSaveFileName(this, caption, name, "HTML (*.html *.htm);;PDF (*.pdf)", &filter);
     if (path.isEmpty())
         return;
     path = WithSuffix(path, filter.startsWith("PDF") ? DocumentType::Pdf : DocumentType::Html);
     QString error;
-    if (!SaveTo(path, error))
+    if (!write(path, error))
         QMessageBox::warning(this, "Ход решения", QString("Не удалось записать файл «%1»: %2").arg(path, error));
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -45,6 +46,9 @@ private:
     void SetPage(int tab, const QString& page);
     void CopyFromAnywhere();
     void Save();
+    // Asks for a file (HTML or PDF) and writes it with `write`, saying when that fails.
+    void SaveDocument(const QString& caption, const QString& name,
+                      const std::function<bool(const QString&, QString&)>& write);
     void FitToContent(const QString& chart);
 
     QLabel* summary_;
