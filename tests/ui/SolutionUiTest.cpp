@@ -383,7 +383,7 @@ private slots:
 
             ClickTab("Проверка");
             QGuiApplication::clipboard()->clear();
-            QTest::mouseClick(Part<QPushButton>("CheckCopyButton"), Qt::LeftButton);
+            QTest::mouseClick(Part<QPushButton>("CopyButton"), Qt::LeftButton);
             const QString text = QGuiApplication::clipboard()->text();
             const method::Solution s1 = method::Solve(f1);
             const QString line = QString::fromStdString(method::VerdictLine(method::CheckAnswer(s1, c.answer.toStdString())));
@@ -408,12 +408,24 @@ private slots:
             d->selectFile(path);
             static_cast<QDialog*>(d)->accept();  // public there
         });
-        QTest::mouseClick(Part<QPushButton>("CheckSaveButton"), Qt::LeftButton);
+        QTest::mouseClick(Part<QPushButton>("SaveButton"), Qt::LeftButton);
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QString page = QString::fromUtf8(saved.readAll());
         QVERIFY(page.contains("<svg") && page.contains("Проверка ответа"));
         QVERIFY(page.contains("(x₁&nbsp;∨&nbsp;x\u0305₂)"));
+        // Ctrl+C on «Проверка» copies the check too; on another tab the buttons keep to the solution.
+        QApplication::setActiveWindow(SolutionWindow);
+        ClickTab("Проверка");  // the focus on the tab bar
+        QGuiApplication::clipboard()->clear();
+        CtrlC();
+        QVERIFY2(QGuiApplication::clipboard()->text().startsWith("Проверка ответа:\n"),
+                 qPrintable(QGuiApplication::clipboard()->text().left(80)));
+        ClickTab("Склеивание");
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(Part<QPushButton>("CopyButton"), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), Copied());
+        QVERIFY(!Copied().contains("Проверка ответа"));
 
         // Another function: the answer in the line is checked against it, and the tab says so.
         Open(3, {0, 1, 2, 3, 6});

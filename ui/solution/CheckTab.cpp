@@ -80,12 +80,6 @@ TCheckTab::TCheckTab(QWidget* parent) : QWidget(parent)
     changed_->setWordWrap(true);
     changed_->setStyleSheet("color: #8a5a00;");
     changed_->hide();
-    copy_ = new QPushButton("Копировать", this);
-    copy_->setObjectName("CheckCopyButton");
-    copy_->setToolTip("Проверку с картой — в буфер обмена");
-    save_ = new QPushButton("Сохранить…", this);
-    save_->setObjectName("CheckSaveButton");
-    save_->setToolTip("Проверку с картой — в файл HTML или PDF");
     note_->setText("Записи: x1 (или X1); отрицание ¬x1, !x1, ~x1, -x1, x1' или x̄1; «и» — x1x2, x1 x2, x1·x2, "
                   "x1*x2, x1&x2, x1∧x2; «или» — ∨, +, | или v между пробелами; КНФ — дизъюнкции в скобках: "
                   "(x1 ∨ ¬x2)(x3 ∨ x4); константы 0 и 1. Безразличные наборы ответу не мешают.");
@@ -98,18 +92,12 @@ TCheckTab::TCheckTab(QWidget* parent) : QWidget(parent)
     layout->addLayout(row);
     layout->addWidget(changed_);
     layout->addWidget(verdict_, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(note_, 1);
-    bottom->addWidget(copy_, 0, Qt::AlignBottom);
-    bottom->addWidget(save_, 0, Qt::AlignBottom);
-    layout->addLayout(bottom);
+    layout->addWidget(note_);
 
     connect(button_, &QPushButton::clicked, this, [this] {
         changed_->hide();
         Check();
     });
-    connect(copy_, &QPushButton::clicked, this, &TCheckTab::Copy);
-    connect(save_, &QPushButton::clicked, this, &TCheckTab::SaveRequested);
     connect(line_, &QLineEdit::returnPressed, this, [this] {
         changed_->hide();
         Check();
@@ -125,8 +113,6 @@ void TCheckTab::ShowSolution(const method::Solution* s)
     reading_ = {};
     line_->setEnabled(s != nullptr);
     button_->setEnabled(s != nullptr);
-    copy_->setEnabled(false);
-    save_->setEnabled(false);
     changed_->hide();
     if (!s)
         return;
@@ -179,8 +165,6 @@ void TCheckTab::Check()
     const method::AnswerReading& a = reading_;
     const method::Verdict v = method::CheckAnswer(*solution_, a);
     blocks_ = method::CheckBlocks(solution_->function, text.toStdString(), a, v);
-    copy_->setEnabled(true);
-    save_->setEnabled(true);
 
     std::vector<std::pair<size_t, size_t>> marked;
     if (v.kind == method::VerdictKind::ReadError && v.errorPosition > 0)

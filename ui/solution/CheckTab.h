@@ -1,5 +1,5 @@
 // The tab «Проверка» of "Ход решения": a learner's DNF or CNF of the shown function, checked
-// with the reason; the check (with its map) to copy or save.
+// with the reason; the check (with its map) for the window's «Копировать» and «Сохранить…».
 #pragma once
 
 #include "Answer.h"
@@ -36,8 +36,6 @@ public:
 signals:
     // The answer just checked, read as a form (to be shown on the map).
     void AnswerRead(method::Side side, const std::vector<method::Term>& terms, const QString& text);
-    // «Сохранить…» was pressed: the window asks for a file and writes CheckPage.
-    void SaveRequested();
 
 private:
     QLineEdit* line_;        // "AnswerLine"
@@ -45,8 +43,6 @@ private:
     QLabel* changed_;        // the answer was checked again for a new function ("CheckFunctionNote")
     QTextBrowser* verdict_;  // the verdict, the answer's terms at fault on a red ground ("Verdict")
     QLabel* note_;           // the notations read ("Notations")
-    QPushButton* copy_;      // «Копировать», "CheckCopyButton"
-    QPushButton* save_;      // «Сохранить…», "CheckSaveButton"
     const method::Solution* solution_ = nullptr;
     // The last check.
     method::AnswerReading reading_;

@@ -140,20 +140,17 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
             [this](Side side, const std::vector<method::Term>& terms, const QString& text) {
                 karnaugh_->ShowAnswer(side, terms, text);
             });
-    connect(check_, &TCheckTab::SaveRequested, this, [this] {
-        const QString page = check_->CheckPage();
-        const std::vector<DocumentPicture> pictures = check_->CheckPictures();
-        SaveDocument("Сохранить проверку", "проверка.html", [page, pictures](const QString& path, QString& error) {
-            return WriteDocument(path, TypeOfPath(path), page, pictures, error);
-        });
-    });
+
 
     auto* copy = new QPushButton("Копировать", this);
     auto* save = new QPushButton("Сохранить…", this);
     copy->setObjectName("CopyButton");
     save->setObjectName("SaveButton");
-    connect(copy, &QPushButton::clicked, this, [this] { Copy(); });
-    connect(save, &QPushButton::clicked, this, [this] { Save(); });
+    copy->setToolTip("Ход решения (на вкладке «Проверка» — проверку с картой) в буфер обмена");
+    save->setToolTip("Ход решения (на вкладке «Проверка» — проверку с картой) в файл HTML или PDF");
+    // On «Проверка», after a check: the check, with its map; else the whole solution.
+    connect(copy, &QPushButton::clicked, this, [this] { CheckShown() ? check_->Copy() : Copy(); });
+    connect(save, &QPushButton::clicked, this, [this] { CheckShown() ? SaveCheck() : Save(); });
 
     // Ctrl+C from anywhere in the window: the selection of the current view, or the whole solution.
     auto* shortcut = new QShortcut(QKeySequence::Copy, this, nullptr, nullptr, Qt::WindowShortcut);
@@ -317,7 +314,18 @@ void TSolutionWindow::CopyFromAnywhere()
         view->copy();
         return;
     }
-    Copy();
+    CheckShown() ? check_->Copy() : Copy();
+}
+
+bool TSolutionWindow::CheckShown() const { return tabs_->currentWidget() == check_ && check_->Checked(); }
+
+void TSolutionWindow::SaveCheck()
+{
+    const QString page = check_->CheckPage();
+    const std::vector<DocumentPicture> pictures = check_->CheckPictures();
+    SaveDocument("Сохранить проверку", "проверка.html", [page, pictures](const QString& path, QString& error) {
+        return WriteDocument(path, TypeOfPath(path), page, pictures, error);
+    });
 }
 
 bool TSolutionWindow::SaveTo(const QString& path, QString& error)

@@ -46,6 +46,9 @@ private:
     void SetPage(int tab, const QString& page);
     void CopyFromAnywhere();
     void Save();
+    // «Проверка» is shown with a check: the buttons and Ctrl+C copy and save the check.
+    bool CheckShown() const;
+    void SaveCheck();
     // Asks for a file (HTML or PDF) and writes it with `write`, saying when that fails.
     void SaveDocument(const QString& caption, const QString& name,
                       const std::function<bool(const QString&, QString&)>& write);
