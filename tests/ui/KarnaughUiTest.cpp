@@ -131,7 +131,8 @@ private slots:
                 QCOMPARE(solution.function.At(set), Value::Zero);  // this function has no don't-cares
 
         tab->ShowAnswer(Side::Dnf, {{0b100, 0b000}}, "x1'");
-        QCOMPARE(FormBox()->currentText(), QString("Ответ из «Проверки»: x1'"));
+        QCOMPARE(FormBox()->currentText(), QString("Ответ из «Проверки»: x\u0305₁"));
+        QVERIFY(FormBox()->itemData(FormBox()->currentIndex(), Qt::ToolTipRole).toString().endsWith("Как написан: x1'"));
         // ¬x1 covers 0, 1, 2 and the zero 3, and leaves 5, 6, 7: the legend's second line
         // says what the crosses mean.
         QCOMPARE(Legend()->count(), 2);
@@ -141,12 +142,14 @@ private slots:
         tab->ShowAnswer(Side::Dnf, {{0b100, 0b100}}, "x1");  // replaces the one before
         QCOMPARE(FormBox()->count(), count);
         QCOMPARE(Legend()->item(0)->text(), QString("x₁"));
-        QString longAnswer = QString("x1·x2·x3 ∨ ").repeated(8) + "x1";
-        tab->ShowAnswer(Side::Dnf, {{0b111, 0b111}}, longAnswer);  // cut in the selector, whole in its tip
+        QString longAnswer = QString("x1·x2·x3 ∨ ").repeated(7) + "x1";
+        std::vector<Term> longForm(7, Term{0b111, 0b111});
+        longForm.push_back({0b100, 0b100});
+        tab->ShowAnswer(Side::Dnf, longForm, longAnswer);  // cut in the selector, whole in its tip
         QCOMPARE(FormBox()->currentText().size(), 40);
         QVERIFY(FormBox()->currentText().endsWith("…"));
         QCOMPARE(FormBox()->itemData(FormBox()->currentIndex(), Qt::ToolTipRole).toString(),
-                 "Ответ из «Проверки»: " + longAnswer);
+                 "Ответ из «Проверки»: " + QString("x₁x₂x₃ ∨ ").repeated(7) + "x₁\nКак написан: " + longAnswer);
         QVERIFY(FormBox()->sizeHint().width() < 500);
 
         // Seven variables: no map, the reason.

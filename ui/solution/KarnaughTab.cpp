@@ -1,5 +1,6 @@
 #include "KarnaughTab.h"
 
+#include "HtmlWriter.h"
 #include "KarnaughView.h"
 #include "Text.h"
 
@@ -208,7 +209,13 @@ void TKarnaughTab::ShowSolution(const Solution* s)
 
 void TKarnaughTab::ShowAnswer(Side side, const std::vector<Term>& terms, const QString& text)
 {
-    const QString title = "Ответ из «Проверки»: " + text;
+    // Named in the window's notation; as written in its tooltip.
+    QStringList names;
+    for (const Term& t : terms)
+        names << writers::TermRich(t, solution_->function.vars, side);
+    const QString form = terms.empty() ? QString(side == Side::Dnf ? "0" : "1")
+                                       : names.join(side == Side::Dnf ? " ∨ " : "");
+    const QString title = "Ответ из «Проверки»: " + form;
     if (!solution_ || !KarnaughDrawn(solution_->function.vars))
         return;
     // One answer at a time: the newest replaces the one shown before.
@@ -223,7 +230,8 @@ void TKarnaughTab::ShowAnswer(Side side, const std::vector<Term>& terms, const Q
     // A long answer is cut in the selector (whole in its tooltip).
     const int longest = 40;
     formBox_->addItem(title.size() > longest ? title.left(longest - 1) + "…" : title, static_cast<int>(choices_.size()));
-    formBox_->setItemData(formBox_->count() - 1, title, Qt::ToolTipRole);
+    formBox_->setItemData(formBox_->count() - 1, title + "\nКак написан: " + text, Qt::ToolTipRole);
+    formBox_->setItemData(formBox_->count() - 1, form, Qt::UserRole + 1);
     choices_.push_back({side, terms, true});
     formBox_->setCurrentIndex(formBox_->count() - 1);
     ShowChoice(formBox_->count() - 1);
@@ -246,7 +254,7 @@ void TKarnaughTab::ShowChoice(int index)
         const WrongCells& w = view_->Scene().wrong;
         answerNote_->setText(
             QString("Карта показывает ответ, проверенный на вкладке «Проверка» (%1): %2. %3")
-                .arg(FormName(c.side), formBox_->itemData(index, Qt::ToolTipRole).toString().section(": ", 1),
+                .arg(FormName(c.side), formBox_->itemData(index, Qt::UserRole + 1).toString(),
                      w.Empty() ? QString("Он верен на каждой клетке.")
                                : QString("Клетки, где он неверен, перечёркнуты красным: %1.")
                                      .arg(SetListText([&] {
@@ -285,12 +293,16 @@ void TKarnaughTab::FillLegend()
     }
     if (!scene.wrong.Empty()) {
         // Not a group: after them, not to be chosen.
-        auto* item = new QListWidgetItem(KarnaughWrongLegend(scene.side), legend_);
+        // On two lines: the list no wider for it.
+        QString text = KarnaughWrongLegend(scene.side);
+        text.replace(": ", ":\n");
+        auto* item = new QListWidgetItem(text, legend_);
         item->setFlags(Qt::ItemIsEnabled);
         item->setForeground(KarnaughWrongColour());
         item->setData(Qt::UserRole, QString("wrong"));
         item->setToolTip(item->text());
-        widest = std::max(widest, legend_->fontMetrics().horizontalAdvance(item->text()));
+        for (const QString& line : text.split('\n'))
+            widest = std::max(widest, legend_->fontMetrics().horizontalAdvance(line));
     }
     legend_->setFixedWidth(std::clamp(widest + legend_->iconSize().width() + 40, 150, 360));
 }
