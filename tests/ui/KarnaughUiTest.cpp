@@ -237,8 +237,8 @@ private slots:
             QAccessibleInterface* cell = vars == 4 ? table->cellAt(1, 2) : table->cellAt(0, 4);
             QVERIFY(cell && cell->isValid());
             QCOMPARE(cell->role(), QAccessible::Cell);
-            QString expected = vars == 4 ? "Набор 7, x₁x₂x₃x₄ = 0111: 1; в группе x₃x₄"
-                                         : "Набор 16, x₁x₂x₃x₄x₅x₆ = 010000: 0";
+            QString expected = vars == 4 ? "Набор 7, x1x2x3x4 = 0111: 1; в группе x3·x4"
+                                         : "Набор 16, x1x2x3x4x5x6 = 010000: 0";
             QCOMPARE(cell->text(QAccessible::Name), expected);
             QCOMPARE(map->indexOfChild(cell), vars == 4 ? 6 : 4);
             QVERIFY(cell->tableCellInterface());

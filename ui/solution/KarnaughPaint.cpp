@@ -139,6 +139,7 @@ KarnaughScene MakeKarnaughScene(const Function& f, Side side, const std::vector<
         KarnaughSceneGroup g;
         g.group = MakeKarnaughGroup(scene.layout, terms[i]);
         g.text = writers::TermRich(terms[i], f.vars, side);
+        g.spoken = QString::fromStdString(TermText(terms[i], f.vars, side));
         g.sets = GroupSets(scene.layout, g.group);
         g.style = static_cast<int>(i);
         scene.groups.push_back(std::move(g));
@@ -535,26 +536,28 @@ QString KarnaughSvg(const KarnaughScene& scene, QSizeF points, const QString& ti
              title.toHtmlEscaped(), canvas.Body());
 }
 
-QString KarnaughCellText(const KarnaughScene& scene, uint32_t set)
+QString KarnaughCellText(const KarnaughScene& scene, uint32_t set, bool spoken)
 {
     const KarnaughLayout& l = scene.layout;
     Value v = scene.values.at(set);
-    QString names = KarnaughSubscripts(l.SubVarsText() + l.RowVarsText() + l.ColVarsText());
+    const std::string variables = l.SubVarsText() + l.RowVarsText() + l.ColVarsText();
+    QString names = spoken ? QString::fromStdString(variables) : KarnaughSubscripts(variables);
     QString text = QString("Набор %1, %2 = %3: ").arg(set).arg(names, QString::fromStdString(method::SetWord(set, l.vars)));
     text += v == Value::One ? "1" : v == Value::Zero ? "0" : "не определено (–)";
     std::vector<int> in = scene.GroupsOf(set);
     if (!in.empty()) {
         QStringList terms;
         for (int g : in)
-            terms << scene.groups[g].text;
+            terms << (spoken ? scene.groups[g].spoken : scene.groups[g].text);
         text += (in.size() == 1 ? "; в группе " : "; в группах ") + terms.join(", ");
     } else if (v == (scene.side == Side::Dnf ? Value::One : Value::Zero)) {
         text += "; не покрыт ни одной группой";
     }
     const bool one = v == Value::One;
+    const QString mark = spoken ? "; ответ" : "; ✕ ответ";
     if (std::binary_search(scene.wrong.uncovered.begin(), scene.wrong.uncovered.end(), set))
-        text += QString("; ✕ ответ здесь неверен: %1 не покрыт%2").arg(one ? "1" : "0", one ? "а" : "");
+        text += mark + QString(" здесь неверен: %1 не покрыт%2").arg(one ? "1" : "0", one ? "а" : "");
     else if (std::binary_search(scene.wrong.covered.begin(), scene.wrong.covered.end(), set))
-        text += QString("; ✕ ответ здесь неверен: %1 покрыт%2").arg(one ? "1" : "0", one ? "а" : "");
+        text += mark + QString(" здесь неверен: %1 покрыт%2").arg(one ? "1" : "0", one ? "а" : "");
     return text;
 }

@@ -17,7 +17,9 @@ class QPainter;
 
 struct KarnaughSceneGroup {
     method::KarnaughGroup group;
-    QString text;                // the term, as the legend writes it
+    QString text;                // the term, as the legend writes it (x̅₁x₂)
+    QString spoken;              // the term in the ¬ notation (¬x1·x2), for assistive technology:
+                                 // a bar over a letter is not read aloud
     std::vector<uint32_t> sets;  // its cells, ascending
     int style = 0;               // colour and dash: KarnaughGroupColour/Dash
     int level = 0;               // outlines of overlapping groups run at different depths
@@ -137,6 +139,7 @@ QString KarnaughSvg(const KarnaughScene& scene, QSizeF points, const QString& ti
 
 // The words a learner reads about a cell: "Набор 5, x₁x₂x₃x₄ = 0101: 1; в группе x₂x₄", and
 // where the form is wrong there, how.
-QString KarnaughCellText(const KarnaughScene& scene, uint32_t set);
+// `spoken`: in the ¬ notation, for assistive technology.
+QString KarnaughCellText(const KarnaughScene& scene, uint32_t set, bool spoken = false);
 // Variable names with subscript digits, as the map heads them ("x₁x₂").
 QString KarnaughSubscripts(const std::string& names);

@@ -282,7 +282,7 @@ void TKarnaughTab::FillLegend()
         auto* item = new QListWidgetItem(QIcon(new SwatchEngine(g.style)), g.text, legend_);
         QString cells = "клетки " + SetListText(g.sets);
         item->setToolTip(QString("%1: %2 (%3)").arg(g.text, cells, KarnaughGroupColourName(g.style)));
-        item->setData(Qt::AccessibleTextRole, QString("%1: %2").arg(g.text, cells));
+        item->setData(Qt::AccessibleTextRole, QString("%1: %2").arg(g.spoken, cells));
         item->setData(Qt::AccessibleDescriptionRole, KarnaughGroupColourName(g.style));
         widest = std::max(widest, legend_->fontMetrics().horizontalAdvance(g.text));
     }
