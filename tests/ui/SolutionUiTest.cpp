@@ -442,6 +442,12 @@ private slots:
         // A new check hides the note.
         CheckAnswer("x1'");
         QVERIFY(!Part<QLabel>("CheckFunctionNote")->isVisible());
+        // The same function shown again: checked again, nothing to say.
+        const QString verdict = Part<QTextBrowser>("Verdict")->toPlainText();
+        Open(3, {0, 1, 2, 3, 6});
+        ClickTab("Проверка");
+        QVERIFY(!Part<QLabel>("CheckFunctionNote")->isVisible());
+        QCOMPARE(Part<QTextBrowser>("Verdict")->toPlainText(), verdict);
     }
 };
 

@@ -15,6 +15,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const char* const Fault = "#ffc8c8";  // the ground of a term at fault
@@ -117,9 +119,14 @@ void TCheckTab::ShowSolution(const method::Solution* s)
     if (!s)
         return;
     line_->setToolTip(QString("Переменные x1…x%1").arg(s->function.vars));
-    // An answer left in the line belongs to the function before: it is checked against this one.
+    // An answer left in the line belongs to the function before: it is checked against this one
+    // (and said so, when the function is another).
+    const method::Function before = std::exchange(function_, s->function);
     if (!line_->text().trimmed().isEmpty()) {
         Check();
+        if (before.vars == s->function.vars && before.ones == s->function.ones &&
+            before.dontCares == s->function.dontCares)
+            return;
         changed_->setText(QString("Функция изменилась (теперь %1): ответ в строке проверен заново по новой функции.")
                               .arg(QString::fromStdString(method::FunctionText(s->function))));
         changed_->show();

@@ -44,6 +44,7 @@ private:
     QTextBrowser* verdict_;  // the verdict, the answer's terms at fault on a red ground ("Verdict")
     QLabel* note_;           // the notations read ("Notations")
     const method::Solution* solution_ = nullptr;
+    method::Function function_;  // the function of the last solution shown
     // The last check.
     method::AnswerReading reading_;
     std::vector<method::Block> blocks_;
