@@ -1,6 +1,7 @@
 #include "Answer.h"
 
 #include "Characters.h"
+#include "Karnaugh.h"
 
 #include "Text.h"
 
@@ -455,23 +456,60 @@ enum class Mark : uint8_t { Target, Forbidden, DontCare };
 
 std::string SetText(uint32_t set, int vars) { return std::to_string(set) + " (" + SetWord(set, vars) + ")"; }
 
-std::string Join(const std::vector<std::string>& items, const std::string& sep)
+// Pieces of the evidence: words, and terms each medium writes in its own notation.
+Span Words(std::string text)
 {
-    std::string s;
-    for (size_t i = 0; i < items.size(); ++i)
-        s += (i ? sep : "") + items[i];
+    Span s;
+    s.text = std::move(text);
     return s;
 }
 
-// The literal of variable bit `bit` in a term of the side.
-std::string LiteralText(const Term& t, uint32_t bit, int vars, Side side)
+Span TermPiece(const Term& t, int vars, Side side)
 {
-    int index = 1;
-    for (uint32_t b = 1u << (vars - 1); b != bit; b >>= 1)
-        ++index;
+    Span s;
+    s.kind = Span::Kind::Term;
+    s.terms = {t};
+    s.vars = vars;
+    s.side = side;
+    return s;
+}
+
+Line operator+(Line a, const Line& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Line operator+(Line a, std::string words)
+{
+    a.push_back(Words(std::move(words)));
+    return a;
+}
+
+Line Join(const std::vector<Line>& items, const std::string& sep)
+{
+    Line l;
+    for (size_t i = 0; i < items.size(); ++i)
+        l = (i ? l + sep : l) + items[i];
+    return l;
+}
+
+// The evidence in the ¬ notation: its words, and each term as method/Text.h writes it (as the
+// plain-text writer does).
+std::string PlainText(const Line& line)
+{
+    std::string s;
+    for (const Span& span : line)
+        s += span.kind == Span::Kind::Term ? TermText(span.terms[0], span.vars, span.side) : span.text;
+    return s;
+}
+
+// The literal of variable bit `bit` in a term of the side, as a conjunction of one literal.
+Line LiteralPiece(const Term& t, uint32_t bit, int vars, Side side)
+{
     const bool one = (t.value & bit) != 0;
     const bool negated = side == Side::Dnf ? !one : one;
-    return std::string(negated ? "¬" : "") + "x" + std::to_string(index);
+    return {TermPiece(Term{bit, negated ? 0u : bit}, vars, Side::Dnf)};
 }
 
 class Checker {
@@ -493,9 +531,9 @@ public:
     {
         Verdict v;
         v.side = side_;
-        if (NotImplicants(v) || Misses(v) || NotPrime(v) || Redundant(v))
-            return v;
-        JudgeDeadEnd(v);
+        if (!(NotImplicants(v) || Misses(v) || NotPrime(v) || Redundant(v)))
+            JudgeDeadEnd(v);
+        v.evidence = PlainText(v.evidenceLine);
         return v;
     }
 
@@ -505,12 +543,12 @@ private:
     const char* FormWord() const { return side_ == Side::Dnf ? "ДНФ" : "КНФ"; }
     int TargetValue() const { return side_ == Side::Dnf ? 1 : 0; }
 
-    std::string Label(int i) const
+    Line Label(int i) const
     {
         const Term& t = a_.terms[size_t(i)];
         if (a_.constant)
-            return side_ == Side::Dnf ? "константа 1" : "константа 0";
-        return std::to_string(i + 1) + "-я " + TermWord() + " " + TermText(t, vars_, side_);
+            return {Words(side_ == Side::Dnf ? "константа 1" : "константа 0")};
+        return {Words(std::to_string(i + 1) + "-я " + TermWord() + " "), TermPiece(t, vars_, side_)};
     }
 
     // The smallest set a cube covers with the given mark; false when there is none.
@@ -526,7 +564,7 @@ private:
 
     bool NotImplicants(Verdict& v) const
     {
-        std::vector<std::string> parts;
+        std::vector<Line> parts;
         for (size_t i = 0; i < a_.terms.size(); ++i) {
             uint32_t set = 0;
             if (!First(a_.terms[i], Mark::Forbidden, set))
@@ -542,7 +580,7 @@ private:
         if (v.faulty.empty())
             return false;
         v.kind = VerdictKind::NotImplicant;
-        v.evidence = Join(parts, "; ");
+        v.evidenceLine = Join(parts, "; ");
         return true;
     }
 
@@ -563,38 +601,41 @@ private:
         v.kind = VerdictKind::NotEqual;
         v.set = missed.front();
         const int target = TargetValue();
-        v.evidence = "на наборе " + SetText(missed.front(), vars_) + " функция равна " + std::to_string(target) +
-                     ", а ответ равен " + std::to_string(1 - target);
+        std::string evidence = "на наборе " + SetText(missed.front(), vars_) + " функция равна " +
+                               std::to_string(target) + ", а ответ равен " + std::to_string(1 - target);
         if (missed.size() > 1)
-            v.evidence += " (всего таких наборов " + std::to_string(missed.size()) + ": " + SetList(missed) + ")";
+            evidence += " (всего таких наборов " + std::to_string(missed.size()) + ": " + SetList(missed) + ")";
+        v.evidenceLine = {Words(evidence)};
         return true;
     }
 
     bool NotPrime(Verdict& v) const
     {
-        std::vector<std::string> parts;
+        std::vector<Line> parts;
         for (size_t i = 0; i < a_.terms.size(); ++i) {
             const Term& t = a_.terms[i];
-            std::vector<std::string> removable;
+            std::vector<Line> removable;
             for (uint32_t bit = 1u << (vars_ - 1); bit; bit >>= 1) {
                 if (!(t.mask & bit))
                     continue;
                 const Term wider{t.mask & ~bit, t.value & ~bit};
                 uint32_t set = 0;
                 if (!First(wider, Mark::Forbidden, set))
-                    removable.push_back(LiteralText(t, bit, vars_, side_));
+                    removable.push_back(LiteralPiece(t, bit, vars_, side_));
             }
             if (removable.empty())
                 continue;
             v.faulty.push_back(int(i));
-            parts.push_back(Label(int(i)) + " — не простая " + (side_ == Side::Dnf ? "импликанта" : "имплицента") +
-                            (removable.size() == 1 ? ": можно вычеркнуть литерал " + removable[0]
-                                                   : ": можно вычеркнуть любой из литералов " + Join(removable, ", ")));
+            parts.push_back(Label(int(i)) + (std::string(" — не простая ") +
+                                             (side_ == Side::Dnf ? "импликанта" : "имплицента")) +
+                            (removable.size() == 1 ? Line{Words(": можно вычеркнуть литерал ")} + removable[0]
+                                                   : Line{Words(": можно вычеркнуть любой из литералов ")} +
+                                                         Join(removable, ", ")));
         }
         if (v.faulty.empty())
             return false;
         v.kind = VerdictKind::NotPrime;
-        v.evidence = Join(parts, "; ");
+        v.evidenceLine = Join(parts, "; ");
         return true;
     }
 
@@ -619,7 +660,7 @@ private:
             if (marks_[set] == Mark::Target)
                 targets.push_back(set);
         const std::vector<int> droppable = DroppableTerms(distinct, targets);
-        std::vector<std::string> parts;
+        std::vector<Line> parts;
         for (size_t i = 0; i < n; ++i) {
             if (firstCopy[i] >= 0) {
                 v.faulty.push_back(int(i));
@@ -650,10 +691,11 @@ private:
         v.reduced = distinct.size() == n && n == side.primes.size();
         for (size_t i = 0; i < distinct.size() && v.reduced; ++i)
             v.reduced = std::find(side.primes.begin(), side.primes.end(), distinct[i]) != side.primes.end();
-        std::string evidence = v.reduced ? std::string("это сокращённая ") + FormWord() + ": все простые " +
-                                               (side_ == Side::Dnf ? "импликанты" : "имплиценты") + "; "
-                                         : std::string();
-        evidence += Join(parts, "; ");
+        Line evidence;
+        if (v.reduced)
+            evidence = evidence + (std::string("это сокращённая ") + FormWord() + ": все простые " +
+                                   (side_ == Side::Dnf ? "импликанты" : "имплиценты") + "; ");
+        evidence = evidence + Join(parts, "; ");
         if (v.faulty.size() > 1) {
             // Which of them can go together: those a smallest choice of the droppable terms,
             // with the others, does not need to cover the targets.
@@ -664,19 +706,20 @@ private:
                     (std::binary_search(droppable.begin(), droppable.end(), distinctAt[i]) &&
                      !std::binary_search(keep.begin(), keep.end(), distinctAt[i])))
                     v.droppableTogether.push_back(int(i));
-            std::vector<std::string> names;
+            std::vector<Line> names;
             for (int i : v.droppableTogether)
-                names.push_back(std::to_string(i + 1) + "-ю " + TermText(a_.terms[size_t(i)], vars_, side_));
+                names.push_back({Words(std::to_string(i + 1) + "-ю "), TermPiece(a_.terms[size_t(i)], vars_, side_)});
             const std::string count = std::to_string(v.droppableTogether.size());
             if (v.droppableTogether.size() == v.faulty.size())
-                evidence += "; вычеркнуть можно и все их вместе";
+                evidence = evidence + "; вычеркнуть можно и все их вместе";
             else
-                evidence += std::string("; все вместе вычеркнуть нельзя: ") + FormWord() +
+                evidence = evidence +
+                           (std::string("; все вместе вычеркнуть нельзя: ") + FormWord() +
                             " станет не равной функции; вместе можно вычеркнуть " +
-                            (v.togetherLargest ? "самое большее " + count : "например, " + count) + ": " +
-                            Join(names, ", ");
+                            (v.togetherLargest ? "самое большее " + count : "например, " + count) + ": ") +
+                           Join(names, ", ");
         }
-        v.evidence = evidence;
+        v.evidenceLine = evidence;
         return true;
     }
 
@@ -761,21 +804,21 @@ private:
         const std::string which = v.deadEnd >= 0 ? name + std::to_string(v.deadEnd + 1) : std::string();
         if (v.literals > v.minimumLiterals) {
             v.kind = VerdictKind::NotMinimal;
-            v.evidence = std::string("это тупиковая ") + FormWord() + (which.empty() ? "" : " (" + which + ")") +
+            v.evidenceLine = {Words(std::string("это тупиковая ") + FormWord() + (which.empty() ? "" : " (" + which + ")") +
                          ", но не минимальная: литералов " + std::to_string(v.literals) +
                          (side.minimumProven ? ", а в минимальной " : ", а в найденной ") + FormWord() + " " +
-                         std::to_string(v.minimumLiterals);
+                         std::to_string(v.minimumLiterals))};
         } else if (!side.minimumProven) {
             v.kind = VerdictKind::Unproven;
-            v.evidence = std::string("равна функции, тупиковая") + (which.empty() ? "" : " (" + which + ")") +
+            v.evidenceLine = {Words(std::string("равна функции, тупиковая") + (which.empty() ? "" : " (" + which + ")") +
                          "; минимальность не доказана: литералов " + std::to_string(v.literals) +
                          (side.minimumLowerBound > 0
                               ? ", меньше " + std::to_string(side.minimumLowerBound) + " не бывает"
-                              : std::string());
+                              : std::string()))};
         } else {
             v.kind = VerdictKind::Correct;
-            v.evidence = std::string("это минимальная ") + FormWord() + " (литералов: " + std::to_string(v.literals) +
-                         ")" + (which.empty() ? "" : " — " + which);
+            v.evidenceLine = {Words(std::string("это минимальная ") + FormWord() + " (литералов: " +
+                                    std::to_string(v.literals) + ")" + (which.empty() ? "" : " — " + which))};
         }
     }
 
@@ -795,6 +838,7 @@ Verdict CheckAnswer(const Solution& s, const AnswerReading& answer)
         v.kind = VerdictKind::ReadError;
         v.side = answer.side;
         v.evidence = answer.message;
+        v.evidenceLine = {Words(answer.message)};
         v.errorPosition = answer.errorPosition;
         return v;
     }
@@ -852,6 +896,83 @@ std::string VerdictTitle(const Verdict& v)
     case VerdictKind::Correct: return "Ответ верный";
     }
     return {};
+}
+
+WrongCells FindWrongCells(const Function& f, Side side, const std::vector<Term>& terms)
+{
+    WrongCells w;
+    for (uint32_t set = 0; set < f.Sets(); ++set) {
+        const Value v = f.At(set);
+        if (v == Value::DontCare)
+            continue;
+        bool covered = false;
+        for (const Term& t : terms)
+            covered = covered || t.Covers(set);
+        const bool target = (v == Value::One) == (side == Side::Dnf);
+        if (target && !covered)
+            w.uncovered.push_back(set);
+        else if (!target && covered)
+            w.covered.push_back(set);
+    }
+    return w;
+}
+
+std::vector<Block> CheckBlocks(const Function& f, const std::string& answer, const AnswerReading& reading,
+                               const Verdict& v)
+{
+    auto para = [](Line line) {
+        Block b;
+        b.line = std::move(line);
+        return b;
+    };
+    auto sets = [](const std::vector<uint32_t>& s) {
+        Span span;
+        span.kind = Span::Kind::Sets;
+        span.sets = s;
+        return span;
+    };
+    std::vector<Block> blocks;
+    Block heading;
+    heading.kind = Block::Kind::Heading;
+    heading.level = 1;
+    heading.line = {Words("Проверка ответа")};
+    blocks.push_back(heading);
+    Line fn{Words("Функция от " + std::to_string(f.vars) + " переменных. Единицы: ")};
+    fn.push_back(f.ones.empty() ? Words("нет") : sets(f.ones));
+    if (!f.dontCares.empty())
+        fn = fn + ". Безразличные наборы: " + Line{sets(f.dontCares)};
+    blocks.push_back(para(fn + "."));
+    blocks.push_back(para({Words("Ответ: " + answer)}));
+    const bool dnf = reading.side == Side::Dnf;
+    if (reading.ok) {
+        Span form = TermPiece(Term{}, f.vars, reading.side);
+        form.kind = Span::Kind::Form;
+        form.terms = reading.terms;
+        blocks.push_back(para({Words(std::string("Прочитан как ") + (dnf ? "ДНФ: " : "КНФ: ")), form}));
+    }
+    Span word = Words(VerdictWord(v.kind, v.side) + ": ");
+    word.look = Look::Bold;
+    blocks.push_back(para(Line{word} + v.evidenceLine));
+    if (!reading.ok || !KarnaughDrawn(f.vars))
+        return blocks;
+    Block map;
+    map.kind = Block::Kind::Map;
+    map.map = {f, reading.side, reading.terms, "check"};
+    blocks.push_back(map);
+    const WrongCells w = FindWrongCells(f, reading.side, reading.terms);
+    if (w.Empty()) {
+        blocks.push_back(para({Words("Ответ верен на каждой клетке карты.")}));
+        return blocks;
+    }
+    Line where{Words("Клетки, где ответ неверен (на карте перечёркнуты): ")};
+    if (!w.uncovered.empty())
+        where = where + (dnf ? "единицы, не покрытые ответом, — " : "нули, не покрытые ответом, — ") +
+                Line{sets(w.uncovered)};
+    if (!w.covered.empty())
+        where = where + (w.uncovered.empty() ? "" : "; ") +
+                (dnf ? "нули, покрытые ответом, — " : "единицы, покрытые ответом, — ") + Line{sets(w.covered)};
+    blocks.push_back(para(where + "."));
+    return blocks;
 }
 
 }  // namespace method

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Method.h"
+#include "Report.h"
 
 #include <cstddef>
 #include <string>
@@ -56,7 +57,9 @@ enum class VerdictKind {
 struct Verdict {
     VerdictKind kind = VerdictKind::ReadError;
     Side side = Side::Dnf;
-    // The evidence, in plain Russian, without the word.
+    // The evidence, in plain Russian, without the word: as pieces (its terms as terms, for each
+    // medium to write in its notation) and as plain text in the ¬ notation.
+    Line evidenceLine;
     std::string evidence;
     // The answer's terms at fault (indices into AnswerReading::terms, ascending): the terms
     // that are not implicants, not prime, or redundant; none for the other kinds.
@@ -99,5 +102,21 @@ std::string VerdictWord(VerdictKind kind, Side side);
 std::string VerdictLine(const Verdict& v);
 // A heading for a reader: "Ответ верный", "Лишняя конъюнкция", …
 std::string VerdictTitle(const Verdict& v);
+
+// Where a form of `side` with these terms (a DNF's conjunctions, a CNF's clauses as cubes of
+// zeros) is wrong about `f`: `uncovered` the sets of the side's value it does not cover (a 1
+// no conjunction covers, a 0 no clause is 0 on), `covered` the sets of the other value it
+// covers; don't-cares never count. Ascending.
+struct WrongCells {
+    std::vector<uint32_t> uncovered, covered;
+    bool Empty() const { return uncovered.empty() && covered.empty(); }
+};
+WrongCells FindWrongCells(const Function& f, Side side, const std::vector<Term>& terms);
+
+// The check of an answer as a document: the function, the answer as written and as read, the
+// verdict, and for 2–6 variables the map with the answer's groups (picture "check") and the
+// cells where it is wrong.
+std::vector<Block> CheckBlocks(const Function& f, const std::string& answer, const AnswerReading& reading,
+                               const Verdict& v);
 
 }  // namespace method

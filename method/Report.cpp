@@ -249,8 +249,10 @@ ReportPart SideReport::Function() const
     auto& b = part.blocks;
     const method::Function& f = sol.function;
     // The full document opens each side with the function.
-    Line fn{T("Функция от " + N(size_t(n)) + " переменных. Единицы: ")};
-    fn.push_back(f.ones.empty() ? T("нет") : SetsOf(f.ones));
+    // The КНФ is built on the zeros: its side opens with them.
+    const std::vector<uint32_t> named = dnf ? f.ones : f.Zeros();
+    Line fn{T("Функция от " + N(size_t(n)) + " переменных. " + (dnf ? "Единицы: " : "Нули: "))};
+    fn.push_back(named.empty() ? T("нет") : SetsOf(named));
     fn.push_back(T("."));
     if (!f.dontCares.empty())
         fn.insert(fn.end(), {T(" Безразличные наборы: "), SetsOf(f.dontCares), T(".")});

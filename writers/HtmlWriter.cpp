@@ -173,15 +173,20 @@ QString TableHtml(const Table& t)
 
 }  // namespace
 
-QString TermHtml(const Term& t, int n, Side side)
+QString TermRich(const Term& t, int n, Side side)
 {
     QStringList lits;
     for (int b = n - 1; b >= 0; --b)
         if ((t.mask >> b) & 1)
             lits << Literal(n - b, side == Side::Dnf ? !((t.value >> b) & 1) : ((t.value >> b) & 1));
     if (side == Side::Dnf)
-        return "<span class=\"f\">" + (lits.isEmpty() ? QString("1") : lits.join("")) + "</span>";
-    return "<span class=\"f\">" + (lits.isEmpty() ? QString("0") : "(" + lits.join("&nbsp;∨&nbsp;") + ")") + "</span>";
+        return lits.isEmpty() ? QString("1") : lits.join("");
+    return lits.isEmpty() ? QString("0") : "(" + lits.join(" ∨ ") + ")";
+}
+
+QString TermHtml(const Term& t, int n, Side side)
+{
+    return "<span class=\"f\">" + TermRich(t, n, side).replace(" ", "&nbsp;") + "</span>";
 }
 
 QString FormHtml(const std::vector<Term>& terms, int vars, Side side)

@@ -14,6 +14,9 @@
 
 namespace writers {
 
+// A term in the rich notation as plain characters (x̅₁x₂, (x₁ ∨ x̅₂)), for what shows text
+// without markup (a list's entries, a label); TermHtml is the same, kept on one line.
+QString TermRich(const method::Term& t, int vars, method::Side side);
 QString TermHtml(const method::Term& t, int vars, method::Side side);
 QString FormHtml(const std::vector<method::Term>& terms, int vars, method::Side side);
 QString SpanHtml(const method::Span& span);

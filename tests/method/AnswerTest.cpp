@@ -3,8 +3,10 @@
 // seeded mutations of minimal forms against a check of its own (terms as literal lists, the
 // minimum by a cover search over subsets of the ones).
 #include "Answer.h"
+#include "Formula.h"
 #include "FunctionText.h"
 #include "Text.h"
+#include "TextWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -553,6 +555,36 @@ TEST(Answer, VerdictsOnMutatedMinimalFormsAgreeWithAnOwnCheck)
         const Verdict v = CheckAnswer(s, a);
         ASSERT_EQ(v.kind, expected) << FunctionText(f) << " | " << text << " → " << VerdictLine(v);
         ASSERT_EQ(v.faulty, faulty) << FunctionText(f) << " | " << text << " → " << VerdictLine(v);
+        // The evidence's pieces are the plain line the command line prints, in the plain writer.
+        ASSERT_EQ(writers::LineText(v.evidenceLine), v.evidence) << text;
+        // The cells where the answer is wrong: where the answer, read as a formula and evaluated
+        // on every set, is not the function (don't-cares aside); uncovered ones are the side's
+        // value.
+        std::string formula;  // the form as written, in the formula reader's notation
+        for (size_t i = 0; i < form.size(); ++i) {
+            formula += side == Side::Dnf ? (i ? " ∨ " : "") : "(";
+            for (size_t k = 0; k < form[i].size(); ++k)
+                formula += std::string(k ? (side == Side::Dnf ? "·" : " ∨ ") : "") + (form[i][k].second ? "¬" : "") +
+                           "x" + std::to_string(form[i][k].first);
+            formula += side == Side::Dnf ? "" : ")";
+        }
+        const FormulaReading asFormula = ReadFormula(formula, vars);
+        ASSERT_TRUE(asFormula.ok) << text << ": " << asFormula.message;
+        const WrongCells wrong = FindWrongCells(f, side, a.terms);
+        std::vector<uint32_t> wrongByValue, found = wrong.uncovered;
+        found.insert(found.end(), wrong.covered.begin(), wrong.covered.end());
+        std::sort(found.begin(), found.end());
+        for (uint32_t set = 0; set < f.Sets(); ++set) {
+            const Value fv = f.At(set);
+            const bool one = std::binary_search(asFormula.function.ones.begin(), asFormula.function.ones.end(), set);
+            if (fv != Value::DontCare && one != (fv == Value::One))
+                wrongByValue.push_back(set);
+        }
+        ASSERT_EQ(found, wrongByValue) << text;
+        for (uint32_t set : wrong.uncovered)
+            ASSERT_EQ(f.At(set), side == Side::Dnf ? Value::One : Value::Zero) << text;
+        ASSERT_EQ(wrongByValue.empty(), expected != VerdictKind::NotImplicant && expected != VerdictKind::NotEqual)
+            << text;
         if (expected == VerdictKind::Correct || expected == VerdictKind::NotMinimal) {
             // A dead-end form: its number names the same primes.
             ASSERT_GE(v.deadEnd, 0) << text;

@@ -84,7 +84,7 @@ private slots:
         // A redundant term: named, and on a red ground in the answer; the others are not.
         Type(tab, "¬x1¬x3 ∨ ¬x2x3 ∨ x1x2 ∨ x1x3");
         QTest::keyClick(Line(tab), Qt::Key_Enter);  // the keypad's Enter too
-        QVERIFY2(Verdict(tab)->toPlainText().startsWith("Лишняя конъюнкция: 4-я конъюнкция x1·x3 — лишняя"),
+        QVERIFY2(Verdict(tab)->toPlainText().startsWith("Лишняя конъюнкция: 4-я конъюнкция x₁x₃ — лишняя"),
                  qPrintable(Verdict(tab)->toPlainText()));
         QVERIFY(Red(tab, "x1x3"));
         QVERIFY(!Red(tab, "x1x2"));
@@ -94,7 +94,7 @@ private slots:
         // A CNF with a clause that is not an implicate, by the button.
         Type(tab, "(x1 ∨ ¬x2)(¬x1 ∨ x2 ∨ x3)");
         QTest::mouseClick(Button(tab), Qt::LeftButton);
-        QVERIFY2(Verdict(tab)->toPlainText().startsWith("Не имплицента: 1-я дизъюнкция (x1 ∨ ¬x2)"),
+        QVERIFY2(Verdict(tab)->toPlainText().startsWith("Не имплицента: 1-я дизъюнкция (x₁ ∨ x\u0305₂)"),
                  qPrintable(Verdict(tab)->toPlainText()));
         QVERIFY(Red(tab, "(x1 ∨ ¬x2)"));
         QVERIFY(!Red(tab, "(¬x1 ∨ x2 ∨ x3)"));

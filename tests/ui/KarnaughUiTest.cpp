@@ -130,19 +130,26 @@ private slots:
             for (uint32_t set : g.sets)
                 QCOMPARE(solution.function.At(set), Value::Zero);  // this function has no don't-cares
 
-        tab->ShowAnswer(Side::Dnf, {{0b100, 0b000}}, "Ваш ответ");
-        QCOMPARE(FormBox()->currentText(), QString("Ваш ответ"));
-        QCOMPARE(Legend()->count(), 1);
-        QCOMPARE(Legend()->item(0)->text(), QString("¬x1"));
+        tab->ShowAnswer(Side::Dnf, {{0b100, 0b000}}, "x1'");
+        QCOMPARE(FormBox()->currentText(), QString("Ответ из «Проверки»: x\u0305₁"));
+        QVERIFY(FormBox()->itemData(FormBox()->currentIndex(), Qt::ToolTipRole).toString().endsWith("Как написан: x1'"));
+        // ¬x1 covers 0, 1, 2 and the zero 3, and leaves 5, 6, 7: the legend's second line
+        // says what the crosses mean.
+        QCOMPARE(Legend()->count(), 2);
+        QCOMPARE(Legend()->item(0)->text(), QString("x\u0305₁"));
+        QVERIFY(Legend()->item(1)->text().startsWith("✕ — ответ здесь неверен"));
         int count = FormBox()->count();
-        tab->ShowAnswer(Side::Dnf, {{0b100, 0b100}}, "Ваш ответ");  // replaces the one before
+        tab->ShowAnswer(Side::Dnf, {{0b100, 0b100}}, "x1");  // replaces the one before
         QCOMPARE(FormBox()->count(), count);
-        QCOMPARE(Legend()->item(0)->text(), QString("x1"));
-        QString longAnswer = QString("x1·x2·x3 ∨ ").repeated(8) + "x1";
-        tab->ShowAnswer(Side::Dnf, {{0b111, 0b111}}, longAnswer);  // cut in the selector, whole in its tip
+        QCOMPARE(Legend()->item(0)->text(), QString("x₁"));
+        QString longAnswer = QString("x1·x2·x3 ∨ ").repeated(7) + "x1";
+        std::vector<Term> longForm(7, Term{0b111, 0b111});
+        longForm.push_back({0b100, 0b100});
+        tab->ShowAnswer(Side::Dnf, longForm, longAnswer);  // cut in the selector, whole in its tip
         QCOMPARE(FormBox()->currentText().size(), 40);
         QVERIFY(FormBox()->currentText().endsWith("…"));
-        QCOMPARE(FormBox()->itemData(FormBox()->currentIndex(), Qt::ToolTipRole).toString(), longAnswer);
+        QCOMPARE(FormBox()->itemData(FormBox()->currentIndex(), Qt::ToolTipRole).toString(),
+                 "Ответ из «Проверки»: " + QString("x₁x₂x₃ ∨ ").repeated(7) + "x₁\nКак написан: " + longAnswer);
         QVERIFY(FormBox()->sizeHint().width() < 500);
 
         // Seven variables: no map, the reason.
@@ -162,13 +169,13 @@ private slots:
         Show(Corners);
         TKarnaughView* view = View();
         QTest::mouseMove(view, Centre(view->CellRect(10)));
-        QTRY_COMPARE(Status()->text(), QString("Набор 10, x1x2x3x4 = 1010: 1; в группе ¬x2·¬x4"));
+        QTRY_COMPARE(Status()->text(), QString("Набор 10, x₁x₂x₃x₄ = 1010: 1; в группе x\u0305₂x\u0305₄"));
         QCOMPARE(view->HighlightedGroup(), -1);
 
         // Onto the outline of the corner group, just inside cell 0's top left corner.
         int corner = -1;
         for (int g = 0; g < int(view->Scene().groups.size()); ++g)
-            if (view->Scene().groups[g].text == "¬x2·¬x4")
+            if (view->Scene().groups[g].text == "x\u0305₂x\u0305₄")
                 corner = g;
         QVERIFY(corner >= 0);
         QRectF cell0 = view->CellRect(0);
@@ -271,9 +278,9 @@ private slots:
         QVERIFY(CountColour(image, KarnaughGroupColour(0)) > 50);
 
         QString legend = KarnaughLegendHtml(s, Side::Dnf);
-        QVERIFY(legend.contains("¬x2·¬x4") && legend.contains("клетки 0, 2, 8, 10"));
+        QVERIFY(legend.contains("x\u0305₂x\u0305₄") && legend.contains("клетки 0, 2, 8, 10"));
         QVERIFY(legend.contains(KarnaughGroupColour(0).name()));
-        QVERIFY(KarnaughLegendHtml(s, Side::Cnf).contains("(x3 ∨ ¬x4)</td><td>клетки 1, 5, 9, 13"));
+        QVERIFY(KarnaughLegendHtml(s, Side::Cnf).contains("(x₃ ∨ x\u0305₄)</td><td>клетки 1, 5, 9, 13"));
     }
 
     // Pictures to look at: ZVL_KARNAUGH_SHOTS=<folder> (run once more with QT_SCALE_FACTOR=2).

@@ -2,14 +2,20 @@
 // state, the window following the results, the DNF / CNF parts, Ctrl+C from anywhere, saving.
 #include "Document.h"
 #include "HtmlWriter.h"
+#include "Answer.h"
+#include "Formula.h"
+#include "KarnaughPaint.h"
+#include "KarnaughView.h"
 #include "SolutionWindow.h"
 #include "Windows.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QListWidget>
 #include <QClipboard>
 #include <QDialog>
-#include <QFileDialog>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -129,6 +135,69 @@ private:
         QTest::mouseClick(SolutionWindow->findChild<QPushButton*>("SaveButton"), Qt::LeftButton);
         QVERIFY(ran);
     }
+    template <class T>
+    static T* Part(const char* name)
+    {
+        T* w = SolutionWindow->findChild<T*>(name);
+        if (!w)
+            qWarning("no %s", name);
+        return w;
+    }
+    static void ClickTab(const QString& title)
+    {
+        QTabBar* bar = Tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(TabTitles().indexOf(title)).center());
+        QCOMPARE(Tabs()->tabText(Tabs()->currentIndex()), title);
+    }
+    // Types an answer into «Проверка» as key events (¬ and ∨ too) and presses Enter.
+    static void CheckAnswer(const QString& answer)
+    {
+        ClickTab("Проверка");
+        QLineEdit* line = Part<QLineEdit>("AnswerLine");
+        line->setFocus();
+        line->clear();
+        for (QChar c : answer)
+            QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(line->text(), answer);
+        QTest::keyClick(line, Qt::Key_Return);
+    }
+    // The sets where the answer, read as a formula and evaluated on every set, differs from
+    // the function (don't-cares aside): what the map must cross out.
+    static std::vector<uint32_t> WrongByFormula(const method::Function& f, const QString& answer)
+    {
+        const method::FormulaReading r = method::ReadFormula(answer.toStdString(), f.vars);
+        if (!r.ok)
+            qWarning("not a formula: %s", r.message.c_str());
+        std::vector<uint32_t> wrong;
+        for (uint32_t set = 0; set < f.Sets(); ++set) {
+            const bool answerOne = std::binary_search(r.function.ones.begin(), r.function.ones.end(), set);
+            if (f.At(set) != method::Value::DontCare && answerOne != (f.At(set) == method::Value::One))
+                wrong.push_back(set);
+        }
+        return wrong;
+    }
+    // The sets whose cells on the map on screen hold the red of the cross.
+    static std::vector<uint32_t> CrossedOnScreen()
+    {
+        auto* view = Part<TKarnaughView>("KarnaughMap");
+        const QImage image = view->grab().toImage();
+        const QColor red = KarnaughWrongColour();
+        std::vector<uint32_t> crossed;
+        for (uint32_t set = 0; set < view->Scene().values.size(); ++set) {
+            const QRect cell = view->CellRect(set).toRect().intersected(image.rect());
+            int n = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    const QColor c = image.pixelColor(x * image.devicePixelRatio(), y * image.devicePixelRatio());
+                    n += std::abs(c.red() - red.red()) + std::abs(c.green() - red.green()) +
+                             std::abs(c.blue() - red.blue()) < 40;
+                }
+            if (n > 20)
+                crossed.push_back(set);
+        }
+        return crossed;
+    }
+
     static QStringList TabTitles()
     {
         QStringList titles;
@@ -450,6 +519,120 @@ private slots:
             QVERIFY(summaryArea()->height() <= 4 * line + 8);
             QVERIFY(Tabs()->height() > SolutionWindow->height() / 2);
         }
+    // A checked answer with a clause or conjunction that is wrong: its cells crossed out on the
+    // map (the same cells an evaluation of the answer on every set finds), the selector and a
+    // line under the map saying the map shows the answer, the hover line and the legend in the
+    // rich notation; copied as the ¬ text the command line prints, saved as a page in the rich
+    // one; a new function checks the answer again and says so.
+    void checkedAnswerOnTheMap()
+    {
+        Open(3, {0, 1, 2, 5, 6, 7});
+        const method::Function f1{3, {0, 1, 2, 5, 6, 7}, {}};
+        struct Case {
+            QString answer;
+            method::Side side;
+            const char* verdict;  // the start of the plain line `zvl --check` prints
+        };
+        const Case cases[] = {
+            {"¬x1 ∨ x1x2", method::Side::Dnf, "НЕ ИМПЛИКАНТА: 1-я конъюнкция ¬x1 — не импликанта"},
+            {"x1x2 ∨ ¬x1¬x3", method::Side::Dnf, "НЕ РАВНА: на наборе"},
+            {"(x1 ∨ ¬x2)(¬x1 ∨ x2 ∨ x3)", method::Side::Cnf, "НЕ ИМПЛИЦЕНТА: 1-я дизъюнкция (x1 ∨ ¬x2)"},
+        };
+        for (const Case& c : cases) {
+            CheckAnswer(c.answer);
+            const QString verdict = Part<QTextBrowser>("Verdict")->toPlainText();
+            QVERIFY2(!verdict.section('\n', 0, 0).contains("¬"), qPrintable(verdict));  // the verdict line is rich
+
+            ClickTab("Карта Карно");
+            auto* view = Part<TKarnaughView>("KarnaughMap");
+            QCOMPARE(view->Scene().side, c.side);
+            QVERIFY(Part<QComboBox>("KarnaughForm")->currentText().startsWith("Ответ из «Проверки»: "));
+            QVERIFY(Part<QLabel>("KarnaughAnswerNote")->isVisible());
+            QVERIFY(Part<QLabel>("KarnaughAnswerNote")->text().startsWith("Карта показывает ответ, проверенный на вкладке «Проверка»"));
+            const std::vector<uint32_t> wrong = WrongByFormula(f1, c.answer);
+            QVERIFY(!wrong.empty());
+            QCOMPARE(CrossedOnScreen(), wrong);
+            QListWidget* legend = Part<QListWidget>("KarnaughLegend");
+            QVERIFY(legend->item(legend->count() - 1)->text().startsWith("✕ — ответ здесь неверен"));
+            for (int i = 0; i + 1 < legend->count(); ++i)
+                QVERIFY2(!legend->item(i)->text().contains("¬") && !legend->item(i)->text().contains("x1"),
+                         qPrintable(legend->item(i)->text()));
+            // The pointer onto a crossed cell (sent to the map itself: the main window may lie
+            // over it on this screen).
+            const QPointF at = view->CellRect(wrong[0]).center();
+            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &move);
+            QTRY_VERIFY2(Part<QLabel>("KarnaughStatus")->text().contains("ответ здесь неверен"),
+                         qPrintable(Part<QLabel>("KarnaughStatus")->text() + QString(" @%1").arg(wrong[0])));
+            QVERIFY(!Part<QLabel>("KarnaughStatus")->text().contains("¬"));
+
+            ClickTab("Проверка");
+            QGuiApplication::clipboard()->clear();
+            QTest::mouseClick(Part<QPushButton>("CopyButton"), Qt::LeftButton);
+            const QString text = QGuiApplication::clipboard()->text();
+            const method::Solution s1 = method::Solve(f1);
+            const QString line = QString::fromStdString(method::VerdictLine(method::CheckAnswer(s1, c.answer.toStdString())));
+            QVERIFY(line.startsWith(c.verdict));
+            QVERIFY2(text.contains("\n" + line + "\n"), qPrintable(text));  // the command line's own line
+            QVERIFY(!text.contains(QChar(0x0305)) && !text.contains("₁"));
+            const QString html = QGuiApplication::clipboard()->mimeData()->html();
+            QVERIFY(html.contains("<img src=\"picture:check\">"));
+            QVERIFY(html.contains("ответ здесь неверен"));
+            // The verdict's terms in the rich notation, the ¬ only in the answer as typed.
+            const QString verdictHtml = html.section("<b>", 1).section("</p>", 0, 0);
+            QVERIFY2(!verdictHtml.contains("¬"), qPrintable(verdictHtml));
+            QCOMPARE(verdictHtml.contains(QChar(0x0305)), line.contains("¬"));
+        }
+
+        // Saved through the dialog: the page in the rich notation with the map.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("проверка.html");
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            d->selectFile(path);
+            static_cast<QDialog*>(d)->accept();  // public there
+        });
+        QTest::mouseClick(Part<QPushButton>("SaveButton"), Qt::LeftButton);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(saved.readAll());
+        QVERIFY(page.contains("<svg") && page.contains("Проверка ответа"));
+        QVERIFY(page.contains("(x₁&nbsp;∨&nbsp;x\u0305₂)"));
+        // Ctrl+C on «Проверка» copies the check too; on another tab the buttons keep to the solution.
+        QApplication::setActiveWindow(SolutionWindow);
+        ClickTab("Проверка");  // the focus on the tab bar
+        QGuiApplication::clipboard()->clear();
+        CtrlC();
+        QVERIFY2(QGuiApplication::clipboard()->text().startsWith("Проверка ответа:\n"),
+                 qPrintable(QGuiApplication::clipboard()->text().left(80)));
+        ClickTab("Склеивание");
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(Part<QPushButton>("CopyButton"), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), Copied());
+        QVERIFY(!Copied().contains("Проверка ответа"));
+
+        // Another function: the answer in the line is checked against it, and the tab says so.
+        Open(3, {0, 1, 2, 3, 6});
+        const method::Function f2{3, {0, 1, 2, 3, 6}, {}};
+        ClickTab("Проверка");
+        QVERIFY(Part<QLabel>("CheckFunctionNote")->isVisible());
+        QVERIFY(Part<QLabel>("CheckFunctionNote")->text().contains("проверен заново"));
+        const method::Verdict v2 = method::CheckAnswer(method::Solve(f2), cases[2].answer.toStdString());
+        QVERIFY2(Part<QTextBrowser>("Verdict")->toPlainText().startsWith(QString::fromStdString(method::VerdictTitle(v2))),
+                 qPrintable(Part<QTextBrowser>("Verdict")->toPlainText()));
+        ClickTab("Карта Карно");
+        QVERIFY(Part<QComboBox>("KarnaughForm")->currentText().startsWith("Ответ из «Проверки»: "));
+        QCOMPARE(CrossedOnScreen(), WrongByFormula(f2, cases[2].answer));
+        // A new check hides the note.
+        CheckAnswer("x1'");
+        QVERIFY(!Part<QLabel>("CheckFunctionNote")->isVisible());
+        // The same function shown again: checked again, nothing to say.
+        const QString verdict = Part<QTextBrowser>("Verdict")->toPlainText();
+        Open(3, {0, 1, 2, 3, 6});
+        ClickTab("Проверка");
+        QVERIFY(!Part<QLabel>("CheckFunctionNote")->isVisible());
+        QCOMPARE(Part<QTextBrowser>("Verdict")->toPlainText(), verdict);
     }
 };
 

@@ -1,13 +1,21 @@
 #include "CheckTab.h"
 
-#include "Answer.h"
+#include "FunctionText.h"
+#include "HtmlWriter.h"
+#include "KarnaughTab.h"
+#include "TextWriter.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -69,6 +77,11 @@ TCheckTab::TCheckTab(QWidget* parent) : QWidget(parent)
     note_->setObjectName("Notations");
     note_->setWordWrap(true);
     note_->setStyleSheet("color: #505050;");
+    changed_ = new QLabel(this);
+    changed_->setObjectName("CheckFunctionNote");
+    changed_->setWordWrap(true);
+    changed_->setStyleSheet("color: #8a5a00;");
+    changed_->hide();
     note_->setText("Записи: x1 (или X1); отрицание ¬x1, !x1, ~x1, -x1, x1' или x̄1; «и» — x1x2, x1 x2, x1·x2, "
                   "x1*x2, x1&x2, x1∧x2; «или» — ∨, +, | или v между пробелами; КНФ — дизъюнкции в скобках: "
                   "(x1 ∨ ¬x2)(x3 ∨ x4); константы 0 и 1. Безразличные наборы ответу не мешают.");
@@ -79,11 +92,18 @@ TCheckTab::TCheckTab(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addLayout(row);
+    layout->addWidget(changed_);
     layout->addWidget(verdict_, 1);
     layout->addWidget(note_);
 
-    connect(button_, &QPushButton::clicked, this, &TCheckTab::Check);
-    connect(line_, &QLineEdit::returnPressed, this, &TCheckTab::Check);
+    connect(button_, &QPushButton::clicked, this, [this] {
+        changed_->hide();
+        Check();
+    });
+    connect(line_, &QLineEdit::returnPressed, this, [this] {
+        changed_->hide();
+        Check();
+    });
     ShowSolution(nullptr);
 }
 
@@ -91,10 +111,56 @@ void TCheckTab::ShowSolution(const method::Solution* s)
 {
     solution_ = s;
     verdict_->clear();
+    blocks_.clear();
+    reading_ = {};
     line_->setEnabled(s != nullptr);
     button_->setEnabled(s != nullptr);
-    if (s)
-        line_->setToolTip(QString("Переменные x1…x%1").arg(s->function.vars));
+    changed_->hide();
+    if (!s)
+        return;
+    line_->setToolTip(QString("Переменные x1…x%1").arg(s->function.vars));
+    // An answer left in the line belongs to the function before: it is checked against this one
+    // (and said so, when the function is another).
+    const method::Function before = std::exchange(function_, s->function);
+    if (!line_->text().trimmed().isEmpty()) {
+        Check();
+        if (before.vars == s->function.vars && before.ones == s->function.ones &&
+            before.dontCares == s->function.dontCares)
+            return;
+        changed_->setText(QString("Функция изменилась (теперь %1): ответ в строке проверен заново по новой функции.")
+                              .arg(QString::fromStdString(method::FunctionText(s->function))));
+        changed_->show();
+    }
+}
+
+std::string TCheckTab::CheckText() const { return writers::BlocksText(blocks_); }
+
+QString TCheckTab::CheckPage() const
+{
+    const auto legend = [](const method::Map& map) { return KarnaughLegendHtml(map.function, map.side, map.groups); };
+    return DocumentPage("Проверка ответа", writers::BlocksHtml(blocks_, legend));
+}
+
+std::vector<DocumentPicture> TCheckTab::CheckPictures() const
+{
+    std::vector<DocumentPicture> pictures;
+    if (!solution_ || !reading_.ok)
+        return pictures;
+    DocumentPicture p = KarnaughFormPicture(solution_->function, reading_.side, reading_.terms, "check",
+                                            "Карта Карно: проверенный ответ");
+    if (!p.id.isEmpty())
+        pictures.push_back(std::move(p));
+    return pictures;
+}
+
+void TCheckTab::Copy()
+{
+    if (!Checked())
+        return;
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(CheckText()));
+    data->setHtml(CheckPage());
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void TCheckTab::Check()
@@ -102,8 +168,10 @@ void TCheckTab::Check()
     if (!solution_)
         return;
     const QString text = line_->text();
-    const method::AnswerReading a = method::ReadAnswer(text.toStdString(), solution_->function.vars);
+    reading_ = method::ReadAnswer(text.toStdString(), solution_->function.vars);
+    const method::AnswerReading& a = reading_;
     const method::Verdict v = method::CheckAnswer(*solution_, a);
+    blocks_ = method::CheckBlocks(solution_->function, text.toStdString(), a, v);
 
     std::vector<std::pair<size_t, size_t>> marked;
     if (v.kind == method::VerdictKind::ReadError && v.errorPosition > 0)
@@ -114,7 +182,7 @@ void TCheckTab::Check()
     // «Ответ верный: это минимальная ДНФ (литералов: 6) — ТДНФ 2», then the answer as written.
     QString html = QString("<p style=\"font-size:11pt\"><b style=\"color:%1\">%2:</b> %3</p>")
                        .arg(Colour(v.kind), QString::fromStdString(method::VerdictTitle(v)).toHtmlEscaped(),
-                            QString::fromStdString(v.evidence).toHtmlEscaped());
+                            writers::LineHtml(v.evidenceLine));
     html += "<p style=\"font-size:12pt\">" + Marked(text, marked) + "</p>";
     verdict_->setHtml(html);
 

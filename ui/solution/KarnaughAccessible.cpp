@@ -138,7 +138,7 @@ public:
         int set = Set();
         if (set < 0 || t != QAccessible::Name)
             return {};
-        return KarnaughCellText(map_->View()->Scene(), static_cast<uint32_t>(set));
+        return KarnaughCellText(map_->View()->Scene(), static_cast<uint32_t>(set), true);
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override

@@ -1,5 +1,6 @@
 #include "KarnaughPaint.h"
 
+#include "HtmlWriter.h"
 #include "Text.h"
 
 #include <QFont>
@@ -109,6 +110,21 @@ std::vector<int> KarnaughScene::GroupsOf(uint32_t set) const
     return in;
 }
 
+bool KarnaughScene::Wrong(uint32_t set) const
+{
+    return std::binary_search(wrong.uncovered.begin(), wrong.uncovered.end(), set) ||
+           std::binary_search(wrong.covered.begin(), wrong.covered.end(), set);
+}
+
+QColor KarnaughWrongColour() { return QColor(0xC4, 0x00, 0x24); }
+QColor KarnaughWrongGround() { return QColor(0xFF, 0xDD, 0xDD); }
+
+QString KarnaughWrongLegend(Side side)
+{
+    return side == Side::Dnf ? "✕ — ответ здесь неверен: 1 не покрыта или 0 покрыт"
+                             : "✕ — ответ здесь неверен: 0 не покрыт или 1 покрыта";
+}
+
 KarnaughScene MakeKarnaughScene(const Function& f, Side side, const std::vector<Term>& terms)
 {
     KarnaughScene scene;
@@ -116,12 +132,14 @@ KarnaughScene MakeKarnaughScene(const Function& f, Side side, const std::vector<
     if (!KarnaughDrawn(f.vars))
         return scene;
     scene.layout = MakeKarnaughLayout(f.vars);
+    scene.wrong = FindWrongCells(f, side, terms);
     for (uint32_t s = 0; s < f.Sets(); ++s)
         scene.values.push_back(f.At(s));
     for (size_t i = 0; i < terms.size(); ++i) {
         KarnaughSceneGroup g;
         g.group = MakeKarnaughGroup(scene.layout, terms[i]);
-        g.text = QString::fromStdString(TermText(terms[i], f.vars, side));
+        g.text = writers::TermRich(terms[i], f.vars, side);
+        g.spoken = QString::fromStdString(TermText(terms[i], f.vars, side));
         g.sets = GroupSets(scene.layout, g.group);
         g.style = static_cast<int>(i);
         scene.groups.push_back(std::move(g));
@@ -427,8 +445,12 @@ void PaintKarnaugh(KarnaughCanvas& canvas, const KarnaughScene& scene, const Kar
             canvas.Text(QPointF(block.left() + KarnaughGeometry::RowHead / 2 + 4, grid.top() + (r + 0.5) * C),
                         KarnaughCanvas::Centre, QString::fromStdString(l.RowCodeText(r)), 14, Heading, false);
 
-        // Cells.
+        // Cells; where the form is wrong, on a light red ground.
         canvas.Fill(grid, Qt::white);
+        for (int r = 0; r < l.rows; ++r)
+            for (int c = 0; c < l.cols; ++c)
+                if (scene.Wrong(l.SetAt(k, r, c)))
+                    canvas.Fill(geo.CellRect(k, r, c), KarnaughWrongGround());
         for (int set : {marks.hoverSet, marks.cursorSet})
             if (set >= 0 && cellOfSet(set).sub == k) {
                 KarnaughCell c = cellOfSet(set);
@@ -444,6 +466,15 @@ void PaintKarnaugh(KarnaughCanvas& canvas, const KarnaughScene& scene, const Kar
         border.addRect(grid);
         canvas.Stroke(border, {Border, 1.5});
     }
+
+    // A cross over each cell where the form is wrong, under the groups' outlines.
+    for (const auto* sets : {&scene.wrong.uncovered, &scene.wrong.covered})
+        for (uint32_t set : *sets) {
+            KarnaughCell c = l.CellOf(set);
+            QRectF cell = geo.CellRect(c.sub, c.row, c.col).adjusted(7, 7, -7, -7);
+            canvas.Line(cell.topLeft(), cell.bottomRight(), {KarnaughWrongColour(), 3});
+            canvas.Line(cell.topRight(), cell.bottomLeft(), {KarnaughWrongColour(), 3});
+        }
 
     // Groups: the hovered one filled lightly and drawn thicker, on top of the others.
     auto drawGroup = [&](int g, bool hovered) {
@@ -475,9 +506,11 @@ void PaintKarnaugh(KarnaughCanvas& canvas, const KarnaughScene& scene, const Kar
                 Value v = scene.values[set];
                 QString text = v == Value::One ? "1" : v == Value::Zero ? "0" : "–";
                 bool shown = v != Value::Zero || scene.showZeros || target == Value::Zero;
-                if (shown)
+                const bool wrong = scene.Wrong(set);
+                if (shown || wrong)
                     canvas.Text(cell.center() + QPointF(0, 2), KarnaughCanvas::Centre, text, 22,
-                                v == target ? Ink : v == Value::DontCare ? Heading : Light, v == target);
+                                v == target || wrong ? Ink : v == Value::DontCare ? Heading : Light,
+                                v == target || wrong, wrong);
                 canvas.Text(cell.topLeft() + QPointF(4, 3), KarnaughCanvas::TopLeft, QString::number(set), 10, Number,
                             false, true);
             }
@@ -503,21 +536,28 @@ QString KarnaughSvg(const KarnaughScene& scene, QSizeF points, const QString& ti
              title.toHtmlEscaped(), canvas.Body());
 }
 
-QString KarnaughCellText(const KarnaughScene& scene, uint32_t set)
+QString KarnaughCellText(const KarnaughScene& scene, uint32_t set, bool spoken)
 {
     const KarnaughLayout& l = scene.layout;
     Value v = scene.values.at(set);
-    QString names = QString::fromStdString(l.SubVarsText() + l.RowVarsText() + l.ColVarsText());
+    const std::string variables = l.SubVarsText() + l.RowVarsText() + l.ColVarsText();
+    QString names = spoken ? QString::fromStdString(variables) : KarnaughSubscripts(variables);
     QString text = QString("Набор %1, %2 = %3: ").arg(set).arg(names, QString::fromStdString(method::SetWord(set, l.vars)));
     text += v == Value::One ? "1" : v == Value::Zero ? "0" : "не определено (–)";
     std::vector<int> in = scene.GroupsOf(set);
     if (!in.empty()) {
         QStringList terms;
         for (int g : in)
-            terms << scene.groups[g].text;
+            terms << (spoken ? scene.groups[g].spoken : scene.groups[g].text);
         text += (in.size() == 1 ? "; в группе " : "; в группах ") + terms.join(", ");
     } else if (v == (scene.side == Side::Dnf ? Value::One : Value::Zero)) {
         text += "; не покрыт ни одной группой";
     }
+    const bool one = v == Value::One;
+    const QString mark = spoken ? "; ответ" : "; ✕ ответ";
+    if (std::binary_search(scene.wrong.uncovered.begin(), scene.wrong.uncovered.end(), set))
+        text += mark + QString(" здесь неверен: %1 не покрыт%2").arg(one ? "1" : "0", one ? "а" : "");
+    else if (std::binary_search(scene.wrong.covered.begin(), scene.wrong.covered.end(), set))
+        text += mark + QString(" здесь неверен: %1 покрыт%2").arg(one ? "1" : "0", one ? "а" : "");
     return text;
 }

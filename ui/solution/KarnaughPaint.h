@@ -3,6 +3,7 @@
 // SVG text (HTML). The map is drawn in map units and scaled to its place as vectors.
 #pragma once
 
+#include "Answer.h"
 #include "Karnaugh.h"
 
 #include <QColor>
@@ -16,7 +17,9 @@ class QPainter;
 
 struct KarnaughSceneGroup {
     method::KarnaughGroup group;
-    QString text;                // the term, as the legend writes it
+    QString text;                // the term, as the legend writes it (x̅₁x₂)
+    QString spoken;              // the term in the ¬ notation (¬x1·x2), for assistive technology:
+                                 // a bar over a letter is not read aloud
     std::vector<uint32_t> sets;  // its cells, ascending
     int style = 0;               // colour and dash: KarnaughGroupColour/Dash
     int level = 0;               // outlines of overlapping groups run at different depths
@@ -29,10 +32,13 @@ struct KarnaughScene {
     std::vector<KarnaughSceneGroup> groups;
     int levels = 1;  // depths used by the outlines
     bool showZeros = true;
+    // The cells where the form is wrong about the function (a checked answer), crossed out.
+    method::WrongCells wrong;
 
     bool Drawn() const { return layout.vars != 0; }
     // The groups (indices) that hold a set.
     std::vector<int> GroupsOf(uint32_t set) const;
+    bool Wrong(uint32_t set) const;
 };
 
 // The scene of a function with the terms of a form of `side` (cubes of ones for a DNF, of
@@ -44,6 +50,11 @@ KarnaughScene MakeKarnaughScene(const method::Function& f, method::Side side, co
 QColor KarnaughGroupColour(int style);
 Qt::PenStyle KarnaughGroupDash(int style);
 QString KarnaughGroupColourName(int style);
+// The mark of a cell where the form is wrong: a red cross on a light red ground.
+QColor KarnaughWrongColour();
+QColor KarnaughWrongGround();
+// What the mark means for a form of `side`, in a legend.
+QString KarnaughWrongLegend(method::Side side);
 
 // Where things are, in map units (a cell is 44 × 44).
 struct KarnaughGeometry {
@@ -126,7 +137,9 @@ void PaintKarnaugh(KarnaughCanvas& canvas, const KarnaughScene& scene, const Kar
 // The whole picture as an SVG element `width` × `height` points, with a title for readers.
 QString KarnaughSvg(const KarnaughScene& scene, QSizeF points, const QString& title);
 
-// The words a learner reads about a cell: "Набор 5, x1x2x3x4 = 0101: 1; в группах: x2·x4".
-QString KarnaughCellText(const KarnaughScene& scene, uint32_t set);
+// The words a learner reads about a cell: "Набор 5, x₁x₂x₃x₄ = 0101: 1; в группе x₂x₄", and
+// where the form is wrong there, how.
+// `spoken`: in the ¬ notation, for assistive technology.
+QString KarnaughCellText(const KarnaughScene& scene, uint32_t set, bool spoken = false);
 // Variable names with subscript digits, as the map heads them ("x₁x₂").
 QString KarnaughSubscripts(const std::string& names);

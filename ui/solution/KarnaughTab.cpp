@@ -1,5 +1,6 @@
 #include "KarnaughTab.h"
 
+#include "HtmlWriter.h"
 #include "KarnaughView.h"
 #include "Text.h"
 
@@ -118,6 +119,13 @@ TKarnaughTab::TKarnaughTab(QWidget* parent) : QWidget(parent)
     status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(status_);
+    answerNote_ = new QLabel(page);
+    answerNote_->setObjectName("KarnaughAnswerNote");
+    answerNote_->setWordWrap(true);
+    answerNote_->setTextFormat(Qt::PlainText);
+    answerNote_->setStyleSheet("color: #8a1020;");
+    answerNote_->hide();
+    column->addWidget(answerNote_);
     pages_->addWidget(page);
 
     notDrawn_ = new QLabel("Карта Карно строится для функций от 2 до 6 переменных", pages_);
@@ -199,8 +207,15 @@ void TKarnaughTab::ShowSolution(const Solution* s)
     ShowChoice(0);
 }
 
-void TKarnaughTab::ShowAnswer(Side side, const std::vector<Term>& terms, const QString& title)
+void TKarnaughTab::ShowAnswer(Side side, const std::vector<Term>& terms, const QString& text)
 {
+    // Named in the window's notation; as written in its tooltip.
+    QStringList names;
+    for (const Term& t : terms)
+        names << writers::TermRich(t, solution_->function.vars, side);
+    const QString form = terms.empty() ? QString(side == Side::Dnf ? "0" : "1")
+                                       : names.join(side == Side::Dnf ? " ∨ " : "");
+    const QString title = "Ответ из «Проверки»: " + form;
     if (!solution_ || !KarnaughDrawn(solution_->function.vars))
         return;
     // One answer at a time: the newest replaces the one shown before.
@@ -215,7 +230,8 @@ void TKarnaughTab::ShowAnswer(Side side, const std::vector<Term>& terms, const Q
     // A long answer is cut in the selector (whole in its tooltip).
     const int longest = 40;
     formBox_->addItem(title.size() > longest ? title.left(longest - 1) + "…" : title, static_cast<int>(choices_.size()));
-    formBox_->setItemData(formBox_->count() - 1, title, Qt::ToolTipRole);
+    formBox_->setItemData(formBox_->count() - 1, title + "\nКак написан: " + text, Qt::ToolTipRole);
+    formBox_->setItemData(formBox_->count() - 1, form, Qt::UserRole + 1);
     choices_.push_back({side, terms, true});
     formBox_->setCurrentIndex(formBox_->count() - 1);
     ShowChoice(formBox_->count() - 1);
@@ -234,6 +250,23 @@ void TKarnaughTab::ShowChoice(int index)
     scene.showZeros = zerosBox_->isChecked();
     view_->SetScene(std::move(scene));
     zerosBox_->setEnabled(c.side == Side::Dnf);
+    if (c.answer) {
+        const WrongCells& w = view_->Scene().wrong;
+        answerNote_->setText(
+            QString("Карта показывает ответ, проверенный на вкладке «Проверка» (%1): %2. %3")
+                .arg(FormName(c.side), formBox_->itemData(index, Qt::UserRole + 1).toString(),
+                     w.Empty() ? QString("Он верен на каждой клетке.")
+                               : QString("Клетки, где он неверен, перечёркнуты красным: %1.")
+                                     .arg(SetListText([&] {
+                                         std::vector<uint32_t> all = w.uncovered;
+                                         all.insert(all.end(), w.covered.begin(), w.covered.end());
+                                         std::sort(all.begin(), all.end());
+                                         return all;
+                                     }()))));
+        answerNote_->show();
+    } else {
+        answerNote_->hide();
+    }
     FillLegend();
     ShowStatus({});
 }
@@ -249,7 +282,7 @@ void TKarnaughTab::FillLegend()
         auto* item = new QListWidgetItem(QIcon(new SwatchEngine(g.style)), g.text, legend_);
         QString cells = "клетки " + SetListText(g.sets);
         item->setToolTip(QString("%1: %2 (%3)").arg(g.text, cells, KarnaughGroupColourName(g.style)));
-        item->setData(Qt::AccessibleTextRole, QString("%1: %2").arg(g.text, cells));
+        item->setData(Qt::AccessibleTextRole, QString("%1: %2").arg(g.spoken, cells));
         item->setData(Qt::AccessibleDescriptionRole, KarnaughGroupColourName(g.style));
         widest = std::max(widest, legend_->fontMetrics().horizontalAdvance(g.text));
     }
@@ -258,6 +291,19 @@ void TKarnaughTab::FillLegend()
         item->setFlags(Qt::ItemIsEnabled);
         widest = legend_->fontMetrics().horizontalAdvance(item->text());
     }
+    if (!scene.wrong.Empty()) {
+        // Not a group: after them, not to be chosen.
+        // On two lines: the list no wider for it.
+        QString text = KarnaughWrongLegend(scene.side);
+        text.replace(": ", ":\n");
+        auto* item = new QListWidgetItem(text, legend_);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setForeground(KarnaughWrongColour());
+        item->setData(Qt::UserRole, QString("wrong"));
+        item->setToolTip(item->text());
+        for (const QString& line : text.split('\n'))
+            widest = std::max(widest, legend_->fontMetrics().horizontalAdvance(line));
+    }
     legend_->setFixedWidth(std::clamp(widest + legend_->iconSize().width() + 40, 150, 360));
 }
 
@@ -265,15 +311,23 @@ void TKarnaughTab::ShowStatus(const QString& text) { status_->setText(text.isEmp
 
 DocumentPicture KarnaughPicture(const Solution& s, Side side, const QString& id)
 {
-    if (!KarnaughDrawn(s.function.vars))
-        return {};
     const SideSolution& ss = side == Side::Dnf ? s.dnf : s.cnf;
-    KarnaughScene scene = MakeKarnaughScene(s.function, side, TermsOf(ss, ss.minimum));
+    return KarnaughFormPicture(
+        s.function, side, TermsOf(ss, ss.minimum), id,
+        QString("Карта Карно: %1 ").arg(ss.minimumProven ? "минимальная" : "лучшая найденная") + FormName(side));
+}
+
+DocumentPicture KarnaughFormPicture(const Function& f, Side side, const std::vector<Term>& terms, const QString& id,
+                                    const QString& title)
+{
+    if (!KarnaughDrawn(f.vars))
+        return {};
+    KarnaughScene scene = MakeKarnaughScene(f, side, terms);
     QSizeF size = KarnaughGeometry(scene.layout).size;
     DocumentPicture picture;
     picture.id = id;
     picture.size = size * DocumentScale;
-    picture.svg = KarnaughSvg(scene, picture.size, QString("Карта Карно: %1 ").arg(ss.minimumProven ? "минимальная" : "лучшая найденная") + FormName(side));
+    picture.svg = KarnaughSvg(scene, picture.size, title);
     picture.paint = [scene, size](QPainter& p, const QRectF& r) {
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
@@ -312,5 +366,8 @@ QString KarnaughLegendHtml(const Function& f, Side side, const std::vector<Term>
                     .arg(KarnaughGroupColour(g.style).name(), KarnaughGroupColourName(g.style), swatch,
                          g.text.toHtmlEscaped(), SetListText(g.sets));
     }
+    if (!scene.wrong.Empty())
+        html += QString("<tr><td style=\"color:%1; font-weight:bold\">✕</td><td colspan=\"2\">%2</td></tr>")
+                    .arg(KarnaughWrongColour().name(), KarnaughWrongLegend(side).mid(4).toHtmlEscaped());
     return html + "</table>";
 }

@@ -25,8 +25,9 @@ public:
     // Shows the function of `s` with its minimal DNF; nullptr clears the tab. `s` outlives
     // the next call.
     void ShowSolution(const method::Solution* s);
-    // Shows a form of its own (a learner's answer) among the choices, and selects it.
-    void ShowAnswer(method::Side side, const std::vector<method::Term>& terms, const QString& title);
+    // Shows a learner's answer checked in «Проверка» among the choices, as «Ответ из «Проверки»: …»
+    // with a line under the map saying so, and selects it; `text` is the answer as written.
+    void ShowAnswer(method::Side side, const std::vector<method::Term>& terms, const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -49,6 +50,7 @@ private:
     QListWidget* legend_;  // each group's colour with its term ("KarnaughLegend")
     QLabel* status_;       // the cell under the pointer or at the keyboard's cell ("KarnaughStatus")
     QLabel* notDrawn_;     // for more than 6 variables ("KarnaughNotDrawn")
+    QLabel* answerNote_;   // that the map shows the checked answer, while it does ("KarnaughAnswerNote")
 
     const method::Solution* solution_ = nullptr;
     std::vector<Choice> choices_;
@@ -60,5 +62,8 @@ private:
 // drawn: more than 6 variables) and its legend as HTML.
 DocumentPicture KarnaughPicture(const method::Solution& s, method::Side side, const QString& id);
 QString KarnaughLegendHtml(const method::Solution& s, method::Side side);
+// The map of `f` with the groups of any form of `side`, for documents (empty id when not drawn).
+DocumentPicture KarnaughFormPicture(const method::Function& f, method::Side side, const std::vector<method::Term>& terms,
+                                    const QString& id, const QString& title);
 // The legend of a map of `f` with the groups of any form of `side` (a report's map).
 QString KarnaughLegendHtml(const method::Function& f, method::Side side, const std::vector<method::Term>& groups);

@@ -40,6 +40,8 @@ void TKarnaughView::SetShowZeros(bool show)
 
 void TKarnaughView::SetLegendGroup(int group)
 {
+    if (group >= static_cast<int>(scene_.groups.size()))
+        group = -1;  // a legend line that is no group
     if (group == legendGroup_)
         return;
     legendGroup_ = group;

@@ -233,15 +233,19 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(more_, &QTimer::timeout, this, [this] { LoadMore(); });
     connect(check_, &TCheckTab::AnswerRead, this,
             [this](Side side, const std::vector<method::Term>& terms, const QString& text) {
-                karnaugh_->ShowAnswer(side, terms, "Ответ: " + text);
+                karnaugh_->ShowAnswer(side, terms, text);
             });
+
 
     auto* copy = new QPushButton("Копировать", this);
     saveButton_ = new QPushButton("Сохранить…", this);
     copy->setObjectName("CopyButton");
     saveButton_->setObjectName("SaveButton");
-    connect(copy, &QPushButton::clicked, this, [this] { Copy(); });
-    connect(saveButton_, &QPushButton::clicked, this, [this] { Save(); });
+    copy->setToolTip("Ход решения (на вкладке «Проверка» — проверку с картой) в буфер обмена");
+    saveButton_->setToolTip("Ход решения (на вкладке «Проверка» — проверку с картой) в файл HTML или PDF");
+    // On «Проверка», after a check: the check, with its map; else the whole solution.
+    connect(copy, &QPushButton::clicked, this, [this] { CheckShown() ? check_->Copy() : Copy(); });
+    connect(saveButton_, &QPushButton::clicked, this, [this] { CheckShown() ? SaveCheck() : Save(); });
     saveStatus_ = new QLabel(this);
     saveStatus_->setObjectName("SaveStatus");
     saveStatus_->setTextFormat(Qt::PlainText);
@@ -513,7 +517,24 @@ void TSolutionWindow::CopyFromAnywhere()
         view->copy();
         return;
     }
-    Copy();
+    CheckShown() ? check_->Copy() : Copy();
+}
+
+bool TSolutionWindow::CheckShown() const { return tabs_->currentWidget() == check_ && check_->Checked(); }
+
+void TSolutionWindow::SaveCheck()
+{
+    // One page with one map: written at once.
+    const QString page = check_->CheckPage();
+    const std::vector<DocumentPicture> pictures = check_->CheckPictures();
+    QString filter;
+    QString path = GetSaveFileName(this, "Сохранить проверку", "проверка.html", "HTML (*.html *.htm);;PDF (*.pdf)", &filter);
+    if (path.isEmpty())
+        return;
+    path = WithSuffix(path, filter.startsWith("PDF") ? DocumentType::Pdf : DocumentType::Html);
+    QString error;
+    if (!WriteDocument(path, TypeOfPath(path), page, pictures, error))
+        QMessageBox::warning(this, "Ход решения", QString("Не удалось записать файл «%1»: %2").arg(path, error));
 }
 
 bool TSolutionWindow::SaveTo(const QString& path, QString& error)

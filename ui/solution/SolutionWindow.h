@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -72,6 +73,9 @@ private:
     void FitSummary();
     void PollSave();
     void EndSave();
+    // «Проверка» is shown with a check: the buttons and Ctrl+C copy and save the check.
+    bool CheckShown() const;
+    void SaveCheck();
 
     QScrollArea* summaryArea_;
     QLabel* summary_;
