@@ -519,6 +519,8 @@ private slots:
             QVERIFY(summaryArea()->height() <= 4 * line + 8);
             QVERIFY(Tabs()->height() > SolutionWindow->height() / 2);
         }
+    }
+
     // A checked answer with a clause or conjunction that is wrong: its cells crossed out on the
     // map (the same cells an evaluation of the answer on every set finds), the selector and a
     // line under the map saying the map shows the answer, the hover line and the legend in the
