@@ -360,9 +360,7 @@ Block TruthTableBlock(const Function& f)
         return v == Value::One ? text("1", Look::Bold) : text(v == Value::Zero ? "0" : "–");
     };
     auto word = [&](uint32_t set, int bits) {
-        Cell c = text(SetWord(set, bits), Look::NoBreak);
-        c.look = Look::Word;
-        return c;
+        return text(SetWord(set, bits), Look::Word);  // small, so that 16 columns fit a page
     };
     // The names of variables first … last: x1x2x3, or x3…x6 past three.
     auto names = [](int first, int last) {
