@@ -340,9 +340,6 @@ void MinimalLines(std::vector<Block>& out, const SideSolution& s)
         Item(out, {TextSpan("… и ещё " + atLeast + std::to_string(m.forms.size() - shown))});
 }
 
-// The truth table of a function, for a document: for up to 4 variables one row of values
-// under the set numbers and their words; for more, rows by x1 … x(n−4) and columns by the
-// last four variables.
 }  // namespace
 
 Block TruthTableBlock(const Function& f)
