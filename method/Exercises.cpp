@@ -295,6 +295,14 @@ Block Heading(Line line, int level, bool newPage)
     return b;
 }
 
+// A range of sets («25–29») kept on one line in a document: word joiners around its dash.
+std::string Joined(std::string s)
+{
+    for (size_t at = 0; (at = s.find("–", at)) != std::string::npos; at += 9)
+        s.replace(at, 3, "\u2060–\u2060");
+    return s;
+}
+
 // Key lines are set close together in a document.
 constexpr int KeySpacing = 1;
 
@@ -389,7 +397,7 @@ Block TruthTableBlock(const Function& f)
         for (uint32_t c = 0; c < 16; ++c)
             t.header.push_back(word(c, 4));
         for (uint32_t r = 0; r < (1u << high); ++r) {
-            std::vector<Cell> row{text(SetWord(r, high) + " (" + std::to_string(r * 16) + "–" +
+            std::vector<Cell> row{text(SetWord(r, high) + " (" + std::to_string(r * 16) + "\u2060–\u2060" +
                                            std::to_string(r * 16 + 15) + ")",
                                        Look::NoBreak, Cell::Align::Left)};
             for (uint32_t c = 0; c < 16; ++c)
@@ -495,7 +503,7 @@ SheetReport MakeSheetReport(const ExerciseSheet& sheet)
             out.push_back(Paragraph({}, Detail::Compact));
             out.push_back(Paragraph({TextSpan(line)}, Detail::Compact));
             out.push_back(Heading({TextSpan(std::to_string(i) + ". "),
-                                   TextSpan(FunctionText(e->solution.function), Look::NoBreak)},
+                                   TextSpan(Joined(FunctionText(e->solution.function)))},
                                   3, false));
             for (Block& b : KeyBlocks(e->solution))
                 out.push_back(std::move(b));

@@ -468,7 +468,7 @@ TEST(Exercises, TruthTableCellsAreTheFunction)
     const Table table = TruthTableBlock(ReadFunctionText("6: 40").function).table;
     EXPECT_EQ(writers::LineText(table.header[0].line), "x1x2 \\ x3…x6");
     ASSERT_EQ(table.rows.size(), 4u);
-    EXPECT_EQ(writers::LineText(table.rows[2][0].line), "10 (32–47)");
+    EXPECT_EQ(writers::LineText(table.rows[2][0].line), "10 (32\u2060–\u206047)");
     EXPECT_EQ(writers::LineText(table.header[9].line), "1000");
     EXPECT_EQ(writers::LineText(table.rows[2][9].line), "1");
     EXPECT_EQ(CellsSaying(table.rows, "1"), 1u);
