@@ -2,12 +2,14 @@
 // of its own, as PDF, HTML or plain text, written atomically.
 #include "Cli.h"
 
-#include "Document.h"
+#include "Characters.h"
 #include "Exercises.h"
+#include "SheetDocument.h"
 
 #include <QFileInfo>
 #include <QString>
 
+#include <algorithm>
 #include <exception>
 #include <random>
 
@@ -49,13 +51,22 @@ bool Parse(const Args& args, Request& r)
     }
     r.options.count = int(v);
     bool vars = false, seed = false;
-    for (size_t i = 1; i < args.size(); i += 2) {
+    for (size_t i = 1; i < args.size(); ++i) {
         const std::string& option = args[i];
+        // Options without a value.
+        if (option == "--unique") {
+            r.options.unique = true;
+            continue;
+        }
+        if (option == "--any-function") {
+            r.options.anyFunction = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             CliError("--exercises: после " + option + " ожидается значение");
             return false;
         }
-        const std::string& value = args[i + 1];
+        const std::string& value = args[++i];
         auto bad = [&](const std::string& what) {
             CliError("--exercises: " + option + " " + Quoted(value) + ": ожидается " + what);
             return false;
@@ -73,6 +84,29 @@ bool Parse(const Args& args, Request& r)
             if (!Number(value, 0, 256, v))
                 return bad("число безразличных наборов от 0");
             r.options.dontCares = int(v);
+        } else if (option == "--literals") {
+            // "a-b" or a single number.
+            const size_t dash = value.find('-');
+            uint64_t low = 0, high = 0;
+            const bool ok = dash == std::string::npos
+                                ? Number(value, 1, 1024, low) && (high = low, true)
+                                : Number(value.substr(0, dash), 1, 1024, low) &&
+                                      Number(value.substr(dash + 1), 1, 1024, high) && low <= high;
+            if (!ok)
+                return bad("диапазон числа литералов минимальной ДНФ, например 6-10");
+            r.options.literalsLow = int(low);
+            r.options.literalsHigh = int(high);
+        } else if (option == "--variants") {
+            if (!Number(value, 1, method::MaxVariants, v))
+                return bad("число вариантов от 1 до " + std::to_string(method::MaxVariants));
+            r.options.variants = int(v);
+        } else if (option == "--title") {
+            size_t badByte = 0;
+            const method::Text title = method::Decode(value, &badByte);
+            const bool unsafe = std::any_of(title.begin(), title.end(), method::IsUnsafeToShow);
+            if (value.empty() || value.size() > 200 || badByte != std::string::npos || unsafe)
+                return bad("заголовок листа: непустой текст UTF-8 не длиннее 200 байт");
+            r.options.title = value;
         } else if (option == "--seed") {
             if (!Number(value, 0, UINT64_MAX, r.options.seed))
                 return bad("целое число от 0 до 18446744073709551615");
@@ -113,13 +147,11 @@ int Exercises(const Args& args)
         CliError("--exercises: " + sheet.message);
         return 2;
     }
-    if (r.output == Output::Text)
-        return WriteOutputFile(r.path, method::SheetText(sheet)) ? 0 : 1;
-    const QString body = QString::fromStdString(method::SheetHtml(sheet) + method::KeyHtml(sheet));
-    const QString page = DocumentPage("Упражнения: МДНФ и МКНФ", body);
     QString error;
-    if (!WriteDocument(QString::fromStdString(r.path), r.output == Output::Pdf ? DocumentType::Pdf : DocumentType::Html,
-                       page, {}, error)) {
+    const writers::SheetFormat format = r.output == Output::Text  ? writers::SheetFormat::Text
+                                        : r.output == Output::Pdf ? writers::SheetFormat::Pdf
+                                                                  : writers::SheetFormat::Html;
+    if (!writers::WriteSheet(QString::fromStdString(r.path), format, sheet, error)) {
         CliError("не удалось записать файл " + Quoted(r.path) + ": " + error.toStdString());
         return 1;
     }
@@ -133,7 +165,7 @@ int Caught(const Args& args) { return CliCaught(Exercises, args); }
 int ExercisesCommand(const Args& args)
 {
     // A PDF is laid out with the program's fonts: it needs the application, not a display.
-    for (size_t i = 1; i + 1 < args.size(); i += 2)
+    for (size_t i = 1; i + 1 < args.size(); ++i)
         if (args[i] == "--output" && QFileInfo(QString::fromStdString(args[i + 1])).suffix().toLower() == "pdf")
             return WithOffscreenApp(Caught, args);
     return Caught(args);

@@ -1,5 +1,6 @@
 #include "Exercises.h"
 
+#include "Characters.h"
 #include "FunctionText.h"
 #include "Text.h"
 
@@ -32,15 +33,16 @@ OnesRange DrawnOnes(int vars, int dontCares)
 
 namespace {
 
-// Draws per exercise before the wishes are given up.
-int DrawBudget(int vars) { return vars <= 6 ? 400 : 60; }
-
 Function DrawFunction(Draw& draw, const ExerciseOptions& o)
 {
     const uint32_t sets = 1u << o.vars;
     int ones = o.ones;
     if (ones < 0) {
-        const OnesRange r = DrawnOnes(o.vars, o.dontCares);
+        OnesRange r = DrawnOnes(o.vars, o.dontCares);
+        if (!o.anyFunction) {  // two ones and two zeros at least (MakeExercises checked they fit)
+            r.high = std::min(r.high, int(sets) - 2 - o.dontCares);
+            r.low = std::min(std::max(r.low, 2), r.high);
+        }
         ones = r.low + int(draw.Below(uint32_t(r.high - r.low + 1)));
     }
     std::vector<uint32_t> order(sets);
@@ -76,34 +78,6 @@ int Worth(const Solution& s, bool wantPetrick)
     return worth;
 }
 
-std::string Escape(const std::string& s)
-{
-    std::string out;
-    for (char c : s) {
-        if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '&')
-            out += "&amp;";
-        else if (c == '"')
-            out += "&quot;";
-        else
-            out += c;
-    }
-    return out;
-}
-
-// Escaped, with a range of sets («25–29») kept on one line: word joiners on both sides of
-// the dash, where a line may otherwise break.
-std::string EscapeRanges(const std::string& s)
-{
-    std::string out = Escape(s);
-    for (size_t at = 0; (at = out.find("–", at)) != std::string::npos; at += 9)
-        out.replace(at, 3, "\u2060–\u2060");
-    return out;
-}
-
 std::string Costs(const SideSolution& s, const std::vector<int>& which)
 {
     return std::string(s.side == Side::Dnf ? "конъюнкций: " : "дизъюнкций: ") + std::to_string(which.size()) +
@@ -123,40 +97,72 @@ std::string DeadEndCount(const SideSolution& s)
     return (s.deadEndCountExact ? "" : "больше ") + std::to_string(s.deadEndCount);
 }
 
-// A form with no break inside a term: a DNF breaks after " ∨ ", a CNF after "·".
-std::string FormHtml(const SideSolution& s, const std::vector<int>& which)
+// What the options require, as the end of a sentence: "ровно одна минимальная ДНФ …".
+std::string Requirements(const ExerciseOptions& o)
 {
-    if (which.empty())
-        return s.side == Side::Dnf ? "0" : "1";
-    std::string out;
-    for (size_t i = 0; i < which.size(); ++i) {
-        if (i)
-            out += s.side == Side::Dnf ? " ∨ " : "·\u200B";
-        out += "<nobr>" + Escape(TermText(s.primes[size_t(which[i])], s.vars, s.side)) + "</nobr>";
-    }
-    return out;
-}
-
-std::string VariableList(int vars)
-{
+    std::vector<std::string> parts;
+    if (o.unique)
+        parts.push_back("ровно одна минимальная ДНФ и ровно одна минимальная КНФ");
+    if (o.literalsHigh > 0)
+        parts.push_back(o.literalsLow == o.literalsHigh
+                            ? CountedNoun(o.literalsLow, "литерал", "литерала", "литералов") + " в минимальной ДНФ"
+                            : "от " + std::to_string(o.literalsLow) + " до " + std::to_string(o.literalsHigh) +
+                                  " литералов в минимальной ДНФ");
+    if (!o.anyFunction)
+        parts.push_back(o.vars >= DeadEndsBothSidesFrom
+                            ? "не менее двух единиц и двух нулей, не менее двух тупиковых ДНФ и двух тупиковых КНФ"
+                            : "не менее двух единиц и двух нулей, не менее двух тупиковых ДНФ или двух тупиковых КНФ");
     std::string s;
-    for (int i = 1; i <= vars; ++i)
-        s += (i > 1 ? ", x" : "x") + std::to_string(i);
+    for (size_t i = 0; i < parts.size(); ++i)
+        s += (i ? "; " : "") + parts[i];
     return s;
 }
 
 }  // namespace
 
-ExerciseSheet MakeExercises(const ExerciseOptions& o)
+int DrawBudget(int vars) { return vars <= 5 ? 1000 : vars == 6 ? 300 : 60; }
+
+bool MeetsRequirements(const Solution& s, const ExerciseOptions& o)
+{
+    const Function& f = s.function;
+    const size_t zeros = f.Sets() - f.ones.size() - f.dontCares.size();
+    if (!o.anyFunction) {
+        if (f.ones.size() < 2 || zeros < 2)
+            return false;
+        // An inexact count is a lower bound: past it there are more. Three variables without
+        // don't-cares never have two dead-end forms on both sides: there one side is enough.
+        const bool dnf = s.dnf.deadEndCount >= 2, cnf = s.cnf.deadEndCount >= 2;
+        if (f.vars >= DeadEndsBothSidesFrom ? !(dnf && cnf) : !(dnf || cnf))
+            return false;
+    }
+    if (o.unique)
+        for (const SideSolution* side : {&s.dnf, &s.cnf}) {
+            const MinimalForms m = KnownMinimalForms(*side);
+            if (!m.proven || !m.complete || m.forms.size() != 1)
+                return false;
+        }
+    if (o.literalsHigh > 0 &&
+        (!s.dnf.minimumProven || s.dnf.minimumLiterals < o.literalsLow || s.dnf.minimumLiterals > o.literalsHigh))
+        return false;
+    return true;
+}
+
+ExerciseSheet MakeExercises(const ExerciseOptions& o, const ExerciseProgress& progress)
 {
     ExerciseSheet sheet;
     sheet.options = o;
     auto fail = [&](std::string m) {
         sheet.message = std::move(m);
+        sheet.exercises.clear();
         return sheet;
     };
     if (o.count < 1 || o.count > MaxExercises)
         return fail("число упражнений — от 1 до " + std::to_string(MaxExercises));
+    if (o.variants < 1 || o.variants > MaxVariants)
+        return fail("число вариантов — от 1 до " + std::to_string(MaxVariants));
+    if (o.count * o.variants > MaxExercises)
+        return fail("упражнений во всех вариантах вместе — не более " + std::to_string(MaxExercises) + " (задано " +
+                    std::to_string(o.count) + " × " + std::to_string(o.variants) + ")");
     if (o.vars < MinVars || o.vars > MaxVars)
         return fail("число переменных — от " + std::to_string(MinVars) + " до " + std::to_string(MaxVars));
     const int sets = 1 << o.vars;
@@ -164,18 +170,37 @@ ExerciseSheet MakeExercises(const ExerciseOptions& o)
         return fail("безразличных наборов при " + std::to_string(o.vars) + " переменных — от 0 до " +
                     std::to_string(sets - 2) + ": нужны хотя бы одна единица и один нуль");
     if (o.ones != -1 && (o.ones < 1 || o.ones + o.dontCares > sets - 1))
-        return fail("единиц при " + std::to_string(o.vars) + " переменных и " + std::to_string(o.dontCares) +
-                    (o.dontCares % 10 == 1 && o.dontCares % 100 != 11 ? " безразличном наборе" : " безразличных наборах") +
-                    " — от 1 до " + std::to_string(sets - 1 - o.dontCares) +
-                    ": нужен хотя бы один нуль");
+        return fail("единиц при " + CountedNoun(o.vars, "переменной", "переменных", "переменных") + " и " +
+                    CountedNoun(o.dontCares, "безразличном наборе", "безразличных наборах", "безразличных наборах") +
+                    " — от 1 до " + std::to_string(sets - 1 - o.dontCares) + ": нужен хотя бы один нуль");
+    const int mostLiterals = o.vars << (o.vars - 1);  // the parity function's minimal DNF
+    if (o.literalsHigh > 0 && (o.literalsLow < 1 || o.literalsLow > o.literalsHigh || o.literalsHigh > mostLiterals))
+        return fail("литералов в минимальной ДНФ при " + CountedNoun(o.vars, "переменной", "переменных", "переменных") +
+                    " — диапазон a-b, 1 ≤ a ≤ b ≤ " + std::to_string(mostLiterals));
+    if (!o.anyFunction) {
+        const int ones = o.ones >= 0 ? o.ones : 2;
+        if (ones < 2 || sets - o.dontCares - ones < 2)
+            return fail("у функции должно быть не менее двух единиц и двух нулей, а при " +
+                        CountedNoun(o.vars, "переменной", "переменных", "переменных") +
+                        (o.ones >= 0 ? ", " + CountedNoun(o.ones, "единице", "единицах", "единицах") : std::string()) +
+                        " и " +
+                        CountedNoun(o.dontCares, "безразличном наборе", "безразличных наборах", "безразличных наборах") +
+                        " это невозможно (условие снимает --any-function)");
+    }
 
+    const int total = o.count * o.variants;
+    const int budget = DrawBudget(o.vars);
     Draw draw(o.seed);
-    for (int i = 0; i < o.count; ++i) {
-        const bool wantPetrick = i % 2 == 0;  // exercises 1, 3, 5, …
+    for (int i = 0; i < total; ++i) {
+        const bool wantPetrick = (i % o.count) % 2 == 0;  // exercises 1, 3, 5, … of a variant
         const int best = 3;
         int bestWorth = -1;
         Solution chosen;
-        for (int attempt = 0; attempt < DrawBudget(o.vars) && bestWorth < best; ++attempt) {
+        for (int attempt = 0; attempt < budget && bestWorth < best; ++attempt) {
+            if (progress && !progress(i, total)) {
+                sheet.cancelled = true;
+                return fail("составление листа прервано");
+            }
             Function f = DrawFunction(draw, o);
             bool repeated = false;
             for (const Exercise& e : sheet.exercises)
@@ -185,18 +210,24 @@ ExerciseSheet MakeExercises(const ExerciseOptions& o)
                 continue;
             Solution s = Solve(f);
             const int worth = Worth(s, wantPetrick);
-            if (worth > bestWorth) {
+            if (worth > bestWorth && MeetsRequirements(s, o)) {
                 bestWorth = worth;
                 chosen = std::move(s);
             }
         }
+        const std::string which = "упражнения " + std::to_string(i % o.count + 1) +
+                                  (o.variants > 1 ? " варианта " + std::to_string(i / o.count + 1) : std::string());
+        const std::string asked = Requirements(o);
         if (bestWorth < 0)
-            return fail("не удалось подобрать функцию, которую стоит решать, для упражнения " + std::to_string(i + 1) +
-                        " (переменных: " + std::to_string(o.vars) +
-                        (o.ones >= 0 ? ", единиц: " + std::to_string(o.ones) : std::string()) +
-                        "); попробуйте другое число единиц или переменных");
+            return fail("не удалось подобрать функцию, которую стоит решать, для " + which + " за " +
+                        CountedNoun(budget, "попытку", "попытки", "попыток") + " (переменных: " +
+                        std::to_string(o.vars) + (o.ones >= 0 ? ", единиц: " + std::to_string(o.ones) : std::string()) +
+                        (asked.empty() ? std::string() : "; условия: " + asked) +
+                        "); попробуйте другие условия, число единиц или переменных");
         sheet.exercises.push_back({std::move(chosen)});
     }
+    if (progress)
+        progress(total, total);
     sheet.ok = true;
     return sheet;
 }
@@ -223,160 +254,262 @@ MinimalForms KnownMinimalForms(const SideSolution& s)
 
 namespace {
 
-// The key's lines for the minimal forms of one side, each form written by `form`, each line
-// begun with `indent` and ended with `end`.
-template <class FormWriter>
-std::string MinimalLines(const SideSolution& s, FormWriter form, const std::string& indent, const std::string& end)
+Span TextSpan(std::string text, Look look = Look::Plain)
+{
+    Span s;
+    s.text = std::move(text);
+    s.look = look;
+    return s;
+}
+
+Span FormSpan(const SideSolution& side, const std::vector<int>& which, Look look = Look::Plain)
+{
+    Span s;
+    s.kind = Span::Kind::Form;
+    s.look = look;
+    s.vars = side.vars;
+    s.side = side.side;
+    for (int p : which)
+        s.terms.push_back(side.primes[size_t(p)]);
+    return s;
+}
+
+Block Paragraph(Line line, Detail detail = Detail::Both, int spacing = -1)
+{
+    Block b;
+    b.kind = Block::Kind::Paragraph;
+    b.detail = detail;
+    b.spacing = spacing;
+    b.line = std::move(line);
+    return b;
+}
+
+Block Heading(Line line, int level, bool newPage)
+{
+    Block b;
+    b.kind = Block::Kind::Heading;
+    b.detail = Detail::Full;
+    b.level = level;
+    b.newPage = newPage;
+    b.line = std::move(line);
+    return b;
+}
+
+// A range of sets («25–29») kept on one line in a document: word joiners around its dash.
+std::string Joined(std::string s)
+{
+    for (size_t at = 0; (at = s.find("–", at)) != std::string::npos; at += 9)
+        s.replace(at, 3, "\u2060–\u2060");
+    return s;
+}
+
+// Key lines are set close together in a document.
+constexpr int KeySpacing = 1;
+
+// A line of a list under a key line: indented by two spaces in plain text, by four no-break
+// spaces in a document.
+void Item(std::vector<Block>& out, const Line& line)
+{
+    Block plain = Paragraph(line, Detail::Compact);
+    plain.indent = 2;
+    out.push_back(std::move(plain));
+    Line shown = line;
+    shown.insert(shown.begin(), TextSpan("\u00A0\u00A0\u00A0\u00A0"));
+    out.push_back(Paragraph(std::move(shown), Detail::Full, KeySpacing));
+}
+
+// The key's lines for the minimal forms of one side.
+void MinimalLines(std::vector<Block>& out, const SideSolution& s)
 {
     const bool dnf = s.side == Side::Dnf;
     const std::string name = dnf ? "ДНФ" : "КНФ";
     const MinimalForms m = KnownMinimalForms(s);
-    if (!m.proven)
-        return MinimumName(s) + " (минимальность не доказана): " + form(s.deadEnds[0]) + " — " +
-               Costs(s, s.deadEnds[0]) + end;
-    if (m.complete && m.forms.size() == 1)
-        return "Минимальная " + name + ": " + form(s.deadEnds[size_t(m.forms[0])]) +
-               " — " + Costs(s, s.deadEnds[size_t(m.forms[0])]) + end;
+    if (!m.proven) {
+        out.push_back(Paragraph({TextSpan(MinimumName(s) + " (минимальность не доказана): "), FormSpan(s, s.deadEnds[0]),
+                                 TextSpan(" — " + Costs(s, s.deadEnds[0]))},
+                                Detail::Both, KeySpacing));
+        return;
+    }
+    if (m.complete && m.forms.size() == 1) {
+        const std::vector<int>& form = s.deadEnds[size_t(m.forms[0])];
+        out.push_back(Paragraph({TextSpan("Минимальная " + name + ": "), FormSpan(s, form, Look::Minimum),
+                                 TextSpan(" — " + Costs(s, form))},
+                                Detail::Both, KeySpacing));
+        return;
+    }
     const std::string atLeast = m.complete ? "" : "не менее ";
-    std::string out = "Минимальных " + name + ": " + atLeast + std::to_string(m.forms.size()) +
-                      " (литералов: " + std::to_string(m.literals) + "):" + end;
+    out.push_back(Paragraph({TextSpan("Минимальных " + name + ": " + atLeast + std::to_string(m.forms.size()) +
+                                      " (литералов: " + std::to_string(m.literals) + "):")},
+                            Detail::Both, KeySpacing));
     const size_t shown = std::min<size_t>(m.forms.size(), KeyFormsShown);
     for (size_t j = 0; j < shown; ++j)
-        out += indent + std::to_string(j + 1) + ") " + form(s.deadEnds[size_t(m.forms[j])]) + end;
+        Item(out, {TextSpan(std::to_string(j + 1) + ") "), FormSpan(s, s.deadEnds[size_t(m.forms[j])], Look::Minimum)});
     if (m.forms.size() > shown)
-        out += indent + "… и ещё " + atLeast + std::to_string(m.forms.size() - shown) + end;
-    return out;
+        Item(out, {TextSpan("… и ещё " + atLeast + std::to_string(m.forms.size() - shown))});
 }
 
 }  // namespace
 
-std::string KeyText(const Solution& s)
-{
-    const SideSolution& d = s.dnf;
-    const SideSolution& c = s.cnf;
-    std::string out;
-    out += "Сокращенная ДНФ: " + FormText(d.primes, d.vars, Side::Dnf) + "\n";
-    for (const SideSolution* side : {&d, &c}) {
-        out += MinimalLines(*side, [&](const std::vector<int>& f) { return FormText(*side, f); }, "  ", "\n");
-        out += std::string("Тупиковых ") + (side->side == Side::Dnf ? "ДНФ" : "КНФ") + ": " + DeadEndCount(*side) + "\n";
-    }
-    return out;
-}
-
-std::string SheetText(const ExerciseSheet& sheet)
-{
-    std::string out = "Найти МДНФ и МКНФ функций (номера наборов, где функция равна 1; x1 — старший разряд";
-    out += sheet.options.dontCares > 0 ? "; d — наборы, где функция не определена):\n" : "):\n";
-    for (size_t i = 0; i < sheet.exercises.size(); ++i)
-        out += std::to_string(i + 1) + ". " + FunctionText(sheet.exercises[i].solution.function) + "\n";
-    out += "\nОтветы (--seed " + std::to_string(sheet.options.seed) + "):\n";
-    for (size_t i = 0; i < sheet.exercises.size(); ++i) {
-        const Solution& s = sheet.exercises[i].solution;
-        out += '\n';
-        out += std::to_string(i + 1) + ". " + FunctionText(s.function) + "\n" + KeyText(s);
-    }
-    return out;
-}
-
-std::string TruthTableHtml(const Function& f)
+Block TruthTableBlock(const Function& f)
 {
     const int n = f.vars;
     const uint32_t sets = f.Sets();
-    auto cell = [&](uint32_t set) {
+    auto text = [](std::string t, Look look = Look::Plain, Cell::Align align = Cell::Align::Center) {
+        Cell c;
+        c.line = {TextSpan(std::move(t), look)};
+        c.align = align;
+        return c;
+    };
+    auto value = [&](uint32_t set) {
         const Value v = f.At(set);
-        return std::string(v == Value::One ? "<td align=\"center\"><b>1</b></td>"
-                           : v == Value::Zero ? "<td align=\"center\">0</td>"
-                                              : "<td align=\"center\">–</td>");
+        return v == Value::One ? text("1", Look::Bold) : text(v == Value::Zero ? "0" : "–");
+    };
+    auto word = [&](uint32_t set, int bits) {
+        return text(SetWord(set, bits), Look::Word);  // small, so that 16 columns fit a page
     };
     // The names of variables first … last: x1x2x3, or x3…x6 past three.
     auto names = [](int first, int last) {
         if (last - first >= 3)
             return "x" + std::to_string(first) + "…x" + std::to_string(last);
         std::string s;
-        for (int i = first; i <= last; ++i) {
-            s += 'x';
-            s += std::to_string(i);
-        }
+        for (int i = first; i <= last; ++i)
+            s += "x" + std::to_string(i);
         return s;
     };
-    // Words in a small monospaced face, nothing broken inside a heading.
-    auto word = [](uint32_t set, int bits) { return "<span class=\"w\">" + SetWord(set, bits) + "</span>"; };
-    std::string out = "<table class=\"truth\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n";
+    Block b;
+    b.kind = Block::Kind::Table;
+    b.detail = Detail::Full;
+    Table& t = b.table;
     if (n <= 4) {
-        out += "<tr><th><nobr>набор</nobr></th>";
+        t.header.push_back(text("набор", Look::NoBreak, Cell::Align::Left));
         for (uint32_t v = 0; v < sets; ++v)
-            out += "<td align=\"center\">" + std::to_string(v) + "</td>";
-        out += "</tr>\n<tr><th><nobr>" + names(1, n) + "</nobr></th>";
-        for (uint32_t v = 0; v < sets; ++v)
-            out += "<td align=\"center\"><nobr>" + word(v, n) + "</nobr></td>";
-        out += "</tr>\n<tr><th>f</th>";
-        for (uint32_t v = 0; v < sets; ++v)
-            out += cell(v);
-        out += "</tr>\n";
+            t.header.push_back(text(std::to_string(v)));
+        std::vector<Cell> words{text(names(1, n), Look::Bold, Cell::Align::Left)};
+        std::vector<Cell> values{text("f", Look::Bold, Cell::Align::Left)};
+        for (uint32_t v = 0; v < sets; ++v) {
+            words.push_back(word(v, n));
+            values.push_back(value(v));
+        }
+        t.rows = {std::move(words), std::move(values)};
     } else {
-        // Rows by the first n − 4 variables, columns by the last four.
         const int high = n - 4;
-        out += "<tr><th><nobr>" + names(1, high) + " \\ " + names(high + 1, n) + "</nobr></th>";
+        t.header.push_back(text(names(1, high) + " \\ " + names(high + 1, n), Look::NoBreak, Cell::Align::Left));
         for (uint32_t c = 0; c < 16; ++c)
-            out += "<th><nobr>" + word(c, 4) + "</nobr></th>";
-        out += "</tr>\n";
+            t.header.push_back(word(c, 4));
         for (uint32_t r = 0; r < (1u << high); ++r) {
-            out += "<tr><th align=\"left\"><nobr>" + word(r, high) + " (" + std::to_string(r * 16) + "–" +
-                   std::to_string(r * 16 + 15) + ")</nobr></th>";
+            std::vector<Cell> row{text(SetWord(r, high) + " (" + std::to_string(r * 16) + "\u2060–\u2060" +
+                                           std::to_string(r * 16 + 15) + ")",
+                                       Look::NoBreak, Cell::Align::Left)};
             for (uint32_t c = 0; c < 16; ++c)
-                out += cell(r * 16 + c);
-            out += "</tr>\n";
+                row.push_back(value(r * 16 + c));
+            t.rows.push_back(std::move(row));
         }
     }
-    return out + "</table>\n";
+    return b;
 }
 
-std::string SheetHtml(const ExerciseSheet& sheet)
+std::vector<Block> KeyBlocks(const Solution& s)
 {
-    std::string out = "<h1>Упражнения: минимальные ДНФ и КНФ</h1>\n";
-    out += "<p class=\"note\">Номер набора — слово x1…xn в двоичной записи, x1 — старший разряд. "
-           "В таблице истинности «–» — функция на наборе не определена.</p>\n";
-    for (size_t i = 0; i < sheet.exercises.size(); ++i) {
-        const Function& f = sheet.exercises[i].solution.function;
-        out += "<h3>Упражнение " + std::to_string(i + 1) + "</h3>\n";
-        out += "<p>Найти МДНФ и МКНФ функции f(" + VariableList(f.vars) + "), равной 1 на наборах " +
-               EscapeRanges(SetNumbersText(f.ones));
-        if (!f.dontCares.empty())
-            out += " и не определённой на наборах " + EscapeRanges(SetNumbersText(f.dontCares));
-        out += " (на остальных наборах она равна 0).</p>\n";
-        out += TruthTableHtml(f);
+    const SideSolution& d = s.dnf;
+    std::vector<int> all(d.primes.size());
+    std::iota(all.begin(), all.end(), 0);
+    std::vector<Block> out;
+    out.push_back(Paragraph({TextSpan("Сокращенная ДНФ: "), FormSpan(d, all)}, Detail::Both, KeySpacing));
+    for (const SideSolution* side : {&s.dnf, &s.cnf}) {
+        MinimalLines(out, *side);
+        out.push_back(Paragraph({TextSpan(std::string("Тупиковых ") + (side->side == Side::Dnf ? "ДНФ" : "КНФ") +
+                                          ": " + DeadEndCount(*side))},
+                                Detail::Both, KeySpacing));
     }
     return out;
 }
 
-std::string KeyHtml(const ExerciseSheet& sheet)
+std::string CourseNotation(const Function& f)
 {
-    std::string out = "<h1 class=\"key\" style=\"page-break-before: always\">Ответы</h1>\n";
-    out += "<p class=\"note\">Тот же лист даёт zvl --exercises " + std::to_string(sheet.exercises.size()) +
-           " --vars " + std::to_string(sheet.options.vars);
-    if (sheet.options.ones >= 0)
-        out += " --ones " + std::to_string(sheet.options.ones);
-    if (sheet.options.dontCares > 0)
-        out += " --dont-cares " + std::to_string(sheet.options.dontCares);
-    out += " --seed " + std::to_string(sheet.options.seed) + ".</p>\n";
-    for (size_t i = 0; i < sheet.exercises.size(); ++i) {
-        const Solution& s = sheet.exercises[i].solution;
-        const SideSolution& d = s.dnf;
-        const SideSolution& c = s.cnf;
-        std::vector<int> all(d.primes.size());
-        std::iota(all.begin(), all.end(), 0);
-        out += "<h3>" + std::to_string(i + 1) + ". <span class=\"mono\">" + EscapeRanges(FunctionText(s.function)) +
-               "</span></h3>\n<p>";
-        out += "Сокращенная ДНФ: " + FormHtml(d, all) + "<br>\n";
-        for (const SideSolution* side : {&d, &c}) {
-            out += MinimalLines(
-                *side, [&](const std::vector<int>& f) { return "<span class=\"min\">" + FormHtml(*side, f) + "</span>"; },
-                "&nbsp;&nbsp;&nbsp;&nbsp;", "<br>\n");
-            out += std::string("Тупиковых ") + (side->side == Side::Dnf ? "ДНФ" : "КНФ") + ": " + DeadEndCount(*side) +
-                   (side == &d ? "<br>\n" : "</p>\n");
+    std::string s = "f(";
+    for (int i = 1; i <= f.vars; ++i)
+        s += (i > 1 ? ", x" : "x") + std::to_string(i);
+    s += ") = Σ(" + SetList(f.ones) + ")";
+    if (!f.dontCares.empty())
+        s += ", d(" + SetList(f.dontCares) + ")";
+    return s;
+}
+
+std::string SheetCommand(const ExerciseOptions& o)
+{
+    std::string s = "zvl --exercises " + std::to_string(o.count) + " --vars " + std::to_string(o.vars);
+    if (o.ones >= 0)
+        s += " --ones " + std::to_string(o.ones);
+    if (o.dontCares > 0)
+        s += " --dont-cares " + std::to_string(o.dontCares);
+    if (o.unique)
+        s += " --unique";
+    if (o.literalsHigh > 0)
+        s += " --literals " + std::to_string(o.literalsLow) + "-" + std::to_string(o.literalsHigh);
+    if (o.anyFunction)
+        s += " --any-function";
+    if (o.variants > 1)
+        s += " --variants " + std::to_string(o.variants);
+    if (!o.title.empty()) {
+        std::string title;
+        for (char c : o.title)
+            title += c == '"' || c == '\\' || c == '$' || c == '`' ? std::string("\\") + c : std::string(1, c);
+        s += " --title \"" + title + "\"";
+    }
+    return s + " --seed " + std::to_string(o.seed);
+}
+
+SheetReport MakeSheetReport(const ExerciseSheet& sheet)
+{
+    const ExerciseOptions& o = sheet.options;
+    SheetReport r;
+    r.title = o.title.empty() ? DefaultSheetTitle : o.title;
+    std::vector<Block>& out = r.blocks;
+    const int variants = sheet.ok ? o.variants : 0;
+    auto variantName = [&](int v) { return "Вариант " + std::to_string(v + 1); };
+    for (int v = 0; v < variants; ++v) {
+        if (v > 0)
+            out.push_back(Paragraph({}, Detail::Compact));
+        out.push_back(Heading({TextSpan(r.title)}, 1, v > 0));
+        out.push_back(Paragraph({TextSpan(r.title)}, Detail::Compact));
+        if (o.variants > 1) {
+            out.push_back(Heading({TextSpan(variantName(v))}, 2, false));
+            out.push_back(Paragraph({TextSpan(variantName(v))}, Detail::Compact));
+        }
+        out.push_back(Paragraph({TextSpan("Фамилия, имя: ______________________________\u00A0\u00A0\u00A0Группа: "
+                                          "____________")}));
+        std::string task = "Найти МДНФ и МКНФ функций (Σ — номера наборов, где функция равна 1";
+        task += o.dontCares > 0 ? "; d — безразличные наборы, где функция не определена" : "";
+        task += "; номер набора — слово x1…xn в двоичной записи, x1 — старший разряд):";
+        out.push_back(Paragraph({TextSpan(task)}));
+        int i = 0;
+        for (auto e = sheet.VariantBegin(v); e != sheet.VariantEnd(v); ++e) {
+            Span formula;
+            formula.kind = Span::Kind::Formula;
+            formula.text = CourseNotation(e->solution.function);
+            out.push_back(Paragraph({TextSpan(std::to_string(++i) + ". ", Look::Bold), formula}));
+            out.push_back(TruthTableBlock(e->solution.function));
         }
     }
-    return out;
+    for (int v = 0; v < variants; ++v) {
+        const std::string heading = o.variants > 1 ? "Ответы, вариант " + std::to_string(v + 1) : "Ответы";
+        out.push_back(Heading({TextSpan(heading)}, 1, true));
+        out.push_back(Paragraph({}, Detail::Compact));
+        out.push_back(Paragraph({TextSpan(heading + " (--seed " + std::to_string(o.seed) + "):")}, Detail::Compact));
+        out.push_back(Paragraph({TextSpan("Тот же лист даёт " + SheetCommand(o) + ".", Look::Note)}, Detail::Full));
+        int i = 0;
+        for (auto e = sheet.VariantBegin(v); e != sheet.VariantEnd(v); ++e) {
+            const std::string line = std::to_string(++i) + ". " + FunctionText(e->solution.function);
+            out.push_back(Paragraph({}, Detail::Compact));
+            out.push_back(Paragraph({TextSpan(line)}, Detail::Compact));
+            out.push_back(Heading({TextSpan(std::to_string(i) + ". "),
+                                   TextSpan(Joined(FunctionText(e->solution.function)))},
+                                  3, false));
+            for (Block& b : KeyBlocks(e->solution))
+                out.push_back(std::move(b));
+        }
+    }
+    return r;
 }
 
 }  // namespace method

@@ -81,11 +81,14 @@ public:
     void PanelSDNFMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
 
     // Beyond the designed layout, each in a folder of its own: «Ход решения» (ui/solution/),
-    // entering a function (ui/entry/), shortcuts, the keyboard and accessibility (ui/keyboard/).
+    // entering a function (ui/entry/), exercise sheets (ui/sheets/), shortcuts, the keyboard and
+    // accessibility (ui/keyboard/).
     vcl::TToolButton* ToolButtonSolution = nullptr;
     void ToolButtonSolutionClick(vcl::TObject* Sender);
     vcl::TToolButton* ToolButtonEnter = nullptr;
     void ToolButtonEnterClick(vcl::TObject* Sender);
+    vcl::TToolButton* ToolButtonSheets = nullptr;
+    void ToolButtonSheetsClick(vcl::TObject* Sender);
     // Enters the sets through the window's own paths: both selectors set to the counts and
     // their change handlers run, then the literals toggled as clicks toggle them.
     void EnterFunction(int variables, const std::vector<uint32_t>& sets);
@@ -96,6 +99,7 @@ private:
     // The additions, made after the designed layout in this order.
     void CreateSolutionButton();
     void CreateEntryButton();
+    void CreateSheetsButton();
     void CreateKeyboardAccess();
 };
 

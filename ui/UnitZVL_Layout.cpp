@@ -14,6 +14,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     CreateLayout();
     CreateSolutionButton();
     CreateEntryButton();
+    CreateSheetsButton();
     CreateKeyboardAccess();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };

@@ -1,8 +1,10 @@
 #!/bin/sh
 # zvl --check: one verdict line, exit 0 for ВЕРНО, 1 for another verdict, 2 for a function or
 # an answer that cannot be read; --check-file: a verdict per answer in order and a summary;
-# --exercises: the same seed gives the same sheet (HTML and text), and every minimal DNF and
-# CNF of the key passes --check.
+# --exercises: the same seed gives the same sheet (HTML, text and PDF), and every minimal DNF
+# and CNF of the key passes --check; sheets made to order (--unique, --literals, --variants,
+# --title) hold what was asked, each variant with its own key, and what cannot be made fails
+# with one line and no file.
 set -u
 zvl=$1
 status=0
@@ -113,13 +115,16 @@ ex 6 --vars 4 --seed 7 --dont-cares 2 --output "$work/b.html" || fail "--exercis
 cmp -s "$work/a.html" "$work/b.html" || fail "--exercises: the same seed gave another HTML"
 grep -q '<html lang="ru">' "$work/a.html" || fail "--exercises html: not a page"
 grep -q 'class="key"' "$work/a.html" || fail "--exercises html: no key heading"
-[ "$(grep -c '<table class="truth"' "$work/a.html")" -eq 6 ] || fail "--exercises html: not six truth tables"
+[ "$(grep -o '<table' "$work/a.html" | wc -l)" -eq 6 ] || fail "--exercises html: not six truth tables"
+grep -q 'Фамилия, имя: _' "$work/a.html" || fail "--exercises html: no line for the name"
+grep -q 'f(x₁, x₂, x₃, x₄) = Σ(' "$work/a.html" || fail "--exercises html: no function as a course writes it"
 ex 6 --vars 4 --dont-cares 2 --seed 7 --output "$work/a.txt" || fail "--exercises txt: exit $?"
 ex 6 --vars 4 --dont-cares 2 --seed 7 --output "$work/b.txt" || fail "--exercises txt again: exit $?"
 cmp -s "$work/a.txt" "$work/b.txt" || fail "--exercises: the same seed gave another text"
 ex 6 --vars 4 --dont-cares 2 --seed 8 --output "$work/c.txt"
 cmp -s "$work/a.txt" "$work/c.txt" && fail "--exercises: another seed gave the same text"
-[ "$(grep -c '^[1-6]\. 4: .*; d: ' "$work/a.txt")" -eq 12 ] || fail "--exercises txt: six exercises and six keys"
+[ "$(grep -c '^[1-6]\. f(x1, x2, x3, x4) = Σ(.*), d(' "$work/a.txt")" -eq 6 ] || fail "--exercises txt: not six exercises"
+[ "$(grep -c '^[1-6]\. 4: .*; d: ' "$work/a.txt")" -eq 6 ] || fail "--exercises txt: not six keys in the input syntax"
 ex 2 --vars 3 --seed 1 --output "$work/a.pdf" || fail "--exercises pdf: exit $?"
 [ "$(head -c 4 "$work/a.pdf")" = "%PDF" ] || fail "--exercises pdf: not a PDF"
 [ "$(grep -ac '/Type */Page\b' "$work/a.pdf")" -ge 2 ] || fail "--exercises pdf: the key is not on a page of its own"
@@ -148,8 +153,8 @@ for sheet in "$work/a.txt" "$work/five.txt"; do
         fi
     done <"$work/key"
 done
-[ $checked -eq 81 ] || fail "key answers checked: $checked, expected 81"
-[ $listed -eq 18 ] || fail "keys with several minimal forms: $listed, expected 18"
+[ $checked -eq 75 ] || fail "key answers checked: $checked, expected 75"
+[ $listed -eq 21 ] || fail "keys with several minimal forms: $listed, expected 21"
 # The PDF's key says what the text's does: the same counts of minimal and dead-end forms.
 if command -v pdftotext >/dev/null; then
     ex 4 --vars 5 --seed 3 --output "$work/five.pdf" || fail "--exercises pdf 5 variables: exit $?"
@@ -164,6 +169,68 @@ else
     echo "pdftotext is missing: the PDF's key is not compared (scripts/install-deps.sh installs it)"
     status=1
 fi
+
+# Made to order: --unique gives one minimal form a side, each passing --check; --literals
+# keeps the minimal DNF's literals in range; three variants, each with its own key; the same
+# command, the same bytes (text, HTML, PDF).
+ex 4 --vars 4 --unique --literals 7-9 --seed 5 --output "$work/u.txt" || fail "--unique --literals: exit $?"
+[ "$(grep -c '^Минимальных' "$work/u.txt")" -eq 0 ] || fail "--unique: a key with several minimal forms"
+[ "$(grep -c '^Минимальная [ДК]НФ: ' "$work/u.txt")" -eq 8 ] || fail "--unique: not one minimal DNF and CNF each"
+sed -n '/^Ответы/,$p' "$work/u.txt" | while IFS= read -r line; do
+    case "$line" in
+        [0-9]*". "*) func=${line#*. } ;;
+        "Минимальная ДНФ: "*)
+            form=${line#*: }; form=${form%% — *}
+            lits=${line##*литералов: }
+            [ "$lits" -ge 7 ] && [ "$lits" -le 9 ] || echo "FAIL: --literals 7-9: $lits in $func"
+            "$zvl" --check "$func" "$form" >/dev/null || echo "FAIL: --unique key of $func: $form" ;;
+    esac
+done >"$work/unique-fails"
+[ -s "$work/unique-fails" ] && fail "$(cat "$work/unique-fails")"
+for ext in txt html pdf; do
+    ex 3 --vars 4 --variants 3 --title "Контрольная работа" --seed 11 --output "$work/v1.$ext" || fail "--variants $ext: exit $?"
+    ex 3 --vars 4 --variants 3 --title "Контрольная работа" --seed 11 --output "$work/v2.$ext" || fail "--variants $ext again"
+    cmp -s "$work/v1.$ext" "$work/v2.$ext" || fail "--variants: the same command wrote another $ext"
+done
+[ "$(grep -c '^Контрольная работа$' "$work/v1.txt")" -eq 3 ] || fail "--variants: not three sheets with the title"
+[ "$(grep -c '^Фамилия, имя: _.*Группа: _' "$work/v1.txt")" -eq 3 ] || fail "--variants: not three name lines"
+for v in 1 2 3; do
+    grep -q "^Ответы, вариант $v (--seed 11):$" "$work/v1.txt" || fail "--variants: no key of variant $v"
+    # Variant v's exercises, in order, are the functions its key states.
+    sheet=$(sed -n "/^Вариант $v\$/,/^\$/p" "$work/v1.txt" | grep -c '^[1-3]\. f(')
+    [ "$sheet" -eq 3 ] || fail "--variants: variant $v has $sheet exercises"
+done
+if command -v pdfinfo >/dev/null; then
+    pages=$(pdfinfo "$work/v1.pdf" | sed -n 's/^Pages: *//p')
+    [ "$pages" -ge 6 ] || fail "--variants 3: $pages pages, a sheet and a key each need six"
+    # Each variant's page and each key's page begins with its own heading.
+    for v in 1 2 3; do
+        found=0
+        p=1
+        while [ $p -le "$pages" ]; do
+            pdftotext -f $p -l $p "$work/v1.pdf" - | grep -q "^Вариант $v\$" && found=$((found + 1))
+            pdftotext -f $p -l $p "$work/v1.pdf" - | head -3 | grep -q "^Ответы, вариант $v\$" && found=$((found + 1))
+            p=$((p + 1))
+        done
+        [ $found -eq 2 ] || fail "--variants pdf: variant $v found $found times on its pages"
+    done
+fi
+# Constraints that cannot be met: one line, exit 2, no file (an old file stays as it was).
+echo "old" >"$work/keep.txt"
+for args in "2 --vars 4 --literals 1-1" "2 --vars 2" "2 --vars 4 --literals 40-50" "2 --vars 4 --literals 9-5" \
+            "2 --vars 4 --literals x" "50 --vars 4 --variants 5" "2 --vars 4 --variants 0" "2 --vars 4 --title"; do
+    # shellcheck disable=SC2086
+    "$zvl" --exercises $args --output "$work/keep.txt" 2>"$work/err" >/dev/null
+    code=$?
+    [ $code -eq 2 ] || fail "--exercises $args: exit $code"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "--exercises $args: not one line on standard error"
+    [ "$(cat "$work/keep.txt")" = old ] || fail "--exercises $args: the file was changed"
+done
+"$zvl" --exercises 2 --vars 4 --literals 1-1 --output "$work/none.txt" 2>"$work/err"
+grep -q "^zvl: --exercises: не удалось подобрать функцию, которую стоит решать, для упражнения 1 за 1000 попыток" "$work/err" ||
+    fail "--literals 1-1: the reason not said: $(cat "$work/err")"
+[ -e "$work/none.txt" ] && fail "--literals 1-1: a file was written"
+ex 4 --vars 3 --any-function --seed 2 --output "$work/any.txt" || fail "--any-function: exit $?"
 
 # Options that cannot work: one line on standard error, exit 2; a file that cannot be written: 1.
 for args in "0 --vars 4 --output $work/x.txt" "3 --vars 9 --output $work/x.txt" "3 --vars 4" \

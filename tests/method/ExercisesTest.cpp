@@ -1,9 +1,12 @@
 // Exercise sheets: the same seed gives the same sheet, every exercise is worth solving, the
-// key's minimal forms pass the answer check, the draws are fixed numbers, bad options.
+// key's minimal forms pass the answer check, the draws are fixed numbers, bad options; what a
+// sheet made to order requires (one minimal form a side, a range of literals, the defaults),
+// checked against an oracle of its own; variants with keys of their own.
 #include "Answer.h"
 #include "Exercises.h"
 #include "FunctionText.h"
 #include "Text.h"
+#include "TextWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,10 @@
 using namespace method;
 
 namespace {
+
+// The sheet and one exercise's key as plain text, as the text writer writes them.
+std::string SheetText(const ExerciseSheet& sheet) { return writers::BlocksText(MakeSheetReport(sheet).blocks); }
+std::string KeyText(const Solution& s) { return writers::BlocksText(KeyBlocks(s)); }
 
 ExerciseOptions Options(int count, int vars, uint64_t seed, int ones = -1, int dontCares = 0)
 {
@@ -62,9 +69,6 @@ TEST(Exercises, SameSeedSameSheetAndEveryExerciseWorthSolving)
             ASSERT_TRUE(sheet.ok) << sheet.message;
             ASSERT_EQ(sheet.exercises.size(), 6u);
             EXPECT_EQ(SheetText(sheet), SheetText(MakeExercises(Options(6, vars, seed, -1, dontCares))));
-            EXPECT_EQ(SheetHtml(sheet) + KeyHtml(sheet),
-                      [&] { const auto again = MakeExercises(Options(6, vars, seed, -1, dontCares));
-                            return SheetHtml(again) + KeyHtml(again); }());
             std::set<std::string> distinct;
             for (size_t i = 0; i < sheet.exercises.size(); ++i) {
                 const Solution& s = sheet.exercises[i].solution;
@@ -95,7 +99,20 @@ TEST(Exercises, SameSeedSameSheetAndEveryExerciseWorthSolving)
     EXPECT_NE(SheetText(MakeExercises(Options(3, 4, 1))), SheetText(MakeExercises(Options(3, 4, 2))));
 }
 
-TEST(Exercises, TextHasTheSolveForms)
+// The numbers inside "name(" … ")" of a course's notation, read back on their own.
+std::vector<uint32_t> NumbersIn(const std::string& line, const std::string& name)
+{
+    std::vector<uint32_t> out;
+    const size_t at = line.find(name + "(");
+    if (at == std::string::npos)
+        return out;
+    std::istringstream in(line.substr(at + name.size() + 1, line.find(')', at) - at - name.size() - 1));
+    for (std::string n; std::getline(in, n, ',');)
+        out.push_back(uint32_t(std::stoul(n)));
+    return out;
+}
+
+TEST(Exercises, TextHasTheCourseFormsAndTheKeyTheSolveForms)
 {
     const ExerciseSheet sheet = MakeExercises(Options(2, 4, 42, 7, 2));
     ASSERT_TRUE(sheet.ok) << sheet.message;
@@ -105,33 +122,44 @@ TEST(Exercises, TextHasTheSolveForms)
     for (std::string l; std::getline(in, l);)
         lines.push_back(l);
     ASSERT_GE(lines.size(), 16u);
-    EXPECT_EQ(lines[0].rfind("Найти МДНФ и МКНФ функций", 0), 0u);
+    EXPECT_EQ(lines[0], DefaultSheetTitle);
+    EXPECT_EQ(lines[1].rfind("Фамилия, имя: ___", 0), 0u);
+    EXPECT_NE(lines[1].find("Группа: ___"), std::string::npos);
+    EXPECT_EQ(lines[2].rfind("Найти МДНФ и МКНФ функций", 0), 0u);
     for (int i = 0; i < 2; ++i) {
         const Solution& s = sheet.exercises[size_t(i)].solution;
         const std::string number = std::to_string(i + 1) + ". ";
-        EXPECT_EQ(lines[size_t(1 + i)], number + FunctionText(s.function));
-        // The exercise line reads back to its function.
-        const FunctionReading r = ReadFunctionText(lines[size_t(1 + i)].substr(number.size()));
+        // As a course writes it, with Σ and d: the numbers read back to the function.
+        const std::string& line = lines[size_t(3 + i)];
+        EXPECT_EQ(line.rfind(number + "f(x1, x2, x3, x4) = Σ(", 0), 0u) << line;
+        EXPECT_EQ(NumbersIn(line, "Σ"), s.function.ones) << line;
+        EXPECT_EQ(NumbersIn(line, "d"), s.function.dontCares) << line;
+        EXPECT_EQ(s.function.ones.size(), 7u);
+        EXPECT_EQ(s.function.dontCares.size(), 2u);
+        // The key states it in the program's input syntax, which reads back to it.
+        const std::string key = KeyText(s);
+        const std::string input = FunctionText(s.function);
+        EXPECT_NE(text.find("\n" + number + input + "\n" + key), std::string::npos);
+        const FunctionReading r = ReadFunctionText(input);
         ASSERT_TRUE(r.ok);
         EXPECT_EQ(r.function.ones, s.function.ones);
         EXPECT_EQ(r.function.dontCares, s.function.dontCares);
-        EXPECT_EQ(s.function.ones.size(), 7u);
-        EXPECT_EQ(s.function.dontCares.size(), 2u);
-        const std::string key = KeyText(s);
-        EXPECT_NE(text.find(number + FunctionText(s.function) + "\n" + key), std::string::npos);
         EXPECT_NE(key.find("Сокращенная ДНФ: " + FormText(s.dnf.primes, 4, Side::Dnf) + "\n"), std::string::npos);
         EXPECT_NE(key.find("Тупиковых ДНФ: " + std::to_string(s.dnf.deadEndCount) + "\n"), std::string::npos);
         EXPECT_NE(key.find("Тупиковых КНФ: " + std::to_string(s.cnf.deadEndCount) + "\n"), std::string::npos);
     }
     EXPECT_NE(text.find("\nОтветы (--seed 42):\n"), std::string::npos);
-    // The HTML: each exercise with its sets and its truth table; the key after a page break.
-    // A range of sets never breaks after its dash: word joiners around it.
-    const std::string html = SheetHtml(sheet);
-    std::string sets = SetNumbersText(sheet.exercises[0].solution.function.ones);
-    for (size_t at = 0; (at = sets.find("–", at)) != std::string::npos; at += 9)
-        sets.replace(at, 3, "\u2060–\u2060");
-    EXPECT_NE(html.find("Найти МДНФ и МКНФ функции f(x1, x2, x3, x4), равной 1 на наборах " + sets), std::string::npos);
-    EXPECT_EQ(KeyHtml(sheet).rfind("<h1 class=\"key\"", 0), 0u);
+    // The document: a title heading, the key's heading starting a page, a truth table an
+    // exercise, the key's note naming the command that makes the same sheet.
+    const SheetReport report = MakeSheetReport(sheet);
+    size_t pages = 0, tables = 0;
+    for (const Block& b : report.blocks) {
+        pages += b.kind == Block::Kind::Heading && b.newPage;
+        tables += b.kind == Block::Kind::Table;
+    }
+    EXPECT_EQ(pages, 1u);
+    EXPECT_EQ(tables, 2u);
+    EXPECT_EQ(SheetCommand(sheet.options), "zvl --exercises 2 --vars 4 --ones 7 --dont-cares 2 --seed 42");
 }
 
 // A form as a sorted list of its terms' (mask, value).
@@ -413,12 +441,13 @@ TEST(Exercises, KeyClaimsNoMoreThanIsKnown)
     EXPECT_GT(partial, 0);
 }
 
-// Counts the non-overlapping occurrences of `what`.
-size_t Count(const std::string& s, const std::string& what)
+// The cells of a table block whose text is `what` (and, when given, whose look is `look`).
+size_t CellsSaying(const std::vector<std::vector<Cell>>& rows, const std::string& what)
 {
     size_t n = 0;
-    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + what.size()))
-        ++n;
+    for (const auto& row : rows)
+        for (const Cell& c : row)
+            n += writers::LineText(c.line) == what;
     return n;
 }
 
@@ -426,17 +455,23 @@ TEST(Exercises, TruthTableCellsAreTheFunction)
 {
     for (const char* text : {"3: 0, 2, 5; d: 7", "4: 1-3, 9; d: 0, 15", "6: 0, 17, 40-43, 63; d: 5"}) {
         const Function f = ReadFunctionText(text).function;
-        const std::string table = TruthTableHtml(f);
-        EXPECT_EQ(Count(table, "<b>1</b>"), f.ones.size()) << text;
-        EXPECT_EQ(Count(table, ">–<"), f.dontCares.size()) << text;
-        EXPECT_EQ(Count(table, ">0</td>"), f.Zeros().size() + (f.vars <= 4 ? 1 : 0)) << text;  // set number 0 too
+        const Table table = TruthTableBlock(f).table;
+        size_t bold = 0;
+        for (const auto& row : table.rows)
+            for (const Cell& c : row)
+                bold += !c.line.empty() && c.line[0].look == Look::Bold && writers::LineText(c.line) == "1";
+        EXPECT_EQ(bold, f.ones.size()) << text;
+        EXPECT_EQ(CellsSaying(table.rows, "–"), f.dontCares.size()) << text;
+        EXPECT_EQ(CellsSaying(table.rows, "0"), f.Zeros().size()) << text;
     }
     // Rows by x1 x2, columns by x3 … x6: set 40 is row 10, column 1000.
-    const std::string table = TruthTableHtml(ReadFunctionText("6: 40").function);
-    const size_t row = table.find("<span class=\"w\">10</span> (32–47)");
-    ASSERT_NE(row, std::string::npos);
-    EXPECT_EQ(Count(table.substr(row, table.find("</tr>", row) - row), "<b>1</b>"), 1u);
-    EXPECT_NE(table.find("x1x2 \\ x3…x6"), std::string::npos);
+    const Table table = TruthTableBlock(ReadFunctionText("6: 40").function).table;
+    EXPECT_EQ(writers::LineText(table.header[0].line), "x1x2 \\ x3…x6");
+    ASSERT_EQ(table.rows.size(), 4u);
+    EXPECT_EQ(writers::LineText(table.rows[2][0].line), "10 (32\u2060–\u206047)");
+    EXPECT_EQ(writers::LineText(table.header[9].line), "1000");
+    EXPECT_EQ(writers::LineText(table.rows[2][9].line), "1");
+    EXPECT_EQ(CellsSaying(table.rows, "1"), 1u);
 }
 
 TEST(Exercises, OptionsThatCannotWork)
@@ -454,19 +489,197 @@ TEST(Exercises, OptionsThatCannotWork)
         {Options(1, 3, 1, 0), "единиц"},
         {Options(1, 3, 1, 5, 3), "от 1 до 4"},
         {Options(1, 3, 1, -1, 7), "безразличных наборов при 3 переменных — от 0 до 6"},
-        // One one of three variables: its perfect DNF is already minimal.
-        {Options(1, 3, 1, 1), "не удалось подобрать функцию"},
+        // One one: not the two ones a sheet has unless any function is asked for.
+        {Options(1, 3, 1, 1), "не менее двух единиц и двух нулей, а при 3 переменных, 1 единице и 0"},
+        {Options(1, 3, 1, 7), "не менее двух единиц и двух нулей"},
+        {Options(1, 2, 1, -1, 1), "не менее двух единиц и двух нулей"},
     };
     for (const Bad& b : table) {
         const ExerciseSheet s = MakeExercises(b.o);
         EXPECT_FALSE(s.ok);
         EXPECT_NE(s.message.find(b.says), std::string::npos) << s.message;
     }
-    // Two variables have no Petrick step: the wish is given up, the exercises still come.
-    const ExerciseSheet two = MakeExercises(Options(3, 2, 5));
+    // One one of three variables, any function asked for: its perfect DNF is already minimal.
+    ExerciseOptions single = Options(1, 3, 1, 1);
+    single.anyFunction = true;
+    EXPECT_NE(MakeExercises(single).message.find("не удалось подобрать функцию"), std::string::npos);
+    // Two variables have no Petrick step: the wish is given up, the exercises still come
+    // when any function is asked for.
+    ExerciseOptions twoVars = Options(3, 2, 5);
+    twoVars.anyFunction = true;
+    const ExerciseSheet two = MakeExercises(twoVars);
     ASSERT_TRUE(two.ok) << two.message;
     for (const Exercise& e : two.exercises)
         EXPECT_LT(e.solution.dnf.minimumLiterals, 2 * int(e.solution.function.ones.size()));
+}
+
+// Sheets made to order, each exercise against the oracle: what is required holds.
+struct Order {
+    const char* name;
+    int count, vars, variants;
+    uint64_t seed;
+    bool unique;
+    int low, high;  // literals of the minimal DNF; 0, 0: any
+    int dontCares;
+};
+
+TEST(Exercises, MadeToOrderEveryExerciseHasWhatWasAsked)
+{
+    const Order orders[] = {
+        {"unique 4", 6, 4, 1, 11, true, 0, 0, 0},
+        {"unique 5 with don't-cares", 4, 5, 1, 12, true, 0, 0, 2},
+        {"literals 6-8 of 4", 6, 4, 1, 13, false, 6, 8, 0},
+        {"literals 14-18 of 5", 4, 5, 1, 14, false, 14, 18, 0},
+        {"literals exactly 9, unique, 3 variants", 3, 4, 3, 15, true, 9, 9, 1},
+        {"defaults of 3 variables", 5, 3, 2, 16, false, 0, 0, 0},
+        {"defaults of 5 variables", 5, 5, 1, 17, false, 0, 0, 3},
+    };
+    for (const Order& order : orders) {
+        ExerciseOptions o = Options(order.count, order.vars, order.seed, -1, order.dontCares);
+        o.unique = order.unique;
+        o.literalsLow = order.low;
+        o.literalsHigh = order.high;
+        o.variants = order.variants;
+        const ExerciseSheet sheet = MakeExercises(o);
+        ASSERT_TRUE(sheet.ok) << order.name << ": " << sheet.message;
+        ASSERT_EQ(sheet.exercises.size(), size_t(order.count * order.variants)) << order.name;
+        std::set<std::string> distinct;
+        for (const Exercise& e : sheet.exercises) {
+            const Function& f = e.solution.function;
+            const std::string what = std::string(order.name) + ": " + FunctionText(f);
+            distinct.insert(FunctionText(f));
+            // The defaults: two ones and two zeros, two dead-end forms of each side at least.
+            EXPECT_GE(f.ones.size(), 2u) << what;
+            EXPECT_GE(f.Zeros().size(), 2u) << what;
+            const Oracle dnf(f, Side::Dnf), cnf(f, Side::Cnf);
+            if (f.vars >= 4) {
+                EXPECT_GE(dnf.deadEnds.size(), 2u) << what;
+                EXPECT_GE(cnf.deadEnds.size(), 2u) << what;
+            } else {  // of one side, at least
+                EXPECT_GE(std::max(dnf.deadEnds.size(), cnf.deadEnds.size()), 2u) << what;
+            }
+            if (order.unique) {
+                EXPECT_EQ(dnf.minimal.size(), 1u) << what;
+                EXPECT_EQ(cnf.minimal.size(), 1u) << what;
+                const std::string key = KeyText(e.solution);
+                EXPECT_NE(key.find("Минимальная ДНФ: "), std::string::npos) << key;
+                EXPECT_NE(key.find("Минимальная КНФ: "), std::string::npos) << key;
+            }
+            if (order.high > 0) {
+                EXPECT_GE(dnf.minimumLiterals, order.low) << what;
+                EXPECT_LE(dnf.minimumLiterals, order.high) << what;
+            }
+        }
+        EXPECT_EQ(distinct.size(), sheet.exercises.size()) << order.name;
+        // The same options, the same sheet, byte for byte.
+        EXPECT_EQ(SheetText(sheet), SheetText(MakeExercises(o))) << order.name;
+    }
+}
+
+TEST(Exercises, AnyFunctionLiftsTheDefaults)
+{
+    // Three variables, some functions drawn with a single zero or a single dead-end form:
+    // without the defaults the sheet may hold them, with them never (above).
+    ExerciseOptions o = Options(12, 3, 21);
+    o.anyFunction = true;
+    const ExerciseSheet sheet = MakeExercises(o);
+    ASSERT_TRUE(sheet.ok) << sheet.message;
+    int below = 0;
+    for (const Exercise& e : sheet.exercises) {
+        const Function& f = e.solution.function;
+        below += f.ones.size() < 2 || f.Zeros().size() < 2 || Oracle(f, Side::Dnf).deadEnds.size() < 2 ||
+                 Oracle(f, Side::Cnf).deadEnds.size() < 2;
+    }
+    EXPECT_GT(below, 0);
+    o.anyFunction = false;
+    EXPECT_TRUE(MakeExercises(o).ok);
+    // Why three variables need two dead-end forms of one side only: no function of three
+    // variables has two of each.
+    for (uint32_t table = 0; table < 256; ++table) {
+        Function f;
+        f.vars = 3;
+        for (uint32_t x = 0; x < 8; ++x)
+            if ((table >> x) & 1)
+                f.ones.push_back(x);
+        if (f.ones.empty() || f.ones.size() == 8)
+            continue;
+        EXPECT_FALSE(Oracle(f, Side::Dnf).deadEnds.size() >= 2 && Oracle(f, Side::Cnf).deadEnds.size() >= 2)
+            << FunctionText(f);
+    }
+}
+
+TEST(Exercises, VariantsEachOnItsPageWithItsOwnKey)
+{
+    ExerciseOptions o = Options(3, 4, 99);
+    o.variants = 3;
+    o.title = "Контрольная работа №2";
+    const ExerciseSheet sheet = MakeExercises(o);
+    ASSERT_TRUE(sheet.ok) << sheet.message;
+    const std::string text = SheetText(sheet);
+    EXPECT_EQ(text.rfind("Контрольная работа №2\nВариант 1\nФамилия, имя: ", 0), 0u) << text;
+    // Each variant's key lists that variant's exercises, in order, in the input syntax.
+    for (int v = 0; v < 3; ++v) {
+        const std::string heading = "Ответы, вариант " + std::to_string(v + 1) + " (--seed 99):\n";
+        const size_t from = text.find(heading);
+        ASSERT_NE(from, std::string::npos) << heading;
+        const size_t to = v < 2 ? text.find("Ответы, вариант " + std::to_string(v + 2)) : text.size();
+        const std::string section = text.substr(from, to - from);
+        int i = 0;
+        for (auto e = sheet.VariantBegin(v); e != sheet.VariantEnd(v); ++e) {
+            std::string line(1, '\n');
+            line += std::to_string(++i) + ". " + FunctionText(e->solution.function) + "\n";
+            EXPECT_NE(section.find(line + KeyText(e->solution)), std::string::npos) << section;
+        }
+        EXPECT_NE(text.find("Контрольная работа №2\nВариант " + std::to_string(v + 1) + "\nФамилия, имя: "),
+                  std::string::npos);
+    }
+    // In a document every variant and every key starts a page: five page breaks.
+    size_t pages = 0;
+    for (const Block& b : MakeSheetReport(sheet).blocks)
+        pages += b.kind == Block::Kind::Heading && b.newPage;
+    EXPECT_EQ(pages, 5u);
+    EXPECT_EQ(SheetCommand(o), "zvl --exercises 3 --vars 4 --variants 3 --title \"Контрольная работа №2\" --seed 99");
+}
+
+TEST(Exercises, ConstraintsThatCannotBeMetFailCleanly)
+{
+    struct Case {
+        const char* name;
+        ExerciseOptions o;
+        const char* says;
+    };
+    auto with = [](ExerciseOptions o, auto change) {
+        change(o);
+        return o;
+    };
+    const Case cases[] = {
+        // A minimal DNF of one literal is a single variable: one dead-end form only.
+        {"one literal", with(Options(1, 4, 1), [](auto& o) { o.literalsLow = o.literalsHigh = 1; }),
+         "не удалось подобрать функцию, которую стоит решать, для упражнения 1 за 1000 попыток"},
+        {"past the most", with(Options(1, 4, 1), [](auto& o) { o.literalsLow = 30; o.literalsHigh = 40; }),
+         "1 ≤ a ≤ b ≤ 32"},
+        {"reversed", with(Options(1, 4, 1), [](auto& o) { o.literalsLow = 8; o.literalsHigh = 6; }), "диапазон a-b"},
+        {"two variables", Options(1, 2, 1), "не менее двух тупиковых ДНФ или двух тупиковых КНФ"},
+        {"too many", with(Options(50, 4, 1), [](auto& o) { o.variants = 5; }), "не более 200 (задано 50 × 5)"},
+        {"variants", with(Options(1, 4, 1), [](auto& o) { o.variants = 31; }), "число вариантов — от 1 до 30"},
+    };
+    for (const Case& c : cases) {
+        const ExerciseSheet s = MakeExercises(c.o);
+        EXPECT_FALSE(s.ok) << c.name;
+        EXPECT_TRUE(s.exercises.empty()) << c.name;
+        EXPECT_NE(s.message.find(c.says), std::string::npos) << c.name << ": " << s.message;
+    }
+    // Stopped from outside: nothing is kept.
+    int calls = 0;
+    const ExerciseSheet stopped = MakeExercises(Options(5, 4, 1), [&](int, int) { return ++calls < 3; });
+    EXPECT_FALSE(stopped.ok);
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_TRUE(stopped.exercises.empty());
+    // The progress comes to its end.
+    int last = -1, total = 0;
+    ASSERT_TRUE(MakeExercises(Options(4, 4, 1), [&](int done, int all) { last = done; total = all; return true; }).ok);
+    EXPECT_EQ(last, 4);
+    EXPECT_EQ(total, 4);
 }
 
 }  // namespace

@@ -1,0 +1,194 @@
+// The dialog «Лист упражнений» driven as a user drives it: the tool button, typed options, the
+// file dialog, the drawing on its thread, a sheet that cannot be made, cancelling.
+#include "SheetDialog.h"
+#include "SheetDocument.h"
+#include "Windows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+
+using namespace vcl;
+
+class SheetsTest : public QObject {
+    Q_OBJECT
+
+private:
+    zvltest::Windows windows;
+    QTemporaryDir dir;
+
+    // Opens the dialog through its tool button and works it while it runs.
+    static void WithDialog(const std::function<void(TSheetDialog*)>& work)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TSheetDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            ran = true;
+            work(d);
+            if (d->isVisible())
+                QTest::mouseClick(d->findChild<QPushButton*>("sheetClose"), Qt::LeftButton);
+        });
+        QTest::mouseClick(Form1->ToolButtonSheets->Button(), Qt::LeftButton);
+        QVERIFY(ran);
+    }
+    // Types `text` over what a line or spin box holds.
+    static void Type(QWidget* w, const QString& text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        if (!edit)
+            edit = w->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        // A key event a character, Cyrillic ones too (a keyboard layout gives them).
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+            QApplication::sendEvent(edit, &release);
+        }
+    }
+    // Clicks «Сохранить…» and answers the file dialog with `path`.
+    static void SaveAs(TSheetDialog* d, const QString& path)
+    {
+        bool asked = false;
+        // The file dialog comes up once the folder is read: waited for, a few tries a second.
+        QTimer wait;
+        wait.setInterval(20);
+        QObject::connect(&wait, &QTimer::timeout, [&asked, &wait, path] {
+            auto* f = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!f || !f->isVisible())
+                return;
+            wait.stop();
+            asked = true;
+            auto* name = f->findChild<QLineEdit*>("fileNameEdit");
+            if (!name) {
+                f->reject();
+                return;
+            }
+            f->selectFile(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        wait.start();
+        QTest::mouseClick(d->findChild<QPushButton*>("sheetSave"), Qt::LeftButton);
+        QVERIFY(asked);
+    }
+    static QString Message(TSheetDialog* d) { return d->findChild<QLabel*>("sheetMessage")->text(); }
+
+private slots:
+    void init() { windows.Open(); }
+    void cleanup() { windows.Close(); }
+
+    void writesTheSheetTheOptionsAsk()
+    {
+        const QString path = dir.filePath("контрольная.txt");
+        method::ExerciseOptions asked;
+        WithDialog([&](TSheetDialog* d) {
+            Type(d->findChild<QLineEdit*>("sheetTitle"), "Контрольная");
+            Type(d->findChild<QSpinBox*>("sheetCount"), "3");
+            Type(d->findChild<QSpinBox*>("sheetVariants"), "2");
+            Type(d->findChild<QSpinBox*>("sheetVariables"), "4");
+            Type(d->findChild<QSpinBox*>("sheetSeed"), "42");
+            QTest::mouseClick(d->findChild<QCheckBox*>("sheetUnique"), Qt::LeftButton);
+            auto* format = d->findChild<QComboBox*>("sheetFormat");
+            format->setFocus();
+            QTest::keyClick(format, Qt::Key_End);  // «Текст (.txt)»
+            SaveAs(d, path);
+            QTRY_VERIFY_WITH_TIMEOUT(!d->Busy() && Message(d).startsWith("Записано"), 60000);
+            asked = d->Options();
+        });
+        QCOMPARE(asked.count, 3);
+        QCOMPARE(asked.variants, 2);
+        QCOMPARE(asked.seed, uint64_t(42));
+        QVERIFY(asked.unique);
+        QCOMPARE(asked.title, std::string("Контрольная"));
+        // The file is what the same options make, byte for byte (as zvl --exercises writes it).
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const std::string expected = writers::SheetText(method::MakeExercises(asked));
+        QCOMPARE(bytes, QByteArray::fromStdString(expected));
+        QVERIFY(bytes.startsWith("Контрольная\nВариант 1\nФамилия, имя: "));
+        QVERIFY(bytes.contains("\nОтветы, вариант 2 (--seed 42):\n"));
+        QVERIFY(!bytes.contains("Минимальных"));  // one minimal form a side
+    }
+
+    void cannotBeMadeSaysSoAndAsksForNoFile()
+    {
+        WithDialog([&](TSheetDialog* d) {
+            Type(d->findChild<QSpinBox*>("sheetVariables"), "2");
+            Type(d->findChild<QSpinBox*>("sheetDontCares"), "1");  // then one zero at most
+            Type(d->findChild<QSpinBox*>("sheetCount"), "3");
+            bool fileDialog = false;
+            QTimer::singleShot(0, [&] {
+                if (auto* f = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    fileDialog = true;
+                    f->reject();
+                }
+            });
+            QTest::mouseClick(d->findChild<QPushButton*>("sheetSave"), Qt::LeftButton);
+            QCoreApplication::processEvents();  // the watch above runs now, not in a later dialog
+            QVERIFY(!fileDialog);
+            QVERIFY2(Message(d).startsWith("Не составить: у функции должно быть не менее двух единиц"),
+                     qPrintable(Message(d)));
+            // Any function: a sheet of two variables can be made.
+            QTest::mouseClick(d->findChild<QCheckBox*>("sheetAnyFunction"), Qt::LeftButton);
+            Type(d->findChild<QSpinBox*>("sheetDontCares"), "0");
+            SaveAs(d, dir.filePath("две.html"));
+            QTRY_VERIFY_WITH_TIMEOUT(!d->Busy() && Message(d).startsWith("Записано"), 60000);
+        });
+        QVERIFY(QFile::exists(dir.filePath("две.html")));
+    }
+
+    void cancelledWritesNothing()
+    {
+        const QString path = dir.filePath("много.pdf");
+        WithDialog([&](TSheetDialog* d) {
+            Type(d->findChild<QSpinBox*>("sheetVariables"), "6");
+            Type(d->findChild<QSpinBox*>("sheetCount"), "200");
+            SaveAs(d, path);
+            QVERIFY(d->Busy());
+            auto* cancel = d->findChild<QPushButton*>("sheetCancel");
+            QTRY_VERIFY(cancel->isVisible());
+            QVERIFY(d->findChild<QProgressBar*>("sheetProgress")->isVisible());
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!d->Busy(), 60000);
+            QCOMPARE(Message(d), QString("Отменено: файл не записан."));
+            QVERIFY(d->findChild<QPushButton*>("sheetSave")->isVisible());
+        });
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(Form1->ToolButtonSheets->Left(), 630);
+        QCOMPARE(Form1->ToolButtonSheets->Button()->toolTip(), QString("Лист упражнений"));
+    }
+
+    void closedWhileDrawingStopsTheThread()
+    {
+        WithDialog([&](TSheetDialog* d) {
+            Type(d->findChild<QSpinBox*>("sheetVariables"), "6");
+            Type(d->findChild<QSpinBox*>("sheetCount"), "200");
+            SaveAs(d, dir.filePath("закрыто.html"));
+            QVERIFY(d->Busy());
+            QTest::mouseClick(d->findChild<QPushButton*>("sheetClose"), Qt::LeftButton);
+            QVERIFY(!d->Busy());
+            QVERIFY(!d->isVisible());
+        });
+        QVERIFY(!QFile::exists(dir.filePath("закрыто.html")));
+    }
+};
+
+ZVL_WINDOW_TEST_MAIN(SheetsTest)
+
+#include "SheetsTest.moc"

@@ -1,0 +1,36 @@
+#include "SheetDocument.h"
+
+#include "AtomicFile.h"
+#include "Document.h"
+#include "HtmlWriter.h"
+#include "TextWriter.h"
+
+#include <QFileInfo>
+
+namespace writers {
+
+SheetFormat SheetFormatOf(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == "txt" ? SheetFormat::Text : suffix == "pdf" ? SheetFormat::Pdf : SheetFormat::Html;
+}
+
+std::string SheetText(const method::ExerciseSheet& sheet) { return BlocksText(method::MakeSheetReport(sheet).blocks); }
+
+QString SheetPage(const method::ExerciseSheet& sheet)
+{
+    const method::SheetReport report = method::MakeSheetReport(sheet);
+    return DocumentPage(QString::fromStdString(report.title), BlocksHtml(report.blocks));
+}
+
+bool WriteSheet(const QString& path, SheetFormat format, const method::ExerciseSheet& sheet, QString& error)
+{
+    if (format == SheetFormat::Text) {
+        const std::string text = SheetText(sheet);
+        return WriteFileAtomically(path, QByteArray(text.data(), qsizetype(text.size())), error);
+    }
+    return WriteDocument(path, format == SheetFormat::Pdf ? DocumentType::Pdf : DocumentType::Html, SheetPage(sheet),
+                         {}, error);
+}
+
+}  // namespace writers

@@ -1,0 +1,23 @@
+// An exercise sheet written to a file: the sheet's report (method/Exercises.h) as plain text,
+// HTML or PDF, chosen by the file's suffix, atomically. For the command line and the window.
+#pragma once
+
+#include "Exercises.h"
+
+#include <QString>
+
+namespace writers {
+
+enum class SheetFormat { Text, Html, Pdf };
+
+// .txt → Text, .pdf → Pdf, anything else → Html (judged on the name, any case).
+SheetFormat SheetFormatOf(const QString& path);
+
+// The sheet's plain text (UTF-8) and its document page (HTML, for HTML and PDF).
+std::string SheetText(const method::ExerciseSheet& sheet);
+QString SheetPage(const method::ExerciseSheet& sheet);
+
+// Writes the sheet to `path` whole or not at all; false, with the reason in `error`.
+bool WriteSheet(const QString& path, SheetFormat format, const method::ExerciseSheet& sheet, QString& error);
+
+}  // namespace writers
