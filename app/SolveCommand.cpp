@@ -262,9 +262,9 @@ int CliCaught(int (*body)(const Args&), const Args& args)
 int SolveCommand(const Args& args)
 {
     SolveArgs a;
-    if (!ReadSolveArgs(args, a)) {
+    if (!ReadSolveArgs(args, a) || (a.full && !a.hasOutput)) {
         CliError("--solve: ожидается одна функция в кавычках, например --solve \"3: 0, 1, 2, 5-7\", и, по желанию, "
-                 "--output ФАЙЛ и --full; см. zvl --help");
+                 "--output ФАЙЛ и (для документа) --full; см. zvl --help");
         return 2;
     }
     const bool output = a.hasOutput;

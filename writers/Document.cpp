@@ -256,7 +256,12 @@ struct Steps {
     const DocumentProgress& progress;
     int done = 0;
     int total = 1;  // the file; the PDF adds its text read, laid out, its headings and its pages
-    bool operator()() { return !progress || progress(++done, total); }
+    bool stopped = false;
+    bool operator()()
+    {
+        stopped = stopped || (progress && !progress(++done, total));
+        return !stopped;
+    }
 };
 
 // The PDF of the page; empty when the progress function stopped it.
@@ -328,8 +333,12 @@ bool WriteDocument(const QString& path, DocumentType type, const QString& page,
         bytes = PdfBytes(page, pictures, step);
     }
     // The last word before the file is touched: after it the write goes through.
-    if (bytes.isEmpty() || !step()) {
+    if (step.stopped || !step()) {
         error = DocumentCancelled;
+        return false;
+    }
+    if (bytes.isEmpty()) {
+        error = "документ не удалось составить";
         return false;
     }
     return WriteFileAtomically(path, bytes, error);

@@ -50,7 +50,7 @@ for bad in "3: 0, 8" "3: 0-20" "9: 0, 1" "x: 0, 1" "0, 1, 2" "3: 1, zz" "3: 1; d
     [ $code -eq 2 ] || fail "'$bad': exit $code"
     [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] && [ -n "$err" ] || fail "'$bad': not one line: $err"
 done
-for args in "" "3:0,1 3:0,1" "3:0,1 --output" "3:0,1 --full --full" "3:0,1 --full --output" "3:0,1 --fulll"; do
+for args in "" "3:0,1 3:0,1" "3:0,1 --output" "3:0,1 --full --full" "3:0,1 --full --output" "3:0,1 --fulll" "3:0,1 --full"; do
     # shellcheck disable=SC2086
     err=$("$zvl" --solve $args 2>&1 >/dev/null)
     code=$?

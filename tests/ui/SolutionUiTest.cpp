@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QMimeData>
@@ -407,6 +408,33 @@ private slots:
         QVERIFY(!SolutionWindow->findChild<QProgressBar*>("SaveProgress")->isVisible());
         QVERIFY(SolutionWindow->findChild<QPushButton*>("SaveButton")->isEnabled());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ход.pdf"});
+    }
+
+    // A save that fails after its window was closed still says so: a box over the window that
+    // opened it, and the line under the tabs when the window is shown again.
+    void failedSaveOfAClosedWindowIsSaid()
+    {
+        Open(3, {0, 1, 2, 5, 6, 7});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("нет-такой-папки/ход.html");
+        QSignalSpy ended(SolutionWindow.data(), &TSolutionWindow::SaveEnded);
+        QVERIFY(SolutionWindow->StartSave(path, method::Extent::Summary));
+        SolutionWindow->close();
+        QString said;
+        QTimer boxes;
+        QObject::connect(&boxes, &QTimer::timeout, [&said] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said = box->text();
+                box->close();
+            }
+        });
+        boxes.start(20);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 60000);
+        QCOMPARE(ended[0][0].toBool(), false);
+        QTRY_VERIFY(!said.isEmpty());
+        QVERIFY2(said.contains("Не удалось записать файл") && said.contains(path), qPrintable(said));
+        QVERIFY(SolutionWindow->findChild<QLabel*>("SaveStatus")->text().startsWith("Не удалось записать «ход.html»"));
+        QVERIFY(!QFile::exists(path));
     }
 
     // A long save (the full document of a dense 8-variable function) leaves the window alive:

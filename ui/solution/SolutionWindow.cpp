@@ -500,14 +500,12 @@ void TSolutionWindow::Copy()
 {
     if (!solution_)
         return;
-    // The copy holds the whole solution, whatever the tabs leave out.
-    std::shared_ptr<const method::Report> full = report_;
-    if (extent_ != method::Extent::Full && solution_->function.vars > 6)  // up to 6 variables it is whole
-        full = std::make_shared<const method::Report>(
-            method::MakeReport(*solution_, boxes_.get(), formula_.get(), method::Extent::Full));
+    // The text is the whole solution at either extent (a summary cuts only what the document
+    // explains at length); the page is the one the tabs show, its long lists cut and saying so.
+    // A full page of 8 variables would be megabytes made on the window's thread.
     auto* data = new QMimeData;
-    data->setText(QString::fromStdString(writers::ReportText(*full)));
-    data->setHtml(SolutionPage(*full));
+    data->setText(QString::fromStdString(writers::ReportText(*report_)));
+    data->setHtml(SolutionPage(*report_));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -657,10 +655,12 @@ void TSolutionWindow::EndSave()
     else if (cancelled)
         saveStatus_->setText("Сохранение отменено: файл не записан");
     else
-        saveStatus_->clear();
+        saveStatus_->setText(QString("Не удалось записать «%1»: %2").arg(QFileInfo(path).fileName(), error));
     emit SaveEnded(written, error);
-    if (!written && !cancelled && isVisible())
-        QMessageBox::warning(this, "Ход решения", QString("Не удалось записать файл «%1»: %2").arg(path, error));
+    // Said also when the window was closed while it wrote: over the window that opened it.
+    if (!written && !cancelled)
+        QMessageBox::warning(isVisible() ? this : parentWidget(), "Ход решения",
+                             QString("Не удалось записать файл «%1»: %2").arg(path, error));
 }
 
 void OpenSolutionWindow(QWidget* parent)
