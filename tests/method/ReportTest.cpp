@@ -212,22 +212,34 @@ TEST(Report, LongTruthTableIsCutInDocumentsOnly)
 
 namespace {
 
-// The blocks a document shows (all but the plain listing's), in the document's order.
-std::vector<const Block*> DocumentBlocks(const Report& r)
+// Every block of `r` in the order the report is read: the opening, the truth table (the
+// window's, with `whole`; the documents' always), each side's opening and parts.
+template <class F>
+void ForEachBlock(const Report& r, bool whole, F f)
 {
-    std::vector<const Block*> out;
-    auto add = [&out](const std::vector<Block>& blocks) {
+    auto add = [&f](const std::vector<Block>& blocks) {
         for (const Block& b : blocks)
-            if (b.detail != Detail::Compact)
-                out.push_back(&b);
+            f(b);
     };
     add(r.opening);
+    if (whole)
+        add(r.truthTable);
     add(r.truthTableDocument);
     for (const ReportSide& side : r.sides) {
         add(side.opening);
         for (const ReportPart& part : side.parts)
             add(part.blocks);
     }
+}
+
+// The blocks a document shows (all but the plain listing's), in the document's order.
+std::vector<const Block*> DocumentBlocks(const Report& r)
+{
+    std::vector<const Block*> out;
+    ForEachBlock(r, false, [&out](const Block& b) {
+        if (b.detail != Detail::Compact)
+            out.push_back(&b);
+    });
     return out;
 }
 
@@ -247,18 +259,7 @@ std::string BlockText(const Block& b)
 std::vector<std::string> AllBlocks(const Report& r)
 {
     std::vector<std::string> out;
-    auto add = [&out](const std::vector<Block>& blocks) {
-        for (const Block& b : blocks)
-            out.push_back(BlockText(b));
-    };
-    add(r.opening);
-    add(r.truthTable);
-    add(r.truthTableDocument);
-    for (const ReportSide& side : r.sides) {
-        add(side.opening);
-        for (const ReportPart& part : side.parts)
-            add(part.blocks);
-    }
+    ForEachBlock(r, true, [&out](const Block& b) { out.push_back(BlockText(b)); });
     return out;
 }
 
