@@ -101,11 +101,8 @@ bool Parse(const Args& args, Request& r)
                 return bad("число вариантов от 1 до " + std::to_string(method::MaxVariants));
             r.options.variants = int(v);
         } else if (option == "--title") {
-            size_t badByte = 0;
-            const method::Text title = method::Decode(value, &badByte);
-            const bool unsafe = std::any_of(title.begin(), title.end(), method::IsUnsafeToShow);
-            if (value.empty() || value.size() > 200 || badByte != std::string::npos || unsafe)
-                return bad("заголовок листа: непустой текст UTF-8 не длиннее 200 байт");
+            if (!method::IsSheetTitle(value))
+                return bad(method::SheetTitleRule);
             r.options.title = value;
         } else if (option == "--seed") {
             if (!Number(value, 0, UINT64_MAX, r.options.seed))

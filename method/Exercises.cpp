@@ -147,6 +147,14 @@ bool MeetsRequirements(const Solution& s, const ExerciseOptions& o)
     return true;
 }
 
+bool IsSheetTitle(const std::string& title)
+{
+    size_t badByte = 0;
+    const Text text = Decode(title, &badByte);
+    return !title.empty() && title.size() <= 200 && badByte == std::string::npos &&
+           std::none_of(text.begin(), text.end(), IsUnsafeToShow);
+}
+
 ExerciseSheet MakeExercises(const ExerciseOptions& o, const ExerciseProgress& progress)
 {
     ExerciseSheet sheet;
@@ -156,6 +164,8 @@ ExerciseSheet MakeExercises(const ExerciseOptions& o, const ExerciseProgress& pr
         sheet.exercises.clear();
         return sheet;
     };
+    if (!o.title.empty() && !IsSheetTitle(o.title))
+        return fail(SheetTitleRule);
     if (o.count < 1 || o.count > MaxExercises)
         return fail("число упражнений — от 1 до " + std::to_string(MaxExercises));
     if (o.variants < 1 || o.variants > MaxVariants)

@@ -37,6 +37,10 @@ constexpr int MaxVariants = 30;
 // No function of 3 variables has two dead-end DNFs and two dead-end CNFs at once.
 constexpr int DeadEndsBothSidesFrom = 4;
 constexpr const char* DefaultSheetTitle = "Минимальные ДНФ и КНФ";
+// What a sheet's title must be, and why one is refused (the command line and the dialog alike).
+constexpr const char* SheetTitleRule = "заголовок листа: непустой текст UTF-8 не длиннее 200 байт";
+// Non-empty valid UTF-8 of at most 200 bytes, with no control, bidi or other character unsafe to show.
+bool IsSheetTitle(const std::string& title);
 
 struct Exercise {
     Solution solution;  // solution.function is the exercise

@@ -93,13 +93,51 @@ QString FilterSuffix(const QString& filter)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// The name typed gets the chosen filter's suffix as the dialog accepts it, before the dialog
+// asks whether to replace a file of that name. (Qt's default suffix is added only to a name
+// with no dot at all: «лаб.2» would stay as it is.) A folder's name is left to be opened.
+class SuffixingDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        if (auto* name = findChild<QLineEdit*>("fileNameEdit")) {
+            const QString text = name->text().trimmed();
+            if (!text.isEmpty() && !QFileInfo(directory(), text).isDir()) {
+                const QString suffixed = WithFilterSuffix(text, selectedNameFilter(), nameFilters().join(";;"));
+                if (suffixed != text)
+                    name->setText(suffixed);
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 }  // namespace
+
+QString WithFilterSuffix(const QString& path, const QString& chosen, const QString& filters)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QRegularExpression pattern(R"(\*(\.[^\s)*?;]+))");
+    QString first;
+    QRegularExpressionMatchIterator patterns = pattern.globalMatch(chosen + ";;" + filters);
+    while (patterns.hasNext()) {
+        const QString suffix = patterns.next().captured(1);
+        if (first.isEmpty())
+            first = suffix;
+        if (name.size() > suffix.size() && name.endsWith(suffix, Qt::CaseInsensitive))
+            return path;
+    }
+    const QRegularExpressionMatch own = pattern.match(chosen);
+    return own.hasMatch() && !name.isEmpty() ? path + own.captured(1) : path;
+}
 
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
                         QString* selectedFilter, const QString& option, bool* checked)
 {
     NameOnlyIcons icons;
-    QFileDialog dialog(parent, caption, dir, filter);
+    SuffixingDialog dialog(parent, caption, dir, filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&icons);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -155,5 +193,5 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
         *checked = box->isChecked();
     if (selectedFilter)
         *selectedFilter = dialog.selectedNameFilter();
-    return dialog.selectedFiles().value(0);
+    return WithFilterSuffix(dialog.selectedFiles().value(0), dialog.selectedNameFilter(), filters.join(";;"));
 }

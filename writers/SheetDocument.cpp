@@ -23,14 +23,15 @@ QString SheetPage(const method::ExerciseSheet& sheet)
     return DocumentPage(QString::fromStdString(report.title), BlocksHtml(report.blocks));
 }
 
-bool WriteSheet(const QString& path, SheetFormat format, const method::ExerciseSheet& sheet, QString& error)
+bool WriteSheet(const QString& path, SheetFormat format, const method::ExerciseSheet& sheet, QString& error,
+                const DocumentProgress& progress)
 {
     if (format == SheetFormat::Text) {
         const std::string text = SheetText(sheet);
         return WriteFileAtomically(path, QByteArray(text.data(), qsizetype(text.size())), error);
     }
     return WriteDocument(path, format == SheetFormat::Pdf ? DocumentType::Pdf : DocumentType::Html, SheetPage(sheet),
-                         {}, error);
+                         {}, error, progress);
 }
 
 }  // namespace writers

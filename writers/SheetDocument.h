@@ -2,6 +2,7 @@
 // HTML or PDF, chosen by the file's suffix, atomically. For the command line and the window.
 #pragma once
 
+#include "Document.h"
 #include "Exercises.h"
 
 #include <QString>
@@ -17,7 +18,9 @@ SheetFormat SheetFormatOf(const QString& path);
 std::string SheetText(const method::ExerciseSheet& sheet);
 QString SheetPage(const method::ExerciseSheet& sheet);
 
-// Writes the sheet to `path` whole or not at all; false, with the reason in `error`.
-bool WriteSheet(const QString& path, SheetFormat format, const method::ExerciseSheet& sheet, QString& error);
+// Writes the sheet to `path` whole or not at all; false, with the reason in `error`. `progress`
+// is told of an HTML or PDF write's steps and may stop it (see WriteDocument); any thread.
+bool WriteSheet(const QString& path, SheetFormat format, const method::ExerciseSheet& sheet, QString& error,
+                const DocumentProgress& progress = {});
 
 }  // namespace writers

@@ -494,6 +494,22 @@ TEST(Exercises, OptionsThatCannotWork)
         {Options(1, 3, 1, 7), "не менее двух единиц и двух нулей"},
         {Options(1, 2, 1, -1, 1), "не менее двух единиц и двух нулей"},
     };
+    // Titles the dialog could pass on: refused here as on the command line.
+    const std::string badTitles[] = {
+        "Лаб\x01", "\xe2\x80\xae" "Лаб",  // a control character; U+202E turns the text right to left
+        "\xd0", std::string(201, 'a'),  // a broken UTF-8 sequence; 201 bytes
+    };
+    for (const std::string& title : badTitles) {
+        ExerciseOptions o = Options(1, 4, 1);
+        o.title = title;
+        const ExerciseSheet s = MakeExercises(o);
+        EXPECT_FALSE(s.ok);
+        EXPECT_EQ(s.message, SheetTitleRule);
+        EXPECT_FALSE(IsSheetTitle(title));
+    }
+    for (const std::string& title : {std::string("Лабораторная № 2 — «ДНФ»"), std::string(200, 'a')})
+        EXPECT_TRUE(IsSheetTitle(title)) << title;
+    EXPECT_FALSE(IsSheetTitle(""));
     for (const Bad& b : table) {
         const ExerciseSheet s = MakeExercises(b.o);
         EXPECT_FALSE(s.ok);

@@ -144,6 +144,31 @@ private slots:
         QCOMPARE(filter, QString("PDF (*.pdf)"));
     }
 
+    // The chosen filter's suffix is added unless the name ends in one of its patterns.
+    void suffixOfTheFilter()
+    {
+        const struct {
+            const char* path;
+            const char* filter;
+            const char* result;
+        } table[] = {
+            {"/t/лаб.2", "PDF (*.pdf)", "/t/лаб.2.pdf"},
+            {"/t/лаб", "PDF (*.pdf)", "/t/лаб.pdf"},
+            {"/t/лаб.PDF", "PDF (*.pdf)", "/t/лаб.PDF"},
+            {"/t/лаб.html", "PDF (*.pdf)", "/t/лаб.html.pdf"},  // no other filter offered
+            {"/t/лаб.htm", "HTML (*.html *.htm)", "/t/лаб.htm"},
+            {"/t/лаб.2", "HTML (*.html *.htm)", "/t/лаб.2.html"},
+            {"/t/лаб.2", "Все файлы (*)", "/t/лаб.2"},
+            {"", "PDF (*.pdf)", ""},
+        };
+        for (const auto& c : table)
+            QCOMPARE(WithFilterSuffix(c.path, c.filter), QString(c.result));
+        // A suffix of another filter offered is the user's word: «две.html» stays under PDF.
+        const QString both = "HTML (*.html *.htm);;PDF (*.pdf)";
+        QCOMPARE(WithFilterSuffix("/t/две.html", "PDF (*.pdf)", both), QString("/t/две.html"));
+        QCOMPARE(WithFilterSuffix("/t/лаб.2", "PDF (*.pdf)", both), QString("/t/лаб.2.pdf"));
+    }
+
     // Sizes and dates in Russian whatever the system's locale, and every column wide enough
     // for what it shows.
     void russianColumnsThatRead()

@@ -174,6 +174,42 @@ private slots:
         QCOMPARE(Form1->ToolButtonSheets->Button()->toolTip(), QString("Лист упражнений"));
     }
 
+    // The PDF filter given a name with a dot of its own: «лаб.2» is written as «лаб.2.pdf», a PDF.
+    void pdfSuffixAddedToADottedName()
+    {
+        WithDialog([&](TSheetDialog* d) {
+            Type(d->findChild<QSpinBox*>("sheetCount"), "2");
+            SaveAs(d, dir.filePath("лаб.2"));
+            QTRY_VERIFY_WITH_TIMEOUT(!d->Busy() && Message(d).startsWith("Записано"), 60000);
+        });
+        QVERIFY(!QFile::exists(dir.filePath("лаб.2")));
+        QFile file(dir.filePath("лаб.2.pdf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+    }
+
+    // Writing a long PDF is shown on the bar and can be cancelled like the drawing; the window
+    // answers meanwhile (the waits below run its event loop).
+    void cancelledWhileWritingWritesNothing()
+    {
+        const QString path = dir.filePath("долго.pdf");
+        WithDialog([&](TSheetDialog* d) {
+            Type(d->findChild<QSpinBox*>("sheetVariables"), "4");
+            Type(d->findChild<QSpinBox*>("sheetCount"), "200");
+            QTest::mouseClick(d->findChild<QCheckBox*>("sheetAnyFunction"), Qt::LeftButton);
+            SaveAs(d, path);
+            QTRY_VERIFY_WITH_TIMEOUT(Message(d) == "Записывается файл…", 60000);
+            QVERIFY(d->Busy());
+            QVERIFY(d->findChild<QProgressBar*>("sheetProgress")->isVisible());
+            auto* cancel = d->findChild<QPushButton*>("sheetCancel");
+            QVERIFY(cancel->isVisible());
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!d->Busy(), 60000);
+            QCOMPARE(Message(d), QString("Отменено: файл не записан."));
+        });
+        QVERIFY(!QFile::exists(path));
+    }
+
     void closedWhileDrawingStopsTheThread()
     {
         WithDialog([&](TSheetDialog* d) {

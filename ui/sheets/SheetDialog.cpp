@@ -152,7 +152,7 @@ void TSheetDialog::Stop()
 
 void TSheetDialog::reject()
 {
-    // Closing stops the drawing; nothing is written.
+    // Closing stops the drawing or the writing; nothing is written.
     Stop();
     poll_->stop();
     job_.reset();
@@ -216,11 +216,7 @@ void TSheetDialog::Save()
                                    &chosen);
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        for (const Format& g : Formats)
-            if (chosen == g.filter)
-                path += QString(".") + g.suffix;
-    Start(path);
+    Start(WithFilterSuffix(path, chosen, filters));
 }
 
 void TSheetDialog::Start(const QString& path)
@@ -234,12 +230,26 @@ void TSheetDialog::Start(const QString& path)
     SetBusy(true);
     Say("Подбираются функции…", false);
     std::shared_ptr<Job> job = job_;
-    worker_ = std::thread([job, o] {
+    worker_ = std::thread([job, o, path] {
         job->sheet = method::MakeExercises(o, [&job](int done, int total) {
             job->done = done;
             job->total = total;
             return !job->cancel;
         });
+        if (job->sheet.ok && !job->cancel) {
+            // A PDF of many exercises takes a while to lay out: counted and stoppable too.
+            job->total = 0;
+            job->done = 0;
+            job->writing = true;
+            job->written = writers::WriteSheet(path, writers::SheetFormatOf(path), job->sheet, job->error,
+                                               [&job](int done, int total) {
+                                                   if (total > 0) {
+                                                       job->total = total;
+                                                       job->done = done;
+                                                   }
+                                                   return !job->cancel;
+                                               });
+        }
         job->finished = true;
     });
     poll_->start();
@@ -249,6 +259,13 @@ void TSheetDialog::Poll()
 {
     if (!job_)
         return;
+    if (job_->writing) {
+        const QString writing = "Записывается файл…";
+        if (message_->text() != writing)
+            Say(writing, false);
+        if (progress_->maximum() != job_->total)
+            progress_->setRange(0, job_->total);  // 0 and 0 while the steps are not yet counted: busy
+    }
     progress_->setValue(job_->done);
     if (job_->finished)
         Finish();
@@ -268,9 +285,11 @@ void TSheetDialog::Finish()
             Say("Не составить: " + QString::fromStdString(sheet.message) + ". Файл не записан.", true);
         return;
     }
-    QString error;
-    if (!writers::WriteSheet(path_, writers::SheetFormatOf(path_), sheet, error)) {
-        Say(QString("Не удалось записать файл «%1»: %2").arg(path_, error), true);
+    if (!job->written) {
+        if (job->cancel)
+            Say("Отменено: файл не записан.", false);
+        else
+            Say(QString("Не удалось записать файл «%1»: %2").arg(path_, job->error), true);
         return;
     }
     written_ = path_;

@@ -40,12 +40,16 @@ public:
     void reject() override;
 
 private:
-    // What the thread and the window share; the thread writes the sheet, then `finished`.
+    // What the thread and the window share. The thread draws the sheet, then (`writing`, the
+    // steps counted afresh) writes it; then `finished`, after which the rest may be read.
     struct Job {
         std::atomic<bool> cancel{false};
         std::atomic<int> done{0}, total{0};
+        std::atomic<bool> writing{false};
         std::atomic<bool> finished{false};
         method::ExerciseSheet sheet;
+        bool written = false;
+        QString error;  // when not written
     };
 
     void Save();
@@ -77,6 +81,6 @@ private:
 
     std::shared_ptr<Job> job_;
     std::thread worker_;
-    QString path_;     // where the sheet being drawn goes
+    QString path_;     // where the sheet being drawn and written goes
     QString written_;
 };

@@ -529,7 +529,7 @@ void TSolutionWindow::SaveCheck()
     QString path = GetSaveFileName(this, "Сохранить проверку", "проверка.html", "HTML (*.html *.htm);;PDF (*.pdf)", &filter);
     if (path.isEmpty())
         return;
-    path = WithSuffix(path, filter.startsWith("PDF") ? DocumentType::Pdf : DocumentType::Html);
+    path = WithFilterSuffix(path, filter, "HTML (*.html *.htm);;PDF (*.pdf)");
     QString error;
     if (!WriteDocument(path, TypeOfPath(path), page, pictures, error))
         QMessageBox::warning(this, "Ход решения", QString("Не удалось записать файл «%1»: %2").arg(path, error));
@@ -565,7 +565,7 @@ void TSolutionWindow::Save()
                                    "HTML (*.html *.htm);;PDF (*.pdf)", &filter, "Полный документ", &full);
     if (path.isEmpty() || !solution_)
         return;
-    path = WithSuffix(path, filter.startsWith("PDF") ? DocumentType::Pdf : DocumentType::Html);
+    path = WithFilterSuffix(path, filter, "HTML (*.html *.htm);;PDF (*.pdf)");
     StartSave(path, full ? method::Extent::Full : method::Extent::Summary);
 }
 
