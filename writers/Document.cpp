@@ -182,13 +182,6 @@ DocumentType TypeOfPath(const QString& path)
     return QFileInfo(path).fileName().endsWith(".pdf", Qt::CaseInsensitive) ? DocumentType::Pdf : DocumentType::Html;
 }
 
-QString WithSuffix(const QString& path, DocumentType type)
-{
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + (type == DocumentType::Pdf ? ".pdf" : ".html");
-}
-
 double PageTextWidth() { return PageSize.width() - 2 * PageMargin; }
 
 double NaturalWidth(const QString& html)

@@ -23,8 +23,6 @@ enum class DocumentType { Html, Pdf };
 
 // The type a file name asks for: .pdf → Pdf, anything else → Html (judged on the name).
 DocumentType TypeOfPath(const QString& path);
-// The name with the suffix of `type` added when the file name (not the folder) has none.
-QString WithSuffix(const QString& path, DocumentType type);
 
 // The width a page of the PDF leaves for text, and the natural width (nothing wrapped) of an
 // HTML fragment laid out with the documents' styles, both in the layout's units: what decides
