@@ -456,24 +456,6 @@ enum class Mark : uint8_t { Target, Forbidden, DontCare };
 
 std::string SetText(uint32_t set, int vars) { return std::to_string(set) + " (" + SetWord(set, vars) + ")"; }
 
-// Pieces of the evidence: words, and terms each medium writes in its own notation.
-Span Words(std::string text)
-{
-    Span s;
-    s.text = std::move(text);
-    return s;
-}
-
-Span TermPiece(const Term& t, int vars, Side side)
-{
-    Span s;
-    s.kind = Span::Kind::Term;
-    s.terms = {t};
-    s.vars = vars;
-    s.side = side;
-    return s;
-}
-
 Line operator+(Line a, const Line& b)
 {
     a.insert(a.end(), b.begin(), b.end());
@@ -482,7 +464,7 @@ Line operator+(Line a, const Line& b)
 
 Line operator+(Line a, std::string words)
 {
-    a.push_back(Words(std::move(words)));
+    a.push_back(TextSpan(std::move(words)));
     return a;
 }
 
@@ -509,7 +491,7 @@ Line LiteralPiece(const Term& t, uint32_t bit, int vars, Side side)
 {
     const bool one = (t.value & bit) != 0;
     const bool negated = side == Side::Dnf ? !one : one;
-    return {TermPiece(Term{bit, negated ? 0u : bit}, vars, Side::Dnf)};
+    return {TermSpan(Term{bit, negated ? 0u : bit}, vars, Side::Dnf)};
 }
 
 class Checker {
@@ -547,8 +529,8 @@ private:
     {
         const Term& t = a_.terms[size_t(i)];
         if (a_.constant)
-            return {Words(side_ == Side::Dnf ? "константа 1" : "константа 0")};
-        return {Words(std::to_string(i + 1) + "-я " + TermWord() + " "), TermPiece(t, vars_, side_)};
+            return {TextSpan(side_ == Side::Dnf ? "константа 1" : "константа 0")};
+        return {TextSpan(std::to_string(i + 1) + "-я " + TermWord() + " "), TermSpan(t, vars_, side_)};
     }
 
     // The smallest set a cube covers with the given mark; false when there is none.
@@ -605,7 +587,7 @@ private:
                                std::to_string(target) + ", а ответ равен " + std::to_string(1 - target);
         if (missed.size() > 1)
             evidence += " (всего таких наборов " + std::to_string(missed.size()) + ": " + SetList(missed) + ")";
-        v.evidenceLine = {Words(evidence)};
+        v.evidenceLine = {TextSpan(evidence)};
         return true;
     }
 
@@ -628,8 +610,8 @@ private:
             v.faulty.push_back(int(i));
             parts.push_back(Label(int(i)) + (std::string(" — не простая ") +
                                              (side_ == Side::Dnf ? "импликанта" : "имплицента")) +
-                            (removable.size() == 1 ? Line{Words(": можно вычеркнуть литерал ")} + removable[0]
-                                                   : Line{Words(": можно вычеркнуть любой из литералов ")} +
+                            (removable.size() == 1 ? Line{TextSpan(": можно вычеркнуть литерал ")} + removable[0]
+                                                   : Line{TextSpan(": можно вычеркнуть любой из литералов ")} +
                                                          Join(removable, ", ")));
         }
         if (v.faulty.empty())
@@ -708,7 +690,7 @@ private:
                     v.droppableTogether.push_back(int(i));
             std::vector<Line> names;
             for (int i : v.droppableTogether)
-                names.push_back({Words(std::to_string(i + 1) + "-ю "), TermPiece(a_.terms[size_t(i)], vars_, side_)});
+                names.push_back({TextSpan(std::to_string(i + 1) + "-ю "), TermSpan(a_.terms[size_t(i)], vars_, side_)});
             const std::string count = std::to_string(v.droppableTogether.size());
             if (v.droppableTogether.size() == v.faulty.size())
                 evidence = evidence + "; вычеркнуть можно и все их вместе";
@@ -804,20 +786,20 @@ private:
         const std::string which = v.deadEnd >= 0 ? name + std::to_string(v.deadEnd + 1) : std::string();
         if (v.literals > v.minimumLiterals) {
             v.kind = VerdictKind::NotMinimal;
-            v.evidenceLine = {Words(std::string("это тупиковая ") + FormWord() + (which.empty() ? "" : " (" + which + ")") +
+            v.evidenceLine = {TextSpan(std::string("это тупиковая ") + FormWord() + (which.empty() ? "" : " (" + which + ")") +
                          ", но не минимальная: литералов " + std::to_string(v.literals) +
                          (side.minimumProven ? ", а в минимальной " : ", а в найденной ") + FormWord() + " " +
                          std::to_string(v.minimumLiterals))};
         } else if (!side.minimumProven) {
             v.kind = VerdictKind::Unproven;
-            v.evidenceLine = {Words(std::string("равна функции, тупиковая") + (which.empty() ? "" : " (" + which + ")") +
+            v.evidenceLine = {TextSpan(std::string("равна функции, тупиковая") + (which.empty() ? "" : " (" + which + ")") +
                          "; минимальность не доказана: литералов " + std::to_string(v.literals) +
                          (side.minimumLowerBound > 0
                               ? ", меньше " + std::to_string(side.minimumLowerBound) + " не бывает"
                               : std::string()))};
         } else {
             v.kind = VerdictKind::Correct;
-            v.evidenceLine = {Words(std::string("это минимальная ") + FormWord() + " (литералов: " +
+            v.evidenceLine = {TextSpan(std::string("это минимальная ") + FormWord() + " (литералов: " +
                                     std::to_string(v.literals) + ")" + (which.empty() ? "" : " — " + which))};
         }
     }
@@ -838,7 +820,7 @@ Verdict CheckAnswer(const Solution& s, const AnswerReading& answer)
         v.kind = VerdictKind::ReadError;
         v.side = answer.side;
         v.evidence = answer.message;
-        v.evidenceLine = {Words(answer.message)};
+        v.evidenceLine = {TextSpan(answer.message)};
         v.errorPosition = answer.errorPosition;
         return v;
     }
@@ -935,22 +917,22 @@ std::vector<Block> CheckBlocks(const Function& f, const std::string& answer, con
     Block heading;
     heading.kind = Block::Kind::Heading;
     heading.level = 1;
-    heading.line = {Words("Проверка ответа")};
+    heading.line = {TextSpan("Проверка ответа")};
     blocks.push_back(heading);
-    Line fn{Words("Функция от " + std::to_string(f.vars) + " переменных. Единицы: ")};
-    fn.push_back(f.ones.empty() ? Words("нет") : sets(f.ones));
+    Line fn{TextSpan("Функция от " + std::to_string(f.vars) + " переменных. Единицы: ")};
+    fn.push_back(f.ones.empty() ? TextSpan("нет") : sets(f.ones));
     if (!f.dontCares.empty())
         fn = fn + ". Безразличные наборы: " + Line{sets(f.dontCares)};
     blocks.push_back(para(fn + "."));
-    blocks.push_back(para({Words("Ответ: " + answer)}));
+    blocks.push_back(para({TextSpan("Ответ: " + answer)}));
     const bool dnf = reading.side == Side::Dnf;
     if (reading.ok) {
-        Span form = TermPiece(Term{}, f.vars, reading.side);
+        Span form = TermSpan(Term{}, f.vars, reading.side);
         form.kind = Span::Kind::Form;
         form.terms = reading.terms;
-        blocks.push_back(para({Words(std::string("Прочитан как ") + (dnf ? "ДНФ: " : "КНФ: ")), form}));
+        blocks.push_back(para({TextSpan(std::string("Прочитан как ") + (dnf ? "ДНФ: " : "КНФ: ")), form}));
     }
-    Span word = Words(VerdictWord(v.kind, v.side) + ": ");
+    Span word = TextSpan(VerdictWord(v.kind, v.side) + ": ");
     word.look = Look::Bold;
     blocks.push_back(para(Line{word} + v.evidenceLine));
     if (!reading.ok || !KarnaughDrawn(f.vars))
@@ -961,10 +943,10 @@ std::vector<Block> CheckBlocks(const Function& f, const std::string& answer, con
     blocks.push_back(map);
     const WrongCells w = FindWrongCells(f, reading.side, reading.terms);
     if (w.Empty()) {
-        blocks.push_back(para({Words("Ответ верен на каждой клетке карты.")}));
+        blocks.push_back(para({TextSpan("Ответ верен на каждой клетке карты.")}));
         return blocks;
     }
-    Line where{Words("Клетки, где ответ неверен (на карте перечёркнуты): ")};
+    Line where{TextSpan("Клетки, где ответ неверен (на карте перечёркнуты): ")};
     if (!w.uncovered.empty())
         where = where + (dnf ? "единицы, не покрытые ответом, — " : "нули, не покрытые ответом, — ") +
                 Line{sets(w.uncovered)};

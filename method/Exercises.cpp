@@ -264,26 +264,6 @@ MinimalForms KnownMinimalForms(const SideSolution& s)
 
 namespace {
 
-Span TextSpan(std::string text, Look look = Look::Plain)
-{
-    Span s;
-    s.text = std::move(text);
-    s.look = look;
-    return s;
-}
-
-Span FormSpan(const SideSolution& side, const std::vector<int>& which, Look look = Look::Plain)
-{
-    Span s;
-    s.kind = Span::Kind::Form;
-    s.look = look;
-    s.vars = side.vars;
-    s.side = side.side;
-    for (int p : which)
-        s.terms.push_back(side.primes[size_t(p)]);
-    return s;
-}
-
 Block Paragraph(Line line, Detail detail = Detail::Both, int spacing = -1)
 {
     Block b;

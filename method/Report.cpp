@@ -4,11 +4,7 @@
 
 namespace method {
 
-namespace {
-
-// ---- Pieces of lines.
-
-Span T(std::string text, Look look = Look::Plain)
+Span TextSpan(std::string text, Look look)
 {
     Span s;
     s.text = std::move(text);
@@ -16,7 +12,7 @@ Span T(std::string text, Look look = Look::Plain)
     return s;
 }
 
-Span TermOf(const Term& t, int vars, Side side, Look look = Look::Plain)
+Span TermSpan(const Term& t, int vars, Side side, Look look)
 {
     Span s;
     s.kind = Span::Kind::Term;
@@ -27,6 +23,24 @@ Span TermOf(const Term& t, int vars, Side side, Look look = Look::Plain)
     return s;
 }
 
+Span FormSpan(const SideSolution& side, const std::vector<int>& which, Look look)
+{
+    Span s;
+    s.kind = Span::Kind::Form;
+    s.look = look;
+    s.vars = side.vars;
+    s.side = side.side;
+    for (int p : which)
+        s.terms.push_back(side.primes[size_t(p)]);
+    return s;
+}
+
+namespace {
+
+// ---- Pieces of lines.
+
+Span T(std::string text, Look look = Look::Plain) { return TextSpan(std::move(text), look); }
+
 Span FormOf(std::vector<Term> terms, int vars, Side side, Look look = Look::Plain)
 {
     Span s;
@@ -36,14 +50,6 @@ Span FormOf(std::vector<Term> terms, int vars, Side side, Look look = Look::Plai
     s.side = side;
     s.look = look;
     return s;
-}
-
-Span FormOf(const SideSolution& s, const std::vector<int>& which, Look look = Look::Plain)
-{
-    std::vector<Term> terms;
-    for (int p : which)
-        terms.push_back(s.primes[p]);
-    return FormOf(std::move(terms), s.vars, s.side, look);
 }
 
 Span SetsOf(std::vector<uint32_t> sets)
@@ -279,9 +285,9 @@ ReportPart SideReport::Function() const
     const size_t shown = Shown(s.targets.size(), SummaryRows);
     for (size_t i = 0; i < s.targets.size(); ++i) {
         const Term t{(1u << n) - 1, s.targets[i]};
-        compact.rows.push_back({C(N(i + 1) + "."), C({TermOf(t, n, s.side)}), C({WordOf(t, n)}), C(N(s.targets[i]))});
+        compact.rows.push_back({C(N(i + 1) + "."), C({TermSpan(t, n, s.side)}), C({WordOf(t, n)}), C(N(s.targets[i]))});
         if (i < shown)
-            full.rows.push_back({C(N(i + 1), Cell::Align::Right), C({TermOf(t, n, s.side)}),
+            full.rows.push_back({C(N(i + 1), Cell::Align::Right), C({TermSpan(t, n, s.side)}),
                                  C({WordOf(t, n)}, Cell::Align::Left, Look::Word),
                                  C(N(s.targets[i]), Cell::Align::Right)});
     }
@@ -348,7 +354,7 @@ void SideReport::GluingStep(std::vector<Block>& b, size_t k) const
                 mark.insert(mark.end(), {T(" "), T("(только безразличные наборы)", Look::Note)});
             full.rows.push_back({C(i == 0 ? N(g) : "", Cell::Align::Center),
                                  C({WordOf(t.term, n)}, Cell::Align::Left, Look::Word), C({SetsOf(t.sets)}),
-                                 C({TermOf(t.term, n, s.side)}), C(mark)});
+                                 C({TermSpan(t.term, n, s.side)}), C(mark)});
         }
     b.push_back(TableBlock(std::move(compact), Detail::Compact));
     b.push_back(TableBlock(std::move(full), Detail::Full));
@@ -372,7 +378,7 @@ void SideReport::PrimeList(std::vector<Block>& b) const
     listed.plain = {Col(5), Col(0), Col(0, "  ")};
     for (size_t p = 0; p < s.primes.size(); ++p) {
         Span name = Prime(int(p));
-        listed.rows.push_back({C(Line{name, T(".")}), C({WordOf(s.primes[p], n)}), C({TermOf(s.primes[p], n, s.side)})});
+        listed.rows.push_back({C(Line{name, T(".")}), C({WordOf(s.primes[p], n)}), C({TermSpan(s.primes[p], n, s.side)})});
     }
     b.push_back(TableBlock(std::move(listed), Detail::Compact));
     if (!s.uselessPrimes.empty()) {
@@ -493,7 +499,7 @@ void SideReport::DocumentChart(std::vector<Block>& b) const
             continue;
         const Look look = Has(s.core, int(p)) ? Look::Core : Look::Plain;
         std::vector<Cell> row{C({Prime(int(p))}, Cell::Align::Right, look),
-                              C({TermOf(s.primes[p], n, s.side)}, Cell::Align::Left, look)};
+                              C({TermSpan(s.primes[p], n, s.side)}, Cell::Align::Left, look)};
         for (int c = 0; c < columns; ++c) {
             Cell mark = s.chart[p][c] ? C("×", Cell::Align::Center) : C(Line{});
             mark.marked = s.chart[p][c] && s.essentialColumn[c];
@@ -517,7 +523,7 @@ void SideReport::DocumentChart(std::vector<Block>& b) const
     std::vector<int> all;
     for (size_t p = 0; p < s.primes.size(); ++p)
         all.push_back(int(p));
-    b.push_back(Para({T("Сокращенная " + w.form + ": "), FormOf(s, all)}, Detail::Full));
+    b.push_back(Para({T("Сокращенная " + w.form + ": "), FormSpan(s, all)}, Detail::Full));
 }
 
 ReportPart SideReport::Petrick() const
@@ -664,7 +670,7 @@ void SideReport::DeadEndList(std::vector<Block>& b, const std::vector<FormRelati
         const bool minimal = s.minimumProven && s.Literals(de) == s.minimumLiterals;
         const int k = BoxHolding(rel, int(d));
         const std::string costs = w.terms + ": " + N(de.size()) + ", литералов: " + N(size_t(s.Literals(de)));
-        Line compact{T(w.dead + " " + N(d + 1) + ": "), FormOf(s, de), T(" — " + costs)};
+        Line compact{T(w.dead + " " + N(d + 1) + ": "), FormSpan(s, de), T(" — " + costs)};
         if (minimal)
             compact.push_back(T(" — минимальная"));
         if (k >= 0)
@@ -678,7 +684,7 @@ void SideReport::DeadEndList(std::vector<Block>& b, const std::vector<FormRelati
                   T(" (" + costs + (k >= 0 ? ", в главном окне №" + N(size_t(k) + 1) : "") + ")")};
         if (minimal)
             full.insert(full.end(), {T(" — "), T("минимальная", Look::Minimum)});
-        full.insert(full.end(), {T(": "), FormOf(s, de)});
+        full.insert(full.end(), {T(": "), FormSpan(s, de)});
         Block line = Para(full, Detail::Full);
         line.spacing = 2;
         b.push_back(std::move(line));
@@ -733,7 +739,7 @@ void SideReport::MainWindowBoxes(std::vector<Block>& b, const std::vector<FormRe
         Line full{T("№" + N(k + 1), Look::Bold), T(": ")};
         std::vector<Span> terms;
         for (const Term& t : box)
-            terms.push_back(TermOf(t, n, s.side));
+            terms.push_back(TermSpan(t, n, s.side));
         Join(full, terms, "\u00A0∨ ");
         full.push_back(T(" — "));
         if (rel[k].deadEnd >= 0) {
@@ -751,8 +757,8 @@ void SideReport::MainWindowBoxes(std::vector<Block>& b, const std::vector<FormRe
                     compact.push_back(T(", "));
                     full.push_back(T(", "));
                 }
-                compact.push_back(TermOf(extra, n, s.side));
-                full.push_back(TermOf(extra, n, s.side, Look::Bad));
+                compact.push_back(TermSpan(extra, n, s.side));
+                full.push_back(TermSpan(extra, n, s.side, Look::Bad));
             }
         }
         b.push_back(Listing(0, compact));
@@ -776,15 +782,15 @@ void SideReport::Minimum(std::vector<Block>& b) const
     b.push_back(Gap());
     if (!s.minimumProven) {
         b.push_back(Listing(0, {T("Минимальность не доказана: перебор слишком долог. Лучшая найденная " + w.form + ": "),
-                                FormOf(s, s.minimum)}));
+                                FormSpan(s, s.minimum)}));
         b.push_back(Note({T("Минимальность не доказана: полный перебор слишком долог. Ниже — лучшая найденная форма.")}));
     } else {
-        b.push_back(Listing(0, {T("Минимальная " + w.form + ": "), FormOf(s, s.minimum)}));
+        b.push_back(Listing(0, {T("Минимальная " + w.form + ": "), FormSpan(s, s.minimum)}));
     }
     // The minimum heads the list of dead-end forms.
     b.push_back(Listing(2, {T(costs + " 1")}));
     b.push_back(Heading((s.minimumProven ? "Минимальная " : "Лучшая найденная ") + w.form));
-    b.push_back(Para({FormOf(s, s.minimum)}, Detail::Full, Look::Minimum));
+    b.push_back(Para({FormSpan(s, s.minimum)}, Detail::Full, Look::Minimum));
     b.push_back(Para({T(Capital(costs) + "\u00A01.")}, Detail::Full));
 }
 
@@ -891,7 +897,7 @@ Report MakeReport(const Solution& s, const Boxes* boxes, const Formula* formula,
         r.summary.insert(r.summary.end(),
                          {T(std::string(side->minimumProven ? "Минимальная" : "Лучшая найденная") + (dnf ? " ДНФ:" : " КНФ:"),
                             Look::Bold),
-                          T(" "), FormOf(*side, side->minimum, Look::Answer),
+                          T(" "), FormSpan(*side, side->minimum, Look::Answer),
                           T(" (литералов: " + N(size_t(side->minimumLiterals)) + ")" + (dnf ? " \u00A0 " : ""))});
     }
 

@@ -59,6 +59,12 @@ struct Span {
 };
 using Line = std::vector<Span>;
 
+// Pieces of a line, for every maker of report blocks (the solution, the check, the sheet).
+Span TextSpan(std::string text, Look look = Look::Plain);
+Span TermSpan(const Term& t, int vars, Side side, Look look = Look::Plain);
+// The form of the primes `which` of `side`.
+Span FormSpan(const SideSolution& side, const std::vector<int>& which, Look look = Look::Plain);
+
 // Which medium a block is for: both, the compact plain listing, or the full document.
 enum class Detail { Both, Compact, Full };
 
