@@ -629,13 +629,19 @@ private slots:
         const QString page = QString::fromUtf8(saved.readAll());
         QVERIFY(page.contains("<svg") && page.contains("Проверка ответа"));
         QVERIFY(page.contains("(x₁&nbsp;∨&nbsp;x\u0305₂)"));
-        // Ctrl+C on «Проверка» copies the check too; on another tab the buttons keep to the solution.
+        // Ctrl+C on «Проверка» copies the check too, from the answer line (the focus right after
+        // a check, no selection in it) and from the tab bar; on another tab the buttons keep to
+        // the solution.
         QApplication::setActiveWindow(SolutionWindow);
-        ClickTab("Проверка");  // the focus on the tab bar
-        QGuiApplication::clipboard()->clear();
-        CtrlC();
-        QVERIFY2(QGuiApplication::clipboard()->text().startsWith("Проверка ответа:\n"),
-                 qPrintable(QGuiApplication::clipboard()->text().left(80)));
+        Part<QLineEdit>("AnswerLine")->setFocus();
+        for (bool inLine : {true, false}) {
+            if (!inLine)
+                ClickTab("Проверка");  // the focus on the tab bar
+            QGuiApplication::clipboard()->clear();
+            CtrlC();
+            QVERIFY2(QGuiApplication::clipboard()->text().startsWith("Проверка ответа:\n"),
+                     qPrintable(QGuiApplication::clipboard()->text().left(80)));
+        }
         ClickTab("Склеивание");
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(Part<QPushButton>("CopyButton"), Qt::LeftButton);

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -51,7 +52,8 @@ using method::Side;
 
 namespace {
 
-// Ctrl+C in a text view without a selection copies the whole solution, as from anywhere else.
+// Ctrl+C in a view or line without a selection copies what the window copies from anywhere
+// else (the widget would take the key and copy nothing).
 class CopyFilter : public QObject {
 public:
     CopyFilter(QObject* parent, std::function<void()> copyAll) : QObject(parent), copyAll_(std::move(copyAll)) {}
@@ -61,7 +63,8 @@ protected:
     {
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy)) {
             auto* view = qobject_cast<QTextBrowser*>(watched);
-            if (view && !view->textCursor().hasSelection()) {
+            auto* line = qobject_cast<QLineEdit*>(watched);
+            if ((view && !view->textCursor().hasSelection()) || (line && !line->hasSelectedText())) {
                 copyAll_();
                 return true;
             }
@@ -199,7 +202,7 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("Tabs");
-    auto* filter = new CopyFilter(this, [this] { Copy(); });
+    auto* filter = new CopyFilter(this, [this] { CopyFromAnywhere(); });
     static_assert(TextTabs == sizeof(views_) / sizeof(views_[0]));
     for (int i = 0; i < TextTabs; ++i) {
         views_[i] = new QTextBrowser(this);
@@ -225,6 +228,7 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     tabs_->addTab(karnaugh_, "Карта Карно");
     check_ = new TCheckTab(this);
     check_->setObjectName("CheckTab");
+    check_->findChild<QLineEdit*>("AnswerLine")->installEventFilter(filter);
     tabs_->addTab(check_, "Проверка");
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) { Load(i); });
     more_ = new QTimer(this);
