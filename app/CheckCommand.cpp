@@ -155,8 +155,8 @@ QString ReportHtml(const std::string& function, const std::vector<Row>& rows, co
 int CheckFile(const Args& args)
 {
     const bool report = args.size() == 4;
-    OutputKind kind = OutputKind::Text;
-    if (report && !OutputKindOf("--check-file", args[3], kind))
+    writers::Format format = writers::Format::Text;
+    if (report && !OutputFormatOf("--check-file", args[3], format))
         return 2;
     method::Function f;
     if (!ReadFunction(args[0], f))
@@ -256,12 +256,12 @@ int CheckFile(const Args& args)
     if (!CliPrint(out + "\n" + total + "\n"))
         return 1;
     if (report) {
-        if (kind == OutputKind::Text) {
+        if (format == writers::Format::Text) {
             if (!WriteOutputFile(args[3], ReportText(rows, heading, total)))
                 return 1;
         } else {
             QString error;
-            if (!WriteDocument(QString::fromStdString(args[3]), kind == OutputKind::Pdf ? DocumentType::Pdf : DocumentType::Html,
+            if (!WriteDocument(QString::fromStdString(args[3]), format,
                                ReportHtml(args[0], rows, heading, total), {}, error)) {
                 CliError("не удалось записать файл " + Quoted(args[3]) + ": " + error.toStdString());
                 return 1;
@@ -297,7 +297,7 @@ int CheckFileCommand(const Args& args)
         return 2;
     }
     // A PDF is laid out with the program's fonts: it needs the application, not a display.
-    if (args.size() == 4 && QFileInfo(QString::fromStdString(args[3])).suffix().toLower() == "pdf")
+    if (args.size() == 4 && writers::FormatOfPath(QString::fromStdString(args[3])) == writers::Format::Pdf)
         return WithOffscreenApp(CaughtCheckFile, args);
     return CaughtCheckFile(args);
 }

@@ -2,6 +2,8 @@
 // option and returns the exit status; messages go to standard error in one line, in Russian.
 #pragma once
 
+#include "Format.h"
+
 #include <string>
 #include <vector>
 
@@ -24,11 +26,9 @@ std::string Quoted(const std::string& text);
 // What system error `errnum` says, in Russian for the common ones.
 std::string ErrorText(int errnum);
 
-// The kind of file an --output name asks for, by its suffix: .txt, .html or .htm, .pdf.
-enum class OutputKind { Text, Html, Pdf };
-// Reads the suffix of an --output name; false (the message printed, naming the accepted
-// suffixes) when the name is not UTF-8 or has another suffix.
-bool OutputKindOf(const std::string& command, const std::string& path, OutputKind& kind);
+// The kind of file an --output name asks for, by its suffix (writers/Format.h); false (the
+// message printed, naming the accepted suffixes) when the name is not UTF-8 or has another suffix.
+bool OutputFormatOf(const std::string& command, const std::string& path, writers::Format& format);
 // Writes `bytes` to `path` atomically; false (the message printed) when it is not written.
 bool WriteOutputFile(const std::string& path, const std::string& bytes);
 // Writes text to standard output; false (and the message printed) when it cannot be written.

@@ -15,12 +15,11 @@
 
 namespace {
 
-enum class Output { Text, Html, Pdf };
 
 struct Request {
     method::ExerciseOptions options;
     std::string path;
-    Output output = Output::Text;
+    writers::Format output = writers::Format::Text;
 };
 
 // A whole decimal number in [low, high]; false when the text is not one.
@@ -123,10 +122,8 @@ bool Parse(const Args& args, Request& r)
         CliError("--exercises: не задан файл (--output лист.pdf, .html или .txt)");
         return false;
     }
-    OutputKind kind = OutputKind::Text;
-    if (!OutputKindOf("--exercises", r.path, kind))
+    if (!OutputFormatOf("--exercises", r.path, r.output))
         return false;
-    r.output = kind == OutputKind::Text ? Output::Text : kind == OutputKind::Html ? Output::Html : Output::Pdf;
     if (!seed) {  // a seed of its own; the key names it, so the sheet can be made again
         std::random_device device;
         r.options.seed = (uint64_t(device()) << 32 | device()) % 1000000000u;
@@ -145,10 +142,7 @@ int Exercises(const Args& args)
         return 2;
     }
     QString error;
-    const writers::SheetFormat format = r.output == Output::Text  ? writers::SheetFormat::Text
-                                        : r.output == Output::Pdf ? writers::SheetFormat::Pdf
-                                                                  : writers::SheetFormat::Html;
-    if (!writers::WriteSheet(QString::fromStdString(r.path), format, sheet, error)) {
+    if (!writers::WriteSheet(QString::fromStdString(r.path), r.output, sheet, error)) {
         CliError("не удалось записать файл " + Quoted(r.path) + ": " + error.toStdString());
         return 1;
     }
@@ -163,7 +157,7 @@ int ExercisesCommand(const Args& args)
 {
     // A PDF is laid out with the program's fonts: it needs the application, not a display.
     for (size_t i = 1; i + 1 < args.size(); ++i)
-        if (args[i] == "--output" && QFileInfo(QString::fromStdString(args[i + 1])).suffix().toLower() == "pdf")
+        if (args[i] == "--output" && writers::FormatOfPath(QString::fromStdString(args[i + 1])) == writers::Format::Pdf)
             return WithOffscreenApp(Caught, args);
     return Caught(args);
 }

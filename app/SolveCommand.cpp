@@ -128,23 +128,18 @@ bool CliPrint(const std::string& text)
     return ok;
 }
 
-bool OutputKindOf(const std::string& command, const std::string& path, OutputKind& kind)
+bool OutputFormatOf(const std::string& command, const std::string& path, writers::Format& format)
 {
     if (!ValidUtf8(path)) {
         CliError(command + ": имя файла " + Quoted(path) + " не в кодировке UTF-8");
         return false;
     }
-    const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
-    if (suffix == "txt")
-        kind = OutputKind::Text;
-    else if (suffix == "html" || suffix == "htm")
-        kind = OutputKind::Html;
-    else if (suffix == "pdf")
-        kind = OutputKind::Pdf;
-    else {
+    const std::optional<writers::Format> named = writers::FormatOfPath(QString::fromStdString(path));
+    if (!named) {
         CliError(command + ": файл " + Quoted(path) + " — ожидается имя с расширением .pdf, .html, .htm или .txt");
         return false;
     }
+    format = *named;
     return true;
 }
 
@@ -222,10 +217,10 @@ int Solve(const Args& args)
         read.formula.empty() ? method::FormulaReading{} : method::ReadFormula(read.formula, read.function.vars);
     const method::Formula* parsed = formula.ok ? &formula.formula : nullptr;
     if (a.hasOutput) {
-        OutputKind kind = OutputKind::Text;
-        OutputKindOf("--solve", a.output, kind);
+        writers::Format format = writers::Format::Text;
+        OutputFormatOf("--solve", a.output, format);
         // The text is always whole; a document summarises a large function unless --full.
-        if (kind == OutputKind::Text)
+        if (format == writers::Format::Text)
             return WriteOutputFile(a.output, writers::ReportText(method::MakeReport(solution, boxes.get(), parsed)))
                        ? 0
                        : 1;
@@ -268,10 +263,10 @@ int SolveCommand(const Args& args)
         return 2;
     }
     const bool output = a.hasOutput;
-    OutputKind kind = OutputKind::Text;
-    if (output && !OutputKindOf("--solve", a.output, kind))
+    writers::Format format = writers::Format::Text;
+    if (output && !OutputFormatOf("--solve", a.output, format))
         return 2;
-    if (output && kind != OutputKind::Text)
+    if (output && format != writers::Format::Text)
         return WithOffscreenApp(SolveCaught, args);
     return SolveCaught(args);
 }

@@ -177,11 +177,6 @@ int HeadingCount(const QTextDocument& doc)
 
 }  // namespace
 
-DocumentType TypeOfPath(const QString& path)
-{
-    return QFileInfo(path).fileName().endsWith(".pdf", Qt::CaseInsensitive) ? DocumentType::Pdf : DocumentType::Html;
-}
-
 double PageTextWidth() { return PageSize.width() - 2 * PageMargin; }
 
 double NaturalWidth(const QString& html)
@@ -312,12 +307,16 @@ QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pic
 
 }  // namespace
 
-bool WriteDocument(const QString& path, DocumentType type, const QString& page,
+bool WriteDocument(const QString& path, writers::Format format, const QString& page,
                    const std::vector<DocumentPicture>& pictures, QString& error, const DocumentProgress& progress)
 {
     Steps step{progress};
     QByteArray bytes;
-    if (type == DocumentType::Html) {
+    if (format == writers::Format::Text) {
+        error = "документ не удалось составить";
+        return false;
+    }
+    if (format == writers::Format::Html) {
         QString html = page;
         for (const DocumentPicture& p : pictures)
             html.replace(QString("<img src=\"picture:%1\">").arg(p.id), p.svg);

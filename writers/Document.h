@@ -3,6 +3,8 @@
 // same painting code. Works without a display (offscreen platform).
 #pragma once
 
+#include "Format.h"
+
 #include <QSizeF>
 #include <QString>
 
@@ -18,11 +20,6 @@ struct DocumentPicture {
     QString svg;    // the picture as an SVG element, for HTML
     std::function<void(QPainter&, const QRectF&)> paint;  // the same picture, for PDF
 };
-
-enum class DocumentType { Html, Pdf };
-
-// The type a file name asks for: .pdf → Pdf, anything else → Html (judged on the name).
-DocumentType TypeOfPath(const QString& path);
 
 // The width a page of the PDF leaves for text, and the natural width (nothing wrapped) of an
 // HTML fragment laid out with the documents' styles, both in the layout's units: what decides
@@ -44,7 +41,7 @@ inline const char* const DocumentCancelled = "запись отменена";
 
 // Writes `page` (a complete page from DocumentPage) to `path`, atomically: a failed or stopped
 // write leaves an existing file as it was and no new one. false, with the reason in `error`,
-// on failure. Needs no window: it may run on any thread.
-bool WriteDocument(const QString& path, DocumentType type, const QString& page,
+// on failure; `format` is Html or Pdf. Needs no window: it may run on any thread.
+bool WriteDocument(const QString& path, writers::Format format, const QString& page,
                    const std::vector<DocumentPicture>& pictures, QString& error,
                    const DocumentProgress& progress = {});

@@ -5,15 +5,7 @@
 #include "HtmlWriter.h"
 #include "TextWriter.h"
 
-#include <QFileInfo>
-
 namespace writers {
-
-SheetFormat SheetFormatOf(const QString& path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == "txt" ? SheetFormat::Text : suffix == "pdf" ? SheetFormat::Pdf : SheetFormat::Html;
-}
 
 std::string SheetText(const method::ExerciseSheet& sheet) { return BlocksText(method::MakeSheetReport(sheet).blocks); }
 
@@ -23,14 +15,14 @@ QString SheetPage(const method::ExerciseSheet& sheet)
     return DocumentPage(QString::fromStdString(report.title), BlocksHtml(report.blocks));
 }
 
-bool WriteSheet(const QString& path, SheetFormat format, const method::ExerciseSheet& sheet, QString& error,
+bool WriteSheet(const QString& path, Format format, const method::ExerciseSheet& sheet, QString& error,
                 const DocumentProgress& progress)
 {
-    if (format == SheetFormat::Text) {
+    if (format == Format::Text) {
         const std::string text = SheetText(sheet);
         return WriteFileAtomically(path, QByteArray(text.data(), qsizetype(text.size())), error);
     }
-    return WriteDocument(path, format == SheetFormat::Pdf ? DocumentType::Pdf : DocumentType::Html, SheetPage(sheet),
+    return WriteDocument(path, format, SheetPage(sheet),
                          {}, error, progress);
 }
 

@@ -9,18 +9,13 @@
 
 namespace writers {
 
-enum class SheetFormat { Text, Html, Pdf };
-
-// .txt → Text, .pdf → Pdf, anything else → Html (judged on the name, any case).
-SheetFormat SheetFormatOf(const QString& path);
-
 // The sheet's plain text (UTF-8) and its document page (HTML, for HTML and PDF).
 std::string SheetText(const method::ExerciseSheet& sheet);
 QString SheetPage(const method::ExerciseSheet& sheet);
 
 // Writes the sheet to `path` whole or not at all; false, with the reason in `error`. `progress`
 // is told of an HTML or PDF write's steps and may stop it (see WriteDocument); any thread.
-bool WriteSheet(const QString& path, SheetFormat format, const method::ExerciseSheet& sheet, QString& error,
+bool WriteSheet(const QString& path, Format format, const method::ExerciseSheet& sheet, QString& error,
                 const DocumentProgress& progress = {});
 
 }  // namespace writers

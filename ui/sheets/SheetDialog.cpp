@@ -241,7 +241,7 @@ void TSheetDialog::Start(const QString& path)
             job->total = 0;
             job->done = 0;
             job->writing = true;
-            job->written = writers::WriteSheet(path, writers::SheetFormatOf(path), job->sheet, job->error,
+            job->written = writers::WriteSheet(path, writers::FormatOfPath(path).value_or(writers::Format::Html), job->sheet, job->error,
                                                [&job](int done, int total) {
                                                    if (total > 0) {
                                                        job->total = total;

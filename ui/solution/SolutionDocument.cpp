@@ -32,7 +32,7 @@ bool WriteSolutionDocument(const QString& path, const Solution& s, const Report&
         error = DocumentCancelled;
         return false;
     }
-    return WriteDocument(path, TypeOfPath(path), page, SolutionPictures(s), error, progress);
+    return WriteDocument(path, writers::FormatOfPath(path) == writers::Format::Pdf ? writers::Format::Pdf : writers::Format::Html, page, SolutionPictures(s), error, progress);
 }
 
 bool WriteSolutionDocument(const QString& path, const Solution& s, const Boxes* boxes, const Formula* formula,

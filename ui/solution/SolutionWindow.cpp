@@ -535,7 +535,7 @@ void TSolutionWindow::SaveCheck()
         return;
     path = WithFilterSuffix(path, filter, "HTML (*.html *.htm);;PDF (*.pdf)");
     QString error;
-    if (!WriteDocument(path, TypeOfPath(path), page, pictures, error))
+    if (!WriteDocument(path, writers::FormatOfPath(path) == writers::Format::Pdf ? writers::Format::Pdf : writers::Format::Html, page, pictures, error))
         QMessageBox::warning(this, "Ход решения", QString("Не удалось записать файл «%1»: %2").arg(path, error));
 }
 

@@ -1,0 +1,71 @@
+#include "Format.h"
+
+#include <QFileInfo>
+
+namespace writers {
+
+namespace {
+
+const Format AllFormats[] = {Format::Text, Format::Html, Format::Pdf};
+
+bool EndsInSuffixOf(const QString& name, Format format)
+{
+    for (const QString& suffix : FormatSuffixes(format))
+        if (name.size() > suffix.size() + 1 && name.endsWith("." + suffix, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+QStringList FormatSuffixes(Format format)
+{
+    switch (format) {
+    case Format::Text: return {"txt"};
+    case Format::Html: return {"html", "htm"};
+    case Format::Pdf: return {"pdf"};
+    }
+    return {};
+}
+
+std::optional<Format> FormatOfPath(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    for (Format format : AllFormats)
+        if (EndsInSuffixOf(name, format))
+            return format;
+    return std::nullopt;
+}
+
+QString WithFormatSuffix(const QString& path, Format format, const std::vector<Format>& offered)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (name.isEmpty())
+        return path;
+    for (Format f : offered)
+        if (EndsInSuffixOf(name, f))
+            return path;
+    if (EndsInSuffixOf(name, format))
+        return path;
+    return path + "." + FormatSuffixes(format).first();
+}
+
+QString FormatFilter(Format format)
+{
+    switch (format) {
+    case Format::Text: return "Текст (*.txt)";
+    case Format::Html: return "HTML (*.html *.htm)";
+    case Format::Pdf: return "PDF (*.pdf)";
+    }
+    return {};
+}
+
+std::optional<Format> FormatOfFilter(const QString& filter)
+{
+    for (Format format : AllFormats)
+        if (filter == FormatFilter(format))
+            return format;
+    return std::nullopt;
+}
+
+}  // namespace writers

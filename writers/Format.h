@@ -1,0 +1,33 @@
+// The kinds of file the program writes — plain text, an HTML page, a PDF document — and the
+// one rule that ties a file's name to its kind: a name ends in the kind's suffix (any case:
+// .txt; .html or .htm; .pdf); a name with none of them gets the chosen kind's first suffix.
+// The command line, the save dialogs and the writers all judge a name by this rule alone.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace writers {
+
+enum class Format { Text, Html, Pdf };
+
+// The kind a name asks for by its suffix; none for another suffix, no suffix, or a name that is
+// only a suffix («.pdf»).
+std::optional<Format> FormatOfPath(const QString& path);
+
+// `path` as it is when its name already ends in a suffix of one of the `offered` kinds, else
+// with the first suffix of `format` added: «лаб.2» → «лаб.2.pdf», «лист.html» stays.
+QString WithFormatSuffix(const QString& path, Format format, const std::vector<Format>& offered);
+
+// The suffixes of a kind, the first one the one added: {"html", "htm"}.
+QStringList FormatSuffixes(Format format);
+
+// A file dialog's filter for a kind, «PDF (*.pdf)», «HTML (*.html *.htm)», «Текст (*.txt)»; and
+// the kind a filter of these names (none for another filter).
+QString FormatFilter(Format format);
+std::optional<Format> FormatOfFilter(const QString& filter);
+
+}  // namespace writers
