@@ -2,9 +2,13 @@
 // and on the charts of small symmetric and threshold functions; and the symmetric function of
 // eight variables whose ones are the sets of three, four or five ones, whose least cover has
 // 336 literals.
+#include "Answer.h"
 #include "ExactCover.h"
+#include "Exercises.h"
 #include "HardFamily.h"
 #include "Method.h"
+#include "Text.h"
+#include "TextWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -262,7 +266,7 @@ TEST(ExactCover, OutOfTimeTheBestCoverFoundNotProven)
 }
 
 // The minimum through the solver with no time: the search's best form (a dead-end form), not
-// proven, with a true bound.
+// proven, with a true bound; the check and the key say it is not proven.
 TEST(ExactCover, MinimumOutOfTimeIsNotCalledMinimal)
 {
     Function f;
@@ -287,4 +291,14 @@ TEST(ExactCover, MinimumOutOfTimeIsNotCalledMinimal)
     }());
     EXPECT_TRUE(rel.redundant.empty());
     EXPECT_NE(rel.deadEnd, -1);
+    // What the check and the key say of it: not proven, never minimal.
+    Solution whole;
+    whole.function = f;
+    whole.dnf = s;
+    whole.cnf = SolveSide(f, Side::Cnf, tiny);
+    const Verdict v = CheckAnswer(whole, FormText(s, s.minimum));
+    EXPECT_EQ(v.kind, VerdictKind::Unproven) << VerdictLine(v);
+    const std::string key = writers::BlocksText(KeyBlocks(whole));
+    EXPECT_NE(key.find("Лучшая найденная ДНФ (минимальность не доказана): "), std::string::npos) << key;
+    EXPECT_EQ(key.find("Минимальная ДНФ"), std::string::npos) << key;
 }
