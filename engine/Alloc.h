@@ -4,14 +4,9 @@
 
 #include <cstddef>
 
-// When set, called at every allocation point before the allocation; it may throw.
-extern void (*AllocFaultHook)();
-
-inline void AllocPoint()
-{
-    if (AllocFaultHook)
-        AllocFaultHook();
-}
+// The allocation point every allocation passes first (Terms.cpp; a test can make it fail
+// there, engine/testing/EngineTesting.h).
+void AllocPoint();
 
 // A fresh array of n elements; pointers and plain numbers start at 0, terms unset.
 template <class T>

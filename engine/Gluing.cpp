@@ -1,5 +1,6 @@
 // Prime implicants by repeated gluing of terms that differ in one variable.
-#include "EngineHooks.h"
+#include "Engine.h"
+#include "testing/EngineTesting.h"
 
 #include <algorithm>
 #include <cstring>

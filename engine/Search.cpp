@@ -8,7 +8,8 @@
 // is skipped when no selection in it covers every conjunction and contains no recorded DNF
 // (decided by propagation and a small branching search, with the recorded DNFs held as one
 // bit set per prime).
-#include "EngineHooks.h"
+#include "Engine.h"
+#include "testing/EngineTesting.h"
 
 #include <array>
 #include <bit>

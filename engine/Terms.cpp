@@ -1,7 +1,14 @@
 // Terms, problem dimensions and state, bit operations.
-#include "EngineHooks.h"
+#include "Engine.h"
+#include "testing/EngineTesting.h"
 
 void (*AllocFaultHook)() = nullptr;
+
+void AllocPoint()
+{
+    if (AllocFaultHook)
+        AllocFaultHook();
+}
 
 uint8_t KolKon = 0;
 uint8_t KolPer = 0;

@@ -468,11 +468,15 @@ Line operator+(Line a, std::string words)
     return a;
 }
 
+// Appended in place: a long answer's evidence has a piece for each of its terms.
 Line Join(const std::vector<Line>& items, const std::string& sep)
 {
     Line l;
-    for (size_t i = 0; i < items.size(); ++i)
-        l = (i ? l + sep : l) + items[i];
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i)
+            l.push_back(TextSpan(sep));
+        l.insert(l.end(), items[i].begin(), items[i].end());
+    }
     return l;
 }
 
@@ -572,10 +576,7 @@ private:
         for (uint32_t set = 0; set < marks_.size(); ++set) {
             if (marks_[set] != Mark::Target)
                 continue;
-            bool covered = false;
-            for (const Term& t : a_.terms)
-                covered = covered || t.Covers(set);
-            if (!covered)
+            if (std::none_of(a_.terms.begin(), a_.terms.end(), [&](const Term& t) { return t.Covers(set); }))
                 missed.push_back(set);
         }
         if (missed.empty())
@@ -624,11 +625,18 @@ private:
     bool Redundant(Verdict& v) const
     {
         const size_t n = a_.terms.size();
+        // Each term's first copy, -1 for a first one: the terms sorted by (cube, place).
         std::vector<int> firstCopy(n, -1);
-        for (size_t i = 0; i < n; ++i)
-            for (size_t j = 0; j < i && firstCopy[i] < 0; ++j)
-                if (a_.terms[j] == a_.terms[i])
-                    firstCopy[i] = int(j);
+        {
+            auto key = [&](size_t i) { return std::pair{a_.terms[i].mask, a_.terms[i].value}; };
+            std::vector<size_t> order(n);
+            for (size_t i = 0; i < n; ++i)
+                order[i] = i;
+            std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return key(x) < key(y); });
+            for (size_t k = 1; k < n; ++k)
+                if (key(order[k]) == key(order[k - 1]))
+                    firstCopy[order[k]] = firstCopy[order[k - 1]] >= 0 ? firstCopy[order[k - 1]] : int(order[k - 1]);
+        }
         // Of the distinct terms, those whose target sets others cover too.
         std::vector<Term> distinct;
         std::vector<int> distinctAt(n, -1);
@@ -671,8 +679,13 @@ private:
         // The reduced form: every prime of the side, each once.
         const SideSolution& side = side_ == Side::Dnf ? s_.dnf : s_.cnf;
         v.reduced = distinct.size() == n && n == side.primes.size();
-        for (size_t i = 0; i < distinct.size() && v.reduced; ++i)
-            v.reduced = std::find(side.primes.begin(), side.primes.end(), distinct[i]) != side.primes.end();
+        if (v.reduced) {
+            auto less = [](const Term& x, const Term& y) { return std::pair{x.mask, x.value} < std::pair{y.mask, y.value}; };
+            std::vector<Term> primes = side.primes;
+            std::sort(primes.begin(), primes.end(), less);
+            for (size_t i = 0; i < distinct.size() && v.reduced; ++i)
+                v.reduced = std::binary_search(primes.begin(), primes.end(), distinct[i], less);
+        }
         Line evidence;
         if (v.reduced)
             evidence = evidence + (std::string("это сокращённая ") + FormWord() + ": все простые " +
@@ -887,9 +900,7 @@ WrongCells FindWrongCells(const Function& f, Side side, const std::vector<Term>&
         const Value v = f.At(set);
         if (v == Value::DontCare)
             continue;
-        bool covered = false;
-        for (const Term& t : terms)
-            covered = covered || t.Covers(set);
+        const bool covered = std::any_of(terms.begin(), terms.end(), [&](const Term& t) { return t.Covers(set); });
         const bool target = (v == Value::One) == (side == Side::Dnf);
         if (target && !covered)
             w.uncovered.push_back(set);

@@ -12,13 +12,15 @@ struct CoverProblem {
     int columns = 0;                        // numbered 0 .. columns-1
     std::vector<std::vector<int>> rows;     // the columns each row covers
     std::vector<int> literals;              // each row's cost, ≥ 0
-    double seconds = 10;                    // time limit
+    double seconds = 10;                    // time limit of the whole solve
+    std::vector<int> start;                 // a cover to begin from (rows), or none; a greedy
+                                            // one is made, and the cheaper of them is the first
 };
 
 struct CoverResult {
-    bool found = false;       // a cover was found (false only when out of time before any)
+    bool found = false;       // a cover was found: always, the first one at least
     bool proven = false;      // no cover has fewer literals, nor as many with fewer rows
-    std::vector<int> chosen;  // the rows of the cover found, ascending
+    std::vector<int> chosen;  // the rows of the cover found, ascending (not proven: the best found)
     int literals = 0;         // its literals
     int lowerBound = 0;       // no cover has fewer literals than this
 };

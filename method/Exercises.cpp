@@ -59,21 +59,37 @@ Function DrawFunction(Draw& draw, const ExerciseOptions& o)
     return f;
 }
 
-// How much of what is wished an exercise has: -1 when it is not worth solving at all.
-int Worth(const Solution& s, bool wantPetrick)
+// Whether an exercise is worth solving: not a constant, its perfect DNF not already minimal,
+// two prime implicants at least that cover ones.
+bool WorthSolving(const Solution& s)
 {
     const Function& f = s.function;
     const size_t zeros = f.Sets() - f.ones.size() - f.dontCares.size();
     if (f.ones.empty() || zeros == 0)
-        return -1;  // a constant
+        return false;  // a constant
     if (s.dnf.minimumLiterals >= f.vars * int(f.ones.size()))
-        return -1;  // the perfect DNF is already minimal
-    if (s.dnf.primes.size() - s.dnf.uselessPrimes.size() < 2)
-        return -1;
+        return false;  // the perfect DNF is already minimal
+    return s.dnf.primes.size() - s.dnf.uselessPrimes.size() >= 2;
+}
+
+// The most an exercise can be worth: worth solving (4) with a Petrick step when one is wished
+// (2) and a minimal CNF shorter than the perfect one (1).
+constexpr int BestWorth = 7;
+
+// How much of what is wished an exercise has: -1 when it is not worth solving at all and any
+// function is not asked for (then it is worth the wishes alone).
+int Worth(const Solution& s, bool wantPetrick, bool anyFunction)
+{
+    const Function& f = s.function;
+    const size_t zeros = f.Sets() - f.ones.size() - f.dontCares.size();
     int worth = 0;
+    if (WorthSolving(s))
+        worth += 4;
+    else if (!anyFunction)
+        return -1;
     if (!wantPetrick || !s.dnf.petrickColumns.empty())
         worth += 2;
-    if (s.cnf.minimumLiterals < f.vars * int(zeros))
+    if (zeros > 0 && s.cnf.minimumLiterals < f.vars * int(zeros))
         worth += 1;
     return worth;
 }
@@ -179,7 +195,12 @@ ExerciseSheet MakeExercises(const ExerciseOptions& o, const ExerciseProgress& pr
     if (o.dontCares < 0 || o.dontCares > sets - 2)
         return fail("безразличных наборов при " + std::to_string(o.vars) + " переменных — от 0 до " +
                     std::to_string(sets - 2) + ": нужны хотя бы одна единица и один нуль");
-    if (o.ones != -1 && (o.ones < 1 || o.ones + o.dontCares > sets - 1))
+    // Any function may be a constant; else one one and one zero at least.
+    if (o.anyFunction && o.ones != -1 && (o.ones < 0 || o.ones + o.dontCares > sets))
+        return fail("единиц при " + CountedNoun(o.vars, "переменной", "переменных", "переменных") + " и " +
+                    CountedNoun(o.dontCares, "безразличном наборе", "безразличных наборах", "безразличных наборах") +
+                    " — от 0 до " + std::to_string(sets - o.dontCares));
+    if (!o.anyFunction && o.ones != -1 && (o.ones < 1 || o.ones + o.dontCares > sets - 1))
         return fail("единиц при " + CountedNoun(o.vars, "переменной", "переменных", "переменных") + " и " +
                     CountedNoun(o.dontCares, "безразличном наборе", "безразличных наборах", "безразличных наборах") +
                     " — от 1 до " + std::to_string(sets - 1 - o.dontCares) + ": нужен хотя бы один нуль");
@@ -203,7 +224,7 @@ ExerciseSheet MakeExercises(const ExerciseOptions& o, const ExerciseProgress& pr
     Draw draw(o.seed);
     for (int i = 0; i < total; ++i) {
         const bool wantPetrick = (i % o.count) % 2 == 0;  // exercises 1, 3, 5, … of a variant
-        const int best = 3;
+        const int best = BestWorth;
         int bestWorth = -1;
         Solution chosen;
         for (int attempt = 0; attempt < budget && bestWorth < best; ++attempt) {
@@ -219,7 +240,7 @@ ExerciseSheet MakeExercises(const ExerciseOptions& o, const ExerciseProgress& pr
             if (repeated)
                 continue;
             Solution s = Solve(f);
-            const int worth = Worth(s, wantPetrick);
+            const int worth = Worth(s, wantPetrick, o.anyFunction);
             if (worth > bestWorth && MeetsRequirements(s, o)) {
                 bestWorth = worth;
                 chosen = std::move(s);

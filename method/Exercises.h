@@ -18,7 +18,7 @@ namespace method {
 struct ExerciseOptions {
     int count = 10;      // exercises of a variant, 1 … MaxExercises
     int vars = 4;        // 2 … 8
-    int ones = -1;       // the ones of each function; -1: drawn for each exercise
+    int ones = -1;       // the ones of each function; -1: drawn for each exercise (DrawnOnes)
     int dontCares = 0;   // the don't-cares of each function
     uint64_t seed = 1;
     // What every exercise must have (a function without it is drawn again):
@@ -26,7 +26,10 @@ struct ExerciseOptions {
     int literalsLow = 0;    // the minimal DNF's literals within [literalsLow, literalsHigh];
     int literalsHigh = 0;   // 0 and 0: any
     // Unless anyFunction: at least two zeros and two ones, and at least two dead-end DNFs and
-    // two dead-end CNFs (from DeadEndsBothSidesFrom variables; with fewer, two of one side).
+    // two dead-end CNFs (from DeadEndsBothSidesFrom variables; with fewer, two of one side),
+    // and worth solving (MakeExercises). anyFunction: any function of the ones and
+    // don't-cares, constants and forms already minimal too (`ones` then 0 … 2^vars −
+    // dontCares); a function worth solving is still preferred.
     bool anyFunction = false;
     int variants = 1;       // 1 … MaxVariants, each of `count` exercises
     std::string title;      // the sheet's title; empty: DefaultSheetTitle
@@ -64,7 +67,7 @@ using ExerciseProgress = std::function<bool(int done, int total)>;
 
 // Draws the exercises. Each is a function of options.vars variables that is worth solving:
 // not a constant, its minimal DNF is not its perfect DNF, and it has at least two prime
-// implicants that cover ones. Odd-numbered exercises (1, 3, 5, …) also need a step of
+// implicants that cover ones (with anyFunction this is only the first wish). Odd-numbered exercises (1, 3, 5, …) also need a step of
 // Petrick's method on the DNF side (the core leaves ones uncovered), and every exercise
 // prefers a minimal CNF shorter than the perfect CNF; when no such function turns up within
 // a fixed number of draws (2 variables never have one), the rules are relaxed in that order.

@@ -552,6 +552,7 @@ MinimumCover FindMinimum(const ReducedChart& r, uint64_t budget, double solverSe
     problem.columns = int(r.coveringPrimes.size());
     problem.literals = r.cost;
     problem.seconds = solverSeconds;
+    problem.start = m.chosen;  // the search's best: the solver begins from it
     for (const ColumnSet& c : r.cols) {
         problem.rows.emplace_back();
         ForEachColumn(c, [&](int col) { problem.rows.back().push_back(col); });

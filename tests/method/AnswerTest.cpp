@@ -222,6 +222,10 @@ TEST(Answer, EachVerdictWithItsEvidence)
         {f, "¬x1¬x3 ∨ ¬x2x3 ∨ x1x2 ∨ x1x3", K::Redundant, {3},
          "4-я конъюнкция x1·x3 — лишняя: её наборы 5, 7 покрыты другими конъюнкциями"},
         {f, "x1x2 ∨ ¬x1¬x3 ∨ ¬x2x3 ∨ x1x2", K::Redundant, {3}, "4-я конъюнкция x1·x2 — лишняя: она повторяет 1-ю"},
+        // Every copy names the first, also between other terms.
+        {f, "x1x2 ∨ ¬x1¬x3 ∨ x1x2 ∨ ¬x2x3 ∨ ¬x1¬x3 ∨ x1x2", K::Redundant, {2, 4, 5},
+         "3-я конъюнкция x1·x2 — лишняя: она повторяет 1-ю; 5-я конъюнкция ¬x1·¬x3 — лишняя: она повторяет 2-ю; "
+         "6-я конъюнкция x1·x2 — лишняя: она повторяет 1-ю; вычеркнуть можно и все их вместе"},
         // The reduced DNF: each conjunction can go alone, not all together; at most three at once.
         {f, "¬x1¬x2 ∨ ¬x1¬x3 ∨ ¬x2x3 ∨ x2¬x3 ∨ x1x3 ∨ x1x2", K::Redundant, {0, 1, 2, 3, 4, 5},
          "это сокращённая ДНФ: все простые импликанты; 1-я конъюнкция ¬x1·¬x2 — лишняя: её наборы 0, 1 покрыты"},
@@ -601,6 +605,50 @@ TEST(Answer, VerdictsOnMutatedMinimalFormsAgreeWithAnOwnCheck)
     for (VerdictKind k : {VerdictKind::NotImplicant, VerdictKind::NotEqual, VerdictKind::NotPrime,
                           VerdictKind::Redundant, VerdictKind::NotMinimal, VerdictKind::Correct})
         EXPECT_GT(seen[k], 20) << VerdictWord(k, Side::Dnf);
+}
+
+// A long answer with every term at fault: the evidence names each term in turn, as a short
+// one does, whatever the verdict (not an implicant, repeated, not prime).
+TEST(Answer, LongAnswersNameEveryFaultyTerm)
+{
+    struct Long {
+        const char* function;
+        std::vector<std::string> terms;  // written in turn
+        VerdictKind kind;
+        size_t firstFaulty;
+        std::string (*says)(size_t i);  // the piece of the (0-based) i-th term
+    };
+    const Long table[] = {
+        {"4: 0-2, 5-7, 13; d: 15", {"x1"}, VerdictKind::NotImplicant, 0,
+         [](size_t i) {
+             return std::to_string(i + 1) +
+                    "-я конъюнкция x1 — не импликанта: на наборе 8 (1000) она равна 1, а функция равна 0";
+         }},
+        {"2: 3", {"x1x2"}, VerdictKind::Redundant, 1,
+         [](size_t i) { return std::to_string(i + 1) + "-я конъюнкция x1·x2 — лишняя: она повторяет 1-ю"; }},
+        {"2: 2, 3", {"x1x2", "x1¬x2"}, VerdictKind::NotPrime, 0,
+         [](size_t i) {
+             return std::to_string(i + 1) + "-я конъюнкция " + (i % 2 ? "x1·¬x2" : "x1·x2") +
+                    " — не простая импликанта: можно вычеркнуть литерал " + (i % 2 ? "¬x2" : "x2");
+         }},
+    };
+    const size_t n = 3000;
+    for (const Long& c : table) {
+        std::string answer, expected;
+        for (size_t i = 0; i < n; ++i) {
+            answer += (i ? " ∨ " : "") + c.terms[i % c.terms.size()];
+            if (i >= c.firstFaulty)
+                expected += (i > c.firstFaulty ? "; " : "") + c.says(i);
+        }
+        if (c.kind == VerdictKind::Redundant)
+            expected += "; вычеркнуть можно и все их вместе";
+        const Verdict v = CheckAnswer(Solve(Fn(c.function)), answer);
+        EXPECT_EQ(v.kind, c.kind) << c.function;
+        ASSERT_EQ(v.faulty.size(), n - c.firstFaulty) << c.function;
+        for (size_t k = 0; k < v.faulty.size(); ++k)
+            ASSERT_EQ(v.faulty[k], int(c.firstFaulty + k)) << c.function;
+        EXPECT_EQ(v.evidence, expected) << c.function;
+    }
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 // and on the charts of small symmetric and threshold functions; and the symmetric function of
 // eight variables whose ones are the sets of three, four or five ones, whose least cover has
 // 336 literals.
+#include "Answer.h"
 #include "ExactCover.h"
+#include "Exercises.h"
 #include "HardFamily.h"
 #include "Method.h"
+#include "Text.h"
+#include "TextWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -174,4 +178,127 @@ TEST(ExactCover, ConcurrentCalls)
         EXPECT_EQ(r.literals, want.literals);
         EXPECT_EQ(int(r.chosen.size()), want.rows);
     }
+}
+
+namespace {
+
+// The cover's rows, checked: ascending, each once, every column hit, its literals summed.
+void ExpectValidCover(const CoverProblem& p, const CoverResult& r)
+{
+    ASSERT_TRUE(r.found);
+    EXPECT_TRUE(std::is_sorted(r.chosen.begin(), r.chosen.end()));
+    EXPECT_EQ(std::adjacent_find(r.chosen.begin(), r.chosen.end()), r.chosen.end());
+    std::vector<char> hit(p.columns, 0);
+    int literals = 0;
+    for (int row : r.chosen) {
+        ASSERT_GE(row, 0);
+        ASSERT_LT(row, int(p.rows.size()));
+        literals += p.literals[row];
+        for (int c : p.rows[row])
+            hit[c] = 1;
+    }
+    EXPECT_EQ(std::count(hit.begin(), hit.end(), 0), 0) << "not a cover";
+    EXPECT_EQ(literals, r.literals);
+    EXPECT_LE(r.lowerBound, r.literals);
+}
+
+}  // namespace
+
+// Out of time: the answer says not proven, its cover is a cover and its bound no more than
+// the least cost. A limit of 0 leaves no time for the solver at all (the first cover is the
+// answer); on the chart of the symmetric function, whose least cover (336 literals) is known,
+// any limit gives a true answer, proven or not; a random chart of 1,600 rows takes far longer
+// than seconds to prove, and a limit of 20 ms still gives a cover.
+TEST(ExactCover, OutOfTimeTheBestCoverFoundNotProven)
+{
+    CoverProblem p = Chart(SymmetricFunction(8, 0b111000), Side::Dnf);
+    for (double seconds : {0.0, 1e-4, 1e-3, 5e-3, 2e-2}) {
+        SCOPED_TRACE(seconds);
+        p.seconds = seconds;
+        const CoverResult r = SolveExactCover(p);
+        ExpectValidCover(p, r);
+        EXPECT_GE(r.literals, 336);
+        EXPECT_LE(r.lowerBound, 336);
+        if (seconds == 0) {
+            EXPECT_FALSE(r.proven);
+        }
+        if (r.proven) {
+            EXPECT_EQ(r.literals, 336);
+            EXPECT_EQ(r.chosen.size(), 56u);
+            EXPECT_EQ(r.lowerBound, 336);
+        }
+    }
+    // A cover given to start from is kept when nothing better is found in time, and one that
+    // is no cover is left aside.
+    p.seconds = 0;
+    std::vector<int> all(p.rows.size());
+    for (size_t r = 0; r < all.size(); ++r)
+        all[r] = int(r);
+    p.start = {all.rbegin(), all.rend()};  // every row, in reverse order
+    CoverResult r = SolveExactCover(p);
+    ExpectValidCover(p, r);
+    EXPECT_FALSE(r.proven);
+    EXPECT_LT(r.chosen.size(), p.rows.size());  // the greedy cover is cheaper
+    p.start = {0};
+    r = SolveExactCover(p);
+    ExpectValidCover(p, r);
+
+    Mix rng{11};
+    CoverProblem hard;
+    hard.columns = 256;
+    for (int row = 0; row < 1600; ++row) {
+        hard.rows.emplace_back();
+        for (int c = 0; c < hard.columns; ++c)
+            if (rng.Below(32) == 0)
+                hard.rows.back().push_back(c);
+        hard.literals.push_back(3 + int(rng.Below(5)));
+    }
+    for (int c = 0; c < hard.columns; ++c)
+        hard.rows[c % hard.rows.size()].push_back(c);
+    for (auto& row : hard.rows) {
+        std::sort(row.begin(), row.end());
+        row.erase(std::unique(row.begin(), row.end()), row.end());
+    }
+    hard.seconds = 0.02;
+    r = SolveExactCover(hard);
+    ExpectValidCover(hard, r);
+    EXPECT_FALSE(r.proven);
+}
+
+// The minimum through the solver with no time: the search's best form (a dead-end form), not
+// proven, with a true bound; the check and the key say it is not proven.
+TEST(ExactCover, MinimumOutOfTimeIsNotCalledMinimal)
+{
+    Function f;
+    f.vars = 8;
+    for (uint32_t set = 0; set < 256; ++set)
+        if (const int k = __builtin_popcount(set); k >= 3 && k <= 5)
+            f.ones.push_back(set);
+    Limits tiny;
+    tiny.solverSeconds = 1e-9;
+    const SideSolution s = SolveSide(f, Side::Dnf, tiny);
+    EXPECT_TRUE(s.minimumBySolver);
+    EXPECT_FALSE(s.minimumProven);
+    EXPECT_GE(s.minimumLiterals, 336);
+    EXPECT_LE(s.minimumLowerBound, 336);
+    EXPECT_EQ(s.minimumLiterals, s.Literals(s.minimum));
+    // The best form found covers every one and is a dead-end form.
+    const FormRelation rel = RelateForm(s, [&] {
+        std::vector<Term> form;
+        for (int p : s.minimum)
+            form.push_back(s.primes[size_t(p)]);
+        return form;
+    }());
+    EXPECT_TRUE(rel.redundant.empty());
+    EXPECT_NE(rel.deadEnd, -1);
+    // What the check and the key say of it: not proven, never minimal.
+    Solution whole;
+    whole.function = f;
+    whole.dnf = s;
+    whole.cnf = SolveSide(f, Side::Cnf, tiny);
+    const Verdict v = CheckAnswer(whole, FormText(s, s.minimum));
+    EXPECT_EQ(v.kind, VerdictKind::Unproven) << VerdictLine(v);
+    const std::string key = writers::BlocksText(KeyBlocks(whole));
+    EXPECT_NE(key.find("Лучшая найденная ДНФ (минимальность не доказана): "), std::string::npos) << key;
+    EXPECT_EQ(key.find("Минимальная ДНФ"), std::string::npos) << key;
 }

@@ -172,6 +172,7 @@ struct Oracle {
     std::vector<Form> deadEnds;
     int minimumLiterals = 0;
     std::set<Form> minimal;
+    size_t covering = 0;  // the primes that cover targets
 
     Oracle(const Function& f, Side side)
     {
@@ -210,6 +211,7 @@ struct Oracle {
                 if (value == 0)
                     break;
             }
+        covering = primes.size();
         const uint64_t all = targets.size() == 64 ? ~uint64_t(0) : (uint64_t(1) << targets.size()) - 1;
         std::vector<uint64_t> rest(primes.size() + 1, 0);  // what primes i … cover
         for (size_t i = primes.size(); i-- > 0;)
@@ -294,9 +296,11 @@ KeyForms ReadKey(const std::string& key, Side side, int vars)
     std::istringstream in(key);
     bool inList = false;
     auto form = [&](const std::string& text) {
-        const AnswerReading r = ReadAnswer(text, vars);
+        AnswerReading r = ReadAnswer(text, vars);
         EXPECT_TRUE(r.ok) << text;
         EXPECT_TRUE(r.side == side || r.terms.size() <= 1) << text;
+        if (r.constant && side == Side::Cnf)  // as a CNF, 0 is the empty clause and 1 no clause
+            r.terms = r.terms.empty() ? std::vector<Term>{Term{}} : std::vector<Term>{};
         k.forms.push_back(FormOf(r.terms));
     };
     for (std::string line; std::getline(in, line);) {
@@ -515,18 +519,99 @@ TEST(Exercises, OptionsThatCannotWork)
         EXPECT_FALSE(s.ok);
         EXPECT_NE(s.message.find(b.says), std::string::npos) << s.message;
     }
-    // One one of three variables, any function asked for: its perfect DNF is already minimal.
-    ExerciseOptions single = Options(1, 3, 1, 1);
-    single.anyFunction = true;
-    EXPECT_NE(MakeExercises(single).message.find("не удалось подобрать функцию"), std::string::npos);
-    // Two variables have no Petrick step: the wish is given up, the exercises still come
-    // when any function is asked for.
-    ExerciseOptions twoVars = Options(3, 2, 5);
-    twoVars.anyFunction = true;
-    const ExerciseSheet two = MakeExercises(twoVars);
-    ASSERT_TRUE(two.ok) << two.message;
-    for (const Exercise& e : two.exercises)
-        EXPECT_LT(e.solution.dnf.minimumLiterals, 2 * int(e.solution.function.ones.size()));
+    // Any function may be a constant: from no ones to no zeros, and no further.
+    for (const Bad& b : {Bad{Options(1, 3, 1, 9), "единиц при 3 переменных и 0 безразличных наборах — от 0 до 8"},
+                         Bad{Options(1, 3, 1, 7, 2), "— от 0 до 6"}, Bad{Options(1, 3, 1, -2), "от 0 до 8"}}) {
+        ExerciseOptions o = b.o;
+        o.anyFunction = true;
+        const ExerciseSheet s = MakeExercises(o);
+        EXPECT_FALSE(s.ok);
+        EXPECT_NE(s.message.find(b.says), std::string::npos) << s.message;
+    }
+}
+
+// The key of each exercise against the oracle: the minimal forms of each side listed (all of
+// them, up to KeyFormsShown) and the dead-end forms counted, constants too.
+void ExpectKeyAsTheOracle(const Solution& s, const std::string& what)
+{
+    const Function& f = s.function;
+    const std::string key = KeyText(s);
+    for (const SideSolution* side : {&s.dnf, &s.cnf}) {
+        const Oracle o(f, side->side);
+        const std::string where = what + (side->side == Side::Dnf ? " ДНФ" : " КНФ") + "\n" + key;
+        const KeyForms k = ReadKey(key, side->side, f.vars);
+        EXPECT_EQ(k.literals, o.minimumLiterals) << where;
+        EXPECT_EQ(k.deadEnds, std::to_string(o.deadEnds.size())) << where;
+        EXPECT_EQ(k.single, o.minimal.size() == 1) << where;
+        EXPECT_EQ(k.forms.size(), std::min<size_t>(o.minimal.size(), KeyFormsShown)) << where;
+        for (const Form& form : k.forms)
+            EXPECT_TRUE(o.minimal.count(form)) << where;
+    }
+}
+
+// Any function: constants, functions whose perfect DNF is already minimal, a single prime;
+// each exercise is still one of the options' functions, all different, its key true.
+TEST(Exercises, AnyFunctionTakesConstantsAndFormsAlreadyMinimal)
+{
+    struct Any {
+        const char* name;
+        ExerciseOptions o;
+        // What every exercise is, or a count of the exercises not worth solving the sheet has
+        // at least.
+        int notWorthAtLeast;
+    };
+    const Any table[] = {
+        {"five of two variables", Options(5, 2, 1), 1},
+        {"five of two variables, another seed", Options(5, 2, 77), 1},
+        {"the constant 0", Options(1, 3, 1, 0), 1},
+        {"the constant 1", Options(1, 4, 2, 16), 1},
+        {"the constant 1 with don't-cares", Options(2, 3, 3, 6, 2), 2},
+        {"no ones, don't-cares", Options(2, 3, 4, 0, 3), 2},
+        {"one one: the perfect DNF is minimal", Options(4, 3, 5, 1), 4},
+        {"every function of two variables with two ones", Options(6, 2, 6, 2), 2},
+    };
+    for (const Any& c : table) {
+        ExerciseOptions o = c.o;
+        o.anyFunction = true;
+        const ExerciseSheet sheet = MakeExercises(o);
+        ASSERT_TRUE(sheet.ok) << c.name << ": " << sheet.message;
+        ASSERT_EQ(sheet.exercises.size(), size_t(o.count)) << c.name;
+        std::set<std::string> distinct;
+        int notWorth = 0;
+        for (const Exercise& e : sheet.exercises) {
+            const Solution& s = e.solution;
+            const Function& f = s.function;
+            const std::string what = std::string(c.name) + ": " + FunctionText(f);
+            distinct.insert(FunctionText(f));
+            EXPECT_EQ(f.vars, o.vars) << what;
+            EXPECT_EQ(int(f.dontCares.size()), o.dontCares) << what;
+            if (o.ones >= 0) {
+                EXPECT_EQ(int(f.ones.size()), o.ones) << what;
+            }
+            // Not worth solving, by the oracle: a constant, the perfect DNF as short as the
+            // minimum, or a single prime implicant that covers ones.
+            const int zeros = int(f.Sets() - f.ones.size() - f.dontCares.size());
+            const Oracle dnf(f, Side::Dnf);
+            notWorth += f.ones.empty() || zeros == 0 || dnf.minimumLiterals == f.vars * int(f.ones.size()) ||
+                        dnf.covering < 2;
+            ExpectKeyAsTheOracle(s, what);
+            // The key's forms, read back, are what the check calls minimal.
+            for (const SideSolution* side : {&s.dnf, &s.cnf}) {
+                const Verdict v = CheckAnswer(s, FormText(*side, side->minimum));
+                EXPECT_EQ(v.kind, VerdictKind::Correct) << what << ": " << VerdictLine(v);
+            }
+        }
+        EXPECT_EQ(distinct.size(), sheet.exercises.size()) << c.name;
+        EXPECT_GE(notWorth, c.notWorthAtLeast) << c.name;
+        EXPECT_EQ(SheetText(sheet), SheetText(MakeExercises(o))) << c.name;
+    }
+    // Without any function asked for, none of them.
+    for (const Any& c : table) {
+        const ExerciseSheet sheet = MakeExercises(c.o);
+        for (const Exercise& e : sheet.exercises)
+            EXPECT_LT(e.solution.dnf.minimumLiterals, e.solution.function.vars * int(e.solution.function.ones.size()))
+                << c.name;
+    }
 }
 
 // Sheets made to order, each exercise against the oracle: what is required holds.

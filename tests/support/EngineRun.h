@@ -2,7 +2,7 @@
 // benchmarks and the engine-run tool.
 #pragma once
 
-#include "EngineHooks.h"
+#include "testing/EngineTesting.h"
 
 #include <string>
 #include <vector>

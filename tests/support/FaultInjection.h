@@ -1,7 +1,7 @@
 // Makes the k-th allocation point from now fail with std::bad_alloc, once; counts the points.
 #pragma once
 
-#include "Alloc.h"
+#include "testing/EngineTesting.h"
 
 #include <new>
 

@@ -1,10 +1,13 @@
-// What tests and teaching tools may watch or force in the engine; not part of the engine's
-// interface.
+// What only tests, benchmarks and teaching tools watch or force in the engine: not part of
+// the engine's interface, and included by no production header. The engine's sources define
+// these; a production caller never sets them, so the engine runs as designed.
 #pragma once
 
-#include "Alloc.h"
-#include "Engine.h"
+#include "../Alloc.h"
+#include "../Engine.h"
 
+// When set, called at every allocation point (AllocPoint) before the allocation; it may throw.
+extern void (*AllocFaultHook)();
 // Passes run by the last GlueAll.
 extern uint8_t GluePasses;
 // Called, when set, after each pass has exchanged the row tables and before duplicates are
