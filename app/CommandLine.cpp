@@ -230,7 +230,7 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
     if (!parser.parse(options)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return Refuse("неизвестный параметр " + Quoted((unknown[0].size() == 1 ? "-" : "--") + ToBytes(unknown[0])));
+            return Refuse("неизвестный параметр " + Quoted("--" + ToBytes(unknown[0])));  // only -h has one dash
         // The parser's other refusal: a value after an option that takes none.
         for (const QString& a : given) {
             const size_t o = OptionOf(a.mid(2).section('=', 0, 0));

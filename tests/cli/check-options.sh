@@ -103,6 +103,7 @@ done <<'TABLE'
 --exercises 2 --vars 3 --colour=2|неизвестный параметр «--colour»
 --check-file 3:1 class.txt --outputs OUT/a.txt|неизвестный параметр «--outputs»
 -z|неизвестный параметр «-z»
+--x 1|неизвестный параметр «--x»
 --solve|после --solve ожидается значение
 --check|после --check ожидается значение
 --check-file|после --check-file ожидается значение
