@@ -1,8 +1,9 @@
 #!/bin/sh
 # zvl's command line where it meets the system: files written whole or not at all, only
-# regular files replaced, bounded reading of an answers' file, reproducible PDFs, messages as
-# one Russian line with arguments escaped, the output names each command accepts, the window
-# refusing arguments and a missing display.
+# regular files replaced, bounded reading of an answers' file (an endless stream ends), its
+# names shown escaped in every output, reproducible PDFs, messages as one Russian line with
+# arguments escaped, the output names each command accepts, the window refusing arguments and
+# a missing display.
 set -u
 export LC_ALL=C.UTF-8
 zvl=$1
