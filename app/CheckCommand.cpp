@@ -1,46 +1,33 @@
 // zvl --check and --check-file: a learner's DNF or CNF of a function checked, one verdict line
 // per answer: a fixed word (ВЕРНО, НЕ МИНИМАЛЬНАЯ, …), a colon and the evidence. --check-file
-// ends with the score and can write the verdicts as a table (--output).
+// ends with the score and can write the verdicts as a table (--output): one report of blocks
+// (method/Report.h) written as text, HTML or PDF.
 #include "Cli.h"
 
 #include "Answer.h"
 #include "Document.h"
-#include "FunctionText.h"
+#include "FunctionArgument.h"
+#include "HtmlWriter.h"
+#include "TextWriter.h"
 
-#include <QFileInfo>
 #include <QString>
 
 #include <cerrno>
-#include <cstring>
-#include <exception>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
-namespace {
-
 using method::VerdictKind;
 
-// Reads the function argument; false (the message printed) when it cannot be read.
-bool ReadFunction(const std::string& text, method::Function& f)
+int CheckCommand(const CommandLine& c)
 {
-    const method::FunctionReading r = method::ReadFunctionText(text);
-    if (!r.ok) {
-        CliError(r.message);
-        return false;
-    }
-    f = r.function;
-    return true;
-}
-
-int Check(const Args& args)
-{
-    method::Function f;
-    if (!ReadFunction(args[0], f))
+    FunctionArgument read;
+    if (!ReadFunctionArgument(c.function, read))
         return 2;
-    const method::Solution s = method::Solve(f);
-    const method::Verdict v = method::CheckAnswer(s, args[1]);
+    const method::Solution s = method::Solve(read.reading.function);
+    const method::Verdict v = method::CheckAnswer(s, c.answer);
     if (!CliPrint(method::VerdictLine(v) + "\n"))
         return 1;
     return v.kind == VerdictKind::Correct    ? 0
@@ -49,6 +36,8 @@ int Check(const Args& args)
                                               : 1;
 }
 
+namespace {
+
 bool Blank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
 // The longest line read whole: far more than any answer of 8 variables (a few kilobytes); a
@@ -56,15 +45,21 @@ bool Blank(const std::string& line) { return line.find_first_not_of(" \t") == st
 constexpr size_t MaxLine = 256 * 1024;
 // Deeper parentheses than the answer's reader takes.
 constexpr int MaxDepth = 50;
+// What a file of answers never comes near: a class's answers are kilobytes. Past either the
+// reading stops, so that an endless stream (/dev/zero, a pipe that never closes) ends.
+constexpr size_t MaxFile = size_t(64) << 20;
+constexpr int MaxAnswers = 250000;
 
-// The answers' file, line by line, each line bounded: memory stays flat whatever the file.
+// The answers' file, line by line, each line bounded: memory stays flat whatever the file, and
+// no more than MaxFile bytes are read.
 class LineReader {
 public:
     explicit LineReader(std::FILE* file) : file_(file) {}
 
-    // The next line without its end; false at the end of the file or on a read error.
-    // `tooLong`: the line was longer than MaxLine (only its beginning is kept); `tooDeep`:
-    // its parentheses nest deeper than MaxDepth (only the part up to there is kept).
+    // The next line without its end; false at the end of the file, on a read error, or past
+    // MaxFile bytes (TooBig). `tooLong`: the line was longer than MaxLine (only its beginning
+    // is kept); `tooDeep`: its parentheses nest deeper than MaxDepth (only the part up to
+    // there is kept).
     bool Next(std::string& line, bool& tooLong, bool& tooDeep)
     {
         line.clear();
@@ -75,6 +70,11 @@ public:
             if (at_ == size_) {
                 size_ = std::fread(buffer_, 1, sizeof buffer_, file_);
                 at_ = 0;
+                read_ += size_;
+                if (read_ > MaxFile) {
+                    tooBig_ = true;
+                    return false;
+                }
                 if (size_ == 0)
                     return any;
             }
@@ -106,15 +106,14 @@ public:
         }
     }
 
+    bool TooBig() const { return tooBig_; }
+
 private:
     std::FILE* file_;
     char buffer_[65536];
     size_t at_ = 0, size_ = 0;
-};
-
-// One student's line of the report.
-struct Row {
-    std::string name, word, reason;
+    size_t read_ = 0;
+    bool tooBig_ = false;
 };
 
 // A first line taken as the columns' heading: its answer (the whole line when there is no tab)
@@ -128,53 +127,99 @@ bool Heading(const std::string& line, int vars)
     return tab == std::string::npos || !method::ReadAnswer(answer, vars).ok;
 }
 
-std::string ReportText(const std::vector<Row>& rows, const std::string& heading, const std::string& total)
+method::Cell TextCell(const std::string& text, method::Look look = method::Look::Plain)
 {
-    std::string out = heading.empty() ? "" : heading + "\n\n";
-    out += "Студент\tЗаключение\tПричина\n";
-    for (const Row& r : rows)
-        out += r.name + "\t" + r.word + "\t" + r.reason + "\n";
-    return out + "\n" + total + "\n";
+    method::Cell cell;
+    cell.line = {method::TextSpan(text, look)};
+    return cell;
 }
 
-QString ReportHtml(const std::string& function, const std::vector<Row>& rows, const std::string& heading,
-                   const std::string& total)
+// The verdicts' table: a row an answer, the reason with its terms as terms. Plain text writes
+// its columns with a tab between them.
+method::Table VerdictTable()
 {
-    auto e = [](const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); };
-    QString body = "<h1>Проверка ответов</h1>\n<p>Функция: <span class=\"mono\">" + e(function) + "</span></p>\n";
-    if (!heading.empty())
-        body += "<p class=\"note\">" + e(heading) + "</p>\n";
-    body += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<thead><tr><th>Студент</th><th>Заключение</th>"
-            "<th>Причина</th></tr></thead>\n";
-    for (const Row& r : rows)
-        body += "<tr><td>" + e(r.name) + "</td><td>" + e(r.word) + "</td><td>" + e(r.reason) + "</td></tr>\n";
-    body += "</table>\n<p><b>" + e(total) + "</b></p>\n";
-    return DocumentPage("Проверка ответов", body);
+    method::Table t;
+    t.header = {TextCell("Студент"), TextCell("Заключение"), TextCell("Причина")};
+    t.plain = {{0, false, false, ""}, {0, false, false, "\t"}, {0, false, false, "\t"}};
+    return t;
 }
 
-int CheckFile(const Args& args)
+// The report: the title and the function (documents only), the heading line when the file had
+// one, the table and the score. Plain text: the heading line and a blank line, the table with
+// its column heads, a blank line and the score.
+std::vector<method::Block> ReportBlocks(const std::string& function, const std::string& heading,
+                                        method::Table table, const std::string& total)
 {
-    const bool report = args.size() == 4;
-    writers::Format format = writers::Format::Text;
-    if (report && !OutputFormatOf("--check-file", args[3], format))
-        return 2;
-    method::Function f;
-    if (!ReadFunction(args[0], f))
-        return 2;
-    errno = 0;
-    std::FILE* file = std::fopen(args[1].c_str(), "rb");
-    if (!file) {
-        CliError("не удалось прочитать файл " + Quoted(args[1]) + ": " + ErrorText(errno ? errno : EIO));
-        return 2;
+    using method::Block;
+    auto paragraph = [](method::Line line, method::Detail detail, method::Look look = method::Look::Plain) {
+        Block b;
+        b.kind = Block::Kind::Paragraph;
+        b.detail = detail;
+        b.look = look;
+        b.line = std::move(line);
+        return b;
+    };
+    std::vector<Block> blocks;
+    Block title;
+    title.kind = Block::Kind::Heading;
+    title.level = 1;
+    title.detail = method::Detail::Full;
+    title.line = {method::TextSpan("Проверка ответов")};
+    blocks.push_back(std::move(title));
+    blocks.push_back(paragraph({method::TextSpan("Функция: " + Escaped(function))}, method::Detail::Full));
+    if (!heading.empty()) {
+        blocks.push_back(paragraph({method::TextSpan(heading)}, method::Detail::Both, method::Look::Note));
+        blocks.push_back(paragraph({}, method::Detail::Compact));
     }
-    struct Closer {
-        std::FILE* f;
-        ~Closer() { std::fclose(f); }
-    } closer{file};
+    Block rows;
+    rows.kind = Block::Kind::Table;
+    rows.table = std::move(table);
+    blocks.push_back(std::move(rows));
+    blocks.push_back(paragraph({}, method::Detail::Compact));
+    blocks.push_back(paragraph({method::TextSpan(total, method::Look::Bold)}, method::Detail::Both));
+    return blocks;
+}
+
+bool WriteReport(const CommandLine& c, const std::vector<method::Block>& blocks)
+{
+    if (c.format == writers::Format::Text)
+        return WriteOutputFile(*c.output, writers::BlocksText(blocks));
+    QString error;
+    if (WriteDocument(QString::fromStdString(*c.output), c.format,
+                      DocumentPage("Проверка ответов", writers::BlocksHtml(blocks)), {}, error))
+        return true;
+    CliError("не удалось записать файл " + Quoted(*c.output) + ": " + error.toStdString());
+    return false;
+}
+
+}  // namespace
+
+int CheckFileCommand(const CommandLine& c)
+{
+    FunctionArgument read;
+    if (!ReadFunctionArgument(c.function, read))
+        return 2;
+    const method::Function& f = read.reading.function;
+    const bool standardInput = c.answers == "-";
+    // The answers' source in a message: what is read, and where an answer is.
+    const std::string source = standardInput ? "стандартный ввод" : "файл " + Quoted(c.answers);
+    const std::string in = standardInput ? "стандартном вводе" : "файле " + Quoted(c.answers);
     auto unread = [&] {
-        CliError("не удалось прочитать файл " + Quoted(args[1]) + ": " + ErrorText(errno ? errno : EIO));
+        CliError("не удалось прочитать " + source + ": " + ErrorText(errno ? errno : EIO));
         return 2;
     };
+    errno = 0;
+    std::FILE* file = standardInput ? stdin : std::fopen(c.answers.c_str(), "rb");
+    if (!file)
+        return unread();
+    struct Closer {
+        std::FILE* f;
+        ~Closer()
+        {
+            if (f != stdin)
+                std::fclose(f);
+        }
+    } closer{file};
     // Buffered; the summary's print flushes and says a failure.
     auto print = [](const std::string& out) {
         errno = 0;
@@ -187,7 +232,7 @@ int CheckFile(const Args& args)
     const method::Solution s = method::Solve(f);
     std::map<std::string, int> counts;
     int answers = 0, right = 0;
-    std::vector<Row> rows;  // kept only for the report
+    method::Table table = VerdictTable();  // filled only for the report
     std::string heading;
     const std::string readError = method::VerdictWord(VerdictKind::ReadError, method::Side::Dnf);
     LineReader reader(file);
@@ -200,37 +245,54 @@ int CheckFile(const Args& args)
             line.pop_back();
         if (!tooLong && !tooDeep && (Blank(line) || line[line.find_first_not_of(" \t")] == '#'))
             continue;  // a blank line or a comment
+        // Everything taken from the file is shown escaped: a name or a heading cannot change
+        // the terminal, the lines or the report (the heading's tabs separate its columns).
         if (answers == 0 && heading.empty() && !tooLong && !tooDeep && Heading(line, f.vars)) {
-            heading = "Строка " + std::to_string(number) + " — заголовок, не ответ: " + line;
+            heading = "Строка " + std::to_string(number) + " — заголовок, не ответ: " + Escaped(line, true);
             if (!print(heading + "\n"))
                 return 1;
             continue;
         }
+        if (answers == MaxAnswers) {
+            CliError("--check-file: в " + in + " больше " + std::to_string(MaxAnswers) + " ответов — чтение прекращено");
+            return 2;
+        }
         ++answers;
         const size_t tab = line.find('\t');
-        Row row;
+        std::string name, word;
+        method::Line reason;
+        auto readErrorRow = [&](const std::string& why) {
+            word = readError;
+            reason = {method::TextSpan(why)};
+        };
+        const std::string tooLongWhy = "строка длиннее " + std::to_string(MaxLine / 1024) + " КиБ";
         if (tab == std::string::npos) {
-            row.name = "строка " + std::to_string(number);
-            row.word = readError;
-            row.reason = tooLong ? "строка длиннее " + std::to_string(MaxLine / 1024) + " КиБ"
-                                 : "нет табуляции между именем и ответом";
+            name = "строка " + std::to_string(number);
+            readErrorRow(tooLong ? tooLongWhy : "нет табуляции между именем и ответом");
         } else if (tooLong || tooDeep) {
-            row.name = line.substr(0, tab);
-            row.word = readError;
-            row.reason = tooLong ? "строка длиннее " + std::to_string(MaxLine / 1024) + " КиБ"
-                                 : "слишком много вложенных скобок (больше " + std::to_string(MaxDepth) + ")";
+            name = Escaped(line.substr(0, tab));
+            readErrorRow(tooLong ? tooLongWhy
+                                 : "слишком много вложенных скобок (больше " + std::to_string(MaxDepth) + ")");
         } else {
-            row.name = line.substr(0, tab);
+            name = Escaped(line.substr(0, tab));
             const method::Verdict v = method::CheckAnswer(s, line.substr(tab + 1));
-            row.word = method::VerdictWord(v.kind, v.side);
-            row.reason = v.evidence;
+            word = method::VerdictWord(v.kind, v.side);
+            reason = v.evidenceLine;
             right += v.kind == VerdictKind::Correct;
         }
-        ++counts[row.word];
-        if (!print(row.name + "\t" + row.word + (row.reason.empty() ? "" : ": " + row.reason) + "\n"))
+        ++counts[word];
+        const std::string why = writers::LineText(reason);
+        if (!print(name + "\t" + word + (why.empty() ? "" : ": " + why) + "\n"))
             return 1;
-        if (report)
-            rows.push_back(std::move(row));
+        // A document writes the reason's terms in its notation; the text needs only the text.
+        if (c.output)
+            table.rows.push_back({TextCell(name), TextCell(word),
+                                  c.WritesDocument() ? method::Cell{std::move(reason)} : TextCell(why)});
+    }
+    if (reader.TooBig()) {
+        CliError("--check-file: " + source + " длиннее " + std::to_string(MaxFile >> 20) +
+                 " МиБ — чтение прекращено: в файле ответов столько не бывает");
+        return 2;
     }
     if (std::ferror(file))
         return unread();
@@ -255,49 +317,11 @@ int CheckFile(const Args& args)
     const std::string total = "Итого: верно " + std::to_string(right) + " из " + std::to_string(answers);
     if (!CliPrint(out + "\n" + total + "\n"))
         return 1;
-    if (report) {
-        if (format == writers::Format::Text) {
-            if (!WriteOutputFile(args[3], ReportText(rows, heading, total)))
-                return 1;
-        } else {
-            QString error;
-            if (!WriteDocument(QString::fromStdString(args[3]), format,
-                               ReportHtml(args[0], rows, heading, total), {}, error)) {
-                CliError("не удалось записать файл " + Quoted(args[3]) + ": " + error.toStdString());
-                return 1;
-            }
-        }
-    }
+    if (c.output && !WriteReport(c, ReportBlocks(c.function, heading, std::move(table), total)))
+        return 1;
     if (answers == 0) {
-        CliError("--check-file: в файле " + Quoted(args[1]) + " нет ни одного ответа");
+        CliError("--check-file: в " + in + " нет ни одного ответа");
         return 1;
     }
     return right == answers ? 0 : 1;
-}
-
-int CaughtCheckFile(const Args& args) { return CliCaught(CheckFile, args); }
-
-}  // namespace
-
-int CheckCommand(const Args& args)
-{
-    if (args.size() != 2) {
-        CliError("--check: ожидаются функция и ответ в кавычках, например --check \"3: 0, 1, 2, 5-7\" "
-                 "\"¬x1¬x3 ∨ ¬x2x3 ∨ x1x2\"; см. zvl --help");
-        return 2;
-    }
-    return CliCaught(Check, args);
-}
-
-int CheckFileCommand(const Args& args)
-{
-    if (!(args.size() == 2 || (args.size() == 4 && args[2] == "--output"))) {
-        CliError("--check-file: ожидаются функция в кавычках и файл ответов (в строке: имя, табуляция, ответ), "
-                 "затем, если нужен отчёт, --output отчёт.pdf, .html или .txt; см. zvl --help");
-        return 2;
-    }
-    // A PDF is laid out with the program's fonts: it needs the application, not a display.
-    if (args.size() == 4 && writers::FormatOfPath(QString::fromStdString(args[3])) == writers::Format::Pdf)
-        return WithOffscreenApp(CaughtCheckFile, args);
-    return CaughtCheckFile(args);
 }

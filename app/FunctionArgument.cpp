@@ -1,18 +1,14 @@
 #include "FunctionArgument.h"
 
-#include "FunctionText.h"
+#include "Cli.h"
 
-ReadResult ReadFunctionArgument(const std::string& arg)
+bool ReadFunctionArgument(const std::string& text, FunctionArgument& out)
 {
-    ReadResult out;
-    const method::FunctionReading r = method::ReadFunctionText(arg);
-    out.ok = r.ok;
-    out.message = r.message;
-    if (!r.ok)
-        return out;
-    out.function = r.function;
-    out.entered = r.entered;
-    out.fitsGrid = method::FitsGrid(r, nullptr);
-    out.formula = r.formula;
-    return out;
+    out.reading = method::ReadFunctionText(text);
+    if (!out.reading.ok) {
+        CliError(out.reading.message);
+        return false;
+    }
+    out.fitsGrid = method::FitsGrid(out.reading, nullptr);
+    return true;
 }

@@ -1,18 +1,18 @@
-// A function given on the command line, read as the entry dialog reads it.
+// A function given on the command line, read once as the entry dialog reads it.
 #pragma once
 
-#include "Function.h"
+#include "FunctionText.h"
 
 #include <string>
-#include <vector>
 
-struct ReadResult {
-    bool ok = false;
-    std::string message;             // the error, naming the item
-    method::Function function;
-    std::vector<uint32_t> entered;   // the ones in the order given, repeats kept
-    bool fitsGrid = false;           // 2 to 20 ones, no don't-cares: the main window could show it
-    std::string formula;             // given as a formula: the formula fully parenthesised
+struct FunctionArgument {
+    method::FunctionReading reading;  // the function, the sets as entered, a formula as read
+    bool fitsGrid = false;            // 2 to 20 ones, no don't-cares: the main window could show it
+
+    // The formula the function was given by (its tree as read), or nullptr for set numbers
+    // and a truth column.
+    const method::Formula* Formula() const { return reading.formula.empty() ? nullptr : &reading.tree; }
 };
 
-ReadResult ReadFunctionArgument(const std::string& text);
+// Reads `text`; false (the message, naming the item, printed) when it is not a function.
+bool ReadFunctionArgument(const std::string& text, FunctionArgument& out);

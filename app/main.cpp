@@ -1,16 +1,15 @@
 // Start-up: the application titled "Мак-Класки", the main window, the hidden About dialog,
 // the event loop; the exit code is 0, also when SIGTERM or SIGINT ended the program. The
-// window takes no arguments: besides the commands without a window (Cli.h) and --help, any
-// argument is an error (exit 2), and so is a display that cannot be reached (exit 1).
+// command line is read once (Cli.h): a command without a window, --help, --version, or the
+// window, which takes no arguments (any other is an error, exit 2); a display that cannot be
+// reached is exit 1.
 #include "Cli.h"
 #include "UnitInfo.h"
 #include "UnitZVL.h"
 #include "Version.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -25,49 +24,6 @@
 using namespace vcl;
 
 namespace {
-
-const char* const Usage =
-    "Использование:\n"
-    "  zvl                                   окно программы\n"
-    "  zvl --solve \"ФУНКЦИЯ\" [--output ФАЙЛ [--full]]\n"
-    "                                        ход решения (ДНФ и КНФ) текстом, без окна;\n"
-    "                                        с --output — документ .html, .pdf или текст .txt;\n"
-    "                                        документ функции от 7–8 переменных сокращён (длинные\n"
-    "                                        списки — первые пункты), с --full — полный\n"
-    "  zvl --check \"ФУНКЦИЯ\" \"ОТВЕТ\"        проверка ответа: ДНФ или КНФ этой функции\n"
-    "  zvl --check-file \"ФУНКЦИЯ\" ФАЙЛ [--output ОТЧЁТ]\n"
-    "                                        проверка ответов из файла (строка: имя, табуляция, ответ;\n"
-    "                                        пустые строки и строки с # пропускаются; первая строка, не\n"
-    "                                        похожая на ответ, — заголовок), в конце «Итого: верно a из b»;\n"
-    "                                        с --output — таблица .html, .pdf или .txt\n"
-    "  zvl --exercises N --vars n [--ones k] [--dont-cares k] [--seed s] [--unique]\n"
-    "      [--literals a-b] [--any-function] [--variants k] [--title \"ЗАГОЛОВОК\"] --output ФАЙЛ\n"
-    "                                        N упражнений с ответами: .pdf, .html или .txt;\n"
-    "                                        --unique — ровно одна минимальная ДНФ и одна КНФ;\n"
-    "                                        --literals a-b — литералов в минимальной ДНФ;\n"
-    "                                        без --any-function у функции не меньше двух единиц,\n"
-    "                                        двух нулей и двух тупиковых ДНФ и КНФ (при 3 переменных\n"
-    "                                        и меньше — ДНФ или КНФ); --variants k —\n"
-    "                                        k вариантов, каждый со своими ответами; на листе\n"
-    "                                        строка для фамилии и группы\n"
-    "  zvl --help                            эта справка\n"
-    "\n"
-    "ФУНКЦИЯ — число переменных (от 2 до 8), двоеточие и номера наборов, на которых функция\n"
-    "равна 1: числа и диапазоны вроде 5-7 через запятую или пробел; после «; d:» — безразличные\n"
-    "наборы. Или число переменных, двоеточие и столбец таблицы истинности из 0, 1 и - (не\n"
-    "определена). x1 — старший разряд. Примеры: \"3: 0, 1, 2, 5-7\", \"4: 1, 3, 5; d: 2, 7\",\n"
-    "\"3: 1110-111\".\n"
-    "Или формула: переменные x1…x8, константы 0 и 1; отрицание ¬x1, !x1, ~x1, x1', (…)';\n"
-    "конъюнкция x1x2, x1·x2, x1*x2, x1&x2, x1∧x2; ⊕ (^, xor); ∨ (+); → (->, =>); ↔ (<->, ≡);\n"
-    "↑ и ↓ только в скобках. Порядок: сначала отрицание, затем конъюнкция, ⊕, ∨, →, ↔\n"
-    "(x1 → x2 → x3 — это x1 → (x2 → x3)). Число переменных — наибольший номер (не меньше 2)\n"
-    "или перед двоеточием: \"(x1 → x2) ⊕ x3\", \"4: x1 → x3\". --solve показывает формулу\n"
-    "со всеми скобками, как она прочитана.\n"
-    "Коды выхода: 0 — готово; 1 — файл или вывод не записан, нет дисплея для окна (для --check:\n"
-    "ответ неверен; для --check-file: не все ответы верны); 2 — неверные\n"
-    "параметры, функция, запись ответа или имя файла, лист, для которого не нашлось функций;\n"
-    "3 — для --check: ответ тупиковый и не\n"
-    "длиннее лучшего найденного, но минимальность не доказана (НЕ ДОКАЗАНО).\n";
 
 const char* const NoDisplay =
     "zvl: окно не открыть: нет дисплея (не заданы DISPLAY и WAYLAND_DISPLAY, или к дисплею нет доступа); "
@@ -140,32 +96,17 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     // The same hashing in every run: a PDF's fonts are written in the same order.
     QHashSeed::setDeterministicGlobalSeed();
-    if (argc > 1 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
-        errno = 0;
-        if (std::fputs(Usage, stdout) >= 0 && std::fflush(stdout) == 0)
-            return 0;
-        CliError("не удалось вывести справку: " + ErrorText(errno ? errno : EIO));
-        return 1;
-    }
-    if (argc > 1) {
-        const Args rest(argv + 2, argv + argc);
-        const std::string option = argv[1];
-        if (option == "--solve")
-            return SolveCommand(rest);
-        if (option == "--check")
-            return CheckCommand(rest);
-        if (option == "--check-file")
-            return CheckFileCommand(rest);
-        if (option == "--exercises")
-            return ExercisesCommand(rest);
-    }
-    if (argc > 1) {
-        if (argv[1][0] == '-')
-            CliError("неизвестный параметр " + Quoted(argv[1]) + "; см. zvl --help");
-        else
-            CliError("лишний аргумент " + Quoted(argv[1]) + ": окно программы открывается без аргументов, "
-                     "а команды пишутся с параметром, например --solve; см. zvl --help");
+    CommandLine c;
+    if (!ReadCommandLine(argc, argv, c))
         return 2;
+    switch (c.command) {
+    case CommandLine::Command::Help: return PrintHelp();
+    case CommandLine::Command::Version: return PrintVersion();
+    case CommandLine::Command::Solve: return RunCommand(SolveCommand, c);
+    case CommandLine::Command::Check: return RunCommand(CheckCommand, c);
+    case CommandLine::Command::CheckFile: return RunCommand(CheckFileCommand, c);
+    case CommandLine::Command::Exercises: return RunCommand(ExercisesCommand, c);
+    case CommandLine::Command::Window: break;
     }
     if (!DisplayNamed()) {
         std::fputs(NoDisplay, stderr);

@@ -252,6 +252,7 @@ FunctionReading FromFormula(const std::string& text)
     r.function = f.function;
     r.entered = f.function.ones;
     r.formula = std::move(f.parenthesised);
+    r.tree = std::move(f.formula);
     return r;
 }
 

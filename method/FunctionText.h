@@ -9,6 +9,7 @@
 // don't-care; blanks between characters are allowed.
 #pragma once
 
+#include "Formula.h"
 #include "Function.h"
 
 #include <cstdint>
@@ -25,6 +26,7 @@ struct FunctionReading {
     Function function;              // when ok
     std::vector<uint32_t> entered;  // when ok: the ones in entry order, repeats kept
     std::string formula;            // when read from a formula: the formula fully parenthesised
+    Formula tree;                   // … and as read, its subformulas (no nodes otherwise)
 };
 
 // The command-line form: "<n>: <ones>", "<n>: <ones>; d: <don't-cares>" or "<n>: <column>".

@@ -233,7 +233,7 @@ grep -q "^zvl: --exercises: не удалось подобрать функци�
 ex 4 --vars 3 --any-function --seed 2 --output "$work/any.txt" || fail "--any-function: exit $?"
 
 # Options that cannot work: one line on standard error, exit 2; a file that cannot be written: 1.
-for args in "0 --vars 4 --output $work/x.txt" "3 --vars 9 --output $work/x.txt" "3 --vars 4" \
+for args in "0 --vars 4 --output $work/x.txt" "3 --vars 9 --output $work/x.txt" "3 --vars 9" \
             "3 --output $work/x.txt" "3 --vars 4 --output $work/x.doc" "3 --vars 3 --ones 8 --output $work/x.txt" \
             "3 --vars 4 --colour 2 --output $work/x.txt" "3 --vars 4 --seed -1 --output $work/x.txt"; do
     # shellcheck disable=SC2086

@@ -1,8 +1,9 @@
 #!/bin/sh
 # zvl's command line where it meets the system: files written whole or not at all, only
-# regular files replaced, bounded reading of an answers' file, reproducible PDFs, messages as
-# one Russian line with arguments escaped, the output names each command accepts, the window
-# refusing arguments and a missing display.
+# regular files replaced, bounded reading of an answers' file (an endless stream ends), its
+# names shown escaped in every output, reproducible PDFs, messages as one Russian line with
+# arguments escaped, the output names each command accepts, the window refusing arguments and
+# a missing display.
 set -u
 export LC_ALL=C.UTF-8
 zvl=$1
@@ -187,6 +188,48 @@ if ! grep -aq __asan_init "$zvl"; then  # an address-space limit needs a build w
     [ $code -eq 1 ] || fail "--check-file of 40 MB and 200,000 lines in 300 MB: exit $code: $(cat "$tmp/err")"
     printf '%s\n' "$out" | tail -1 | grep -qxF "Итого: верно 0 из 200001" || fail "big file summary: $(printf '%s\n' "$out" | tail -1)"
 fi
+
+# An endless stream, a file past 64 MiB, a line past the cap with no end: the reading stops
+# with one line and exit 2, memory flat.
+truncate -s 100M "$tmp/zeros.bin"
+head -c 70000000 /dev/zero | tr '\0' 'x' >"$tmp/endless.txt"
+awk 'BEGIN { for (i = 0; i <= 250000; ++i) printf "n%d\tx1\n", i }' >"$tmp/many.txt"
+# file | what the message says
+while IFS='|' read -r file want; do
+    limit=
+    grep -aq __asan_init "$zvl" || limit="prlimit --as=300000000"
+    # shellcheck disable=SC2086
+    timeout 120 $limit "$zvl" --check-file "$f" "$file" >/dev/null 2>"$tmp/err"; code=$?
+    [ $code -eq 2 ] || fail "--check-file $file: exit $code: $(cat "$tmp/err")"
+    one_line "--check-file $file" "$tmp/err"
+    grep -qF "$want" "$tmp/err" || fail "--check-file $file: expected «$want»: $(cat "$tmp/err")"
+done <<TABLE
+/dev/zero|файл «/dev/zero» длиннее 64 МиБ — чтение прекращено
+$tmp/zeros.bin|длиннее 64 МиБ — чтение прекращено
+$tmp/endless.txt|длиннее 64 МиБ — чтение прекращено
+$tmp/many.txt|больше 250000 ответов — чтение прекращено
+TABLE
+timeout 120 "$zvl" --check-file "$f" - </dev/zero >/dev/null 2>"$tmp/err"; code=$?
+[ $code -eq 2 ] && grep -qF "стандартный ввод длиннее 64 МиБ" "$tmp/err" || fail "--check-file - </dev/zero: exit $code: $(cat "$tmp/err")"
+
+# ---- --check-file: what the file holds is shown escaped, in every output. -----------------
+# A name with an escape sequence, a NUL, a byte that is not UTF-8, a line separator and a
+# carriage return, and a heading with an escape sequence.
+printf 'Имя\033]0;title\007\tОтвет\nred\033[31m\tx1x2 ∨ ¬x1¬x3 ∨ ¬x2x3\nnul\000byte\377\tx1\nsep\342\200\250cr\rend\tx1\n' >"$tmp/names.tsv"
+for ext in txt html pdf; do
+    "$zvl" --check-file "$f" "$tmp/names.tsv" --output "$tmp/names.$ext" >"$tmp/names.out" 2>"$tmp/err"; code=$?
+    [ $code -eq 1 ] || fail "escaped names: exit $code: $(cat "$tmp/err")"
+    files="$tmp/names.out $tmp/names.$ext"
+    [ $ext = pdf ] && { pdftotext "$tmp/names.pdf" "$tmp/names.pdf.txt"; files="$tmp/names.out $tmp/names.pdf.txt"; }
+    for file in $files; do
+        for shown in 'red\x1B[31m' 'nul\x00byte\xFF' 'sep\u2028cr\rend' 'Имя\x1B]0;title\x07'; do
+            grep -qF "$shown" "$file" || fail "escaped names: $(basename "$file") lacks $shown: $(cat "$file")"
+        done
+        LC_ALL=C grep -q "$(printf '[\001-\010\013\015-\037\177\377]')" "$file" && fail "escaped names: $(basename "$file") has a raw control byte"
+        grep -qF "$(printf '\342\200\250')" "$file" && fail "escaped names: $(basename "$file") has a raw line separator"
+    done
+done
+[ "$(grep -c . "$tmp/names.out")" -eq 6 ] || fail "escaped names: not a line an answer: $(cat "$tmp/names.out")"
 
 # ---- The window: no arguments, a display that cannot be reached. ---------------------------
 timeout 20 "$zvl" solve "3: 1" 2>"$tmp/err"; code=$?

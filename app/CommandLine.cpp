@@ -1,0 +1,338 @@
+// The one reading of the command line: every command's options on one QCommandLineParser, the
+// same rules for all of them, and the text of `zvl --help`.
+#include "Cli.h"
+
+#include "Characters.h"
+#include "Version.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cerrno>
+#include <cstdio>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+using Command = CommandLine::Command;
+
+const char* const Usage =
+    "Использование:\n"
+    "  zvl                                   окно программы\n"
+    "  zvl --solve \"ФУНКЦИЯ\" [--output ФАЙЛ [--full]]\n"
+    "                                        ход решения (ДНФ и КНФ) текстом, без окна;\n"
+    "                                        с --output — документ .html, .pdf или текст .txt;\n"
+    "                                        документ функции от 7–8 переменных сокращён (длинные\n"
+    "                                        списки — первые пункты), с --full — полный\n"
+    "  zvl --check \"ФУНКЦИЯ\" \"ОТВЕТ\"        проверка ответа: ДНФ или КНФ этой функции\n"
+    "  zvl --check-file \"ФУНКЦИЯ\" ФАЙЛ [--output ОТЧЁТ]\n"
+    "                                        проверка ответов из файла (строка: имя, табуляция, ответ;\n"
+    "                                        пустые строки и строки с # пропускаются; первая строка, не\n"
+    "                                        похожая на ответ, — заголовок), в конце «Итого: верно a из b»;\n"
+    "                                        ФАЙЛ «-» — стандартный ввод; строка длиннее 256 КиБ — ошибка\n"
+    "                                        записи; файл длиннее 64 МиБ или больше 250000 ответов не\n"
+    "                                        дочитывается (код 2); с --output — таблица .html, .pdf или .txt\n"
+    "  zvl --exercises N --vars n [--ones k] [--dont-cares k] [--seed s] [--unique]\n"
+    "      [--literals a-b] [--any-function] [--variants k] [--title \"ЗАГОЛОВОК\"] [--output ФАЙЛ]\n"
+    "                                        N упражнений с ответами: текстом, с --output — .pdf,\n"
+    "                                        .html или .txt;\n"
+    "                                        --unique — ровно одна минимальная ДНФ и одна КНФ;\n"
+    "                                        --literals a-b — литералов в минимальной ДНФ;\n"
+    "                                        без --any-function у функции не меньше двух единиц,\n"
+    "                                        двух нулей и двух тупиковых ДНФ и КНФ (при 3 переменных\n"
+    "                                        и меньше — ДНФ или КНФ); --variants k —\n"
+    "                                        k вариантов, каждый со своими ответами; на листе\n"
+    "                                        строка для фамилии и группы\n"
+    "  zvl --help                            эта справка\n"
+    "  zvl --version                         версия программы\n"
+    "\n"
+    "Параметры пишутся в любом порядке, каждый не больше одного раза; значение — следующим\n"
+    "аргументом или через «=»: --output отчёт.pdf, --output=отчёт.pdf, --solve=\"3: 0, 1\".\n"
+    "Аргумент с одним «-» в начале — не параметр (ответ \"-x1 ∨ x2\", ФАЙЛ -), после «--» —\n"
+    "только аргументы. С --help или --version команда не выполняется.\n"
+    "\n"
+    "ФУНКЦИЯ — число переменных (от 2 до 8), двоеточие и номера наборов, на которых функция\n"
+    "равна 1: числа и диапазоны вроде 5-7 через запятую или пробел; после «; d:» — безразличные\n"
+    "наборы. Или число переменных, двоеточие и столбец таблицы истинности из 0, 1 и - (не\n"
+    "определена). x1 — старший разряд. Примеры: \"3: 0, 1, 2, 5-7\", \"4: 1, 3, 5; d: 2, 7\",\n"
+    "\"3: 1110-111\".\n"
+    "Или формула: переменные x1…x8, константы 0 и 1; отрицание ¬x1, !x1, ~x1, x1', (…)';\n"
+    "конъюнкция x1x2, x1·x2, x1*x2, x1&x2, x1∧x2; ⊕ (^, xor); ∨ (+); → (->, =>); ↔ (<->, ≡);\n"
+    "↑ и ↓ только в скобках. Порядок: сначала отрицание, затем конъюнкция, ⊕, ∨, →, ↔\n"
+    "(x1 → x2 → x3 — это x1 → (x2 → x3)). Число переменных — наибольший номер (не меньше 2)\n"
+    "или перед двоеточием: \"(x1 → x2) ⊕ x3\", \"4: x1 → x3\". --solve показывает формулу\n"
+    "со всеми скобками, как она прочитана.\n"
+    "Коды выхода: 0 — готово; 1 — файл или вывод не записан, нет дисплея для окна (для --check:\n"
+    "ответ неверен; для --check-file: не все ответы верны); 2 — неверные\n"
+    "параметры, функция, запись ответа или имя файла, лист, для которого не нашлось функций;\n"
+    "3 — для --check: ответ тупиковый и не\n"
+    "длиннее лучшего найденного, но минимальность не доказана (НЕ ДОКАЗАНО).\n";
+
+// The commands as bits, for the options that belong to some of them.
+enum : unsigned {
+    OfWindow = 1u << int(Command::Window),
+    OfSolve = 1u << int(Command::Solve),
+    OfCheck = 1u << int(Command::Check),
+    OfCheckFile = 1u << int(Command::CheckFile),
+    OfExercises = 1u << int(Command::Exercises),
+};
+
+struct Option {
+    const char* name;
+    const char* value;   // what the value is, as --help names it; nullptr: no value
+    Command command;     // the option that names a command; Window: an option of a command
+    unsigned belongs;    // an option of a command: the commands it goes with
+};
+
+const Option Options[] = {
+    {"solve", "ФУНКЦИЯ", Command::Solve, 0},
+    {"check", "ФУНКЦИЯ", Command::Check, 0},
+    {"check-file", "ФУНКЦИЯ", Command::CheckFile, 0},
+    {"exercises", "N", Command::Exercises, 0},
+    {"help", nullptr, Command::Help, 0},
+    {"version", nullptr, Command::Version, 0},
+    {"output", "ФАЙЛ", Command::Window, OfSolve | OfCheckFile | OfExercises},
+    {"full", nullptr, Command::Window, OfSolve},
+    {"vars", "n", Command::Window, OfExercises},
+    {"ones", "k", Command::Window, OfExercises},
+    {"dont-cares", "k", Command::Window, OfExercises},
+    {"seed", "s", Command::Window, OfExercises},
+    {"unique", nullptr, Command::Window, OfExercises},
+    {"literals", "a-b", Command::Window, OfExercises},
+    {"any-function", nullptr, Command::Window, OfExercises},
+    {"variants", "k", Command::Window, OfExercises},
+    {"title", "ЗАГОЛОВОК", Command::Window, OfExercises},
+};
+constexpr size_t OptionCount = std::size(Options);
+constexpr size_t HelpOption = 4;
+
+// The option a name given to the parser stands for ("h" is --help), or OptionCount.
+size_t OptionOf(const QString& name)
+{
+    if (name == "h")
+        return HelpOption;
+    for (size_t i = 0; i < OptionCount; ++i)
+        if (name == Options[i].name)
+            return i;
+    return OptionCount;
+}
+
+// Arguments go through the parser as Latin-1, a character a byte: the bytes come back exactly,
+// UTF-8 or not, and every option's name is ASCII.
+QString FromBytes(const char* bytes) { return QString::fromLatin1(bytes); }
+std::string ToBytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+std::string Dashed(const char* name) { return std::string("--") + name; }
+
+// A usage error: the message with the pointer to --help; false for ReadCommandLine.
+bool Refuse(const std::string& message)
+{
+    CliError(message + "; см. zvl --help");
+    return false;
+}
+
+// The commands an option goes with, for a message: "--solve, --check-file и --exercises".
+std::string CommandsOf(unsigned belongs)
+{
+    std::vector<std::string> names;
+    for (const Option& o : Options)
+        if (o.command != Command::Window && (belongs >> int(o.command) & 1))
+            names.push_back(Dashed(o.name));
+    std::string out;
+    for (size_t i = 0; i < names.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == names.size() ? " и " : ", ") + names[i];
+    return out;
+}
+
+// What a command takes besides its options, said when it is not given as it should be.
+std::string Shape(Command c)
+{
+    switch (c) {
+    case Command::Solve:
+        return "--solve: ожидается одна функция в кавычках, например --solve \"3: 0, 1, 2, 5-7\", и, по желанию, "
+               "--output ФАЙЛ и (для документа) --full";
+    case Command::Check:
+        return "--check: ожидаются функция и ответ в кавычках, например --check \"3: 0, 1, 2, 5-7\" "
+               "\"¬x1¬x3 ∨ ¬x2x3 ∨ x1x2\"";
+    case Command::CheckFile:
+        return "--check-file: ожидаются функция в кавычках и файл ответов (в строке: имя, табуляция, ответ; "
+               "- — стандартный ввод), затем, если нужен отчёт, --output отчёт.pdf, .html или .txt";
+    case Command::Exercises:
+        return "--exercises: ожидаются число упражнений и параметры, например --exercises 10 --vars 4 "
+               "--output лист.pdf";
+    default:
+        return "окно программы открывается без аргументов, а команды пишутся с параметром, например --solve";
+    }
+}
+
+// The kind of file an --output name asks for, by its suffix (writers/Format.h); false (the
+// message printed, naming the accepted suffixes) when the name is not UTF-8 or has another suffix.
+bool OutputFormatOf(const std::string& command, const std::string& path, writers::Format& format)
+{
+    size_t bad = 0;
+    method::Decode(path, &bad);
+    if (bad != method::Text::npos) {
+        CliError(command + ": имя файла " + Quoted(path) + " не в кодировке UTF-8");
+        return false;
+    }
+    const std::optional<writers::Format> named = writers::FormatOfPath(QString::fromStdString(path));
+    if (!named) {
+        CliError(command + ": файл " + Quoted(path) + " — ожидается имя с расширением .pdf, .html, .htm или .txt");
+        return false;
+    }
+    format = *named;
+    return true;
+}
+
+}  // namespace
+
+bool ReadCommandLine(int argc, char** argv, CommandLine& out)
+{
+    QCommandLineParser parser;
+    for (const Option& o : Options) {
+        const QStringList names = &o == &Options[HelpOption] ? QStringList{"h", o.name} : QStringList{o.name};
+        parser.addOption(o.value ? QCommandLineOption(names, QString(), QString::fromUtf8(o.value))
+                                 : QCommandLineOption(names));
+    }
+    // The options first, then "--" and the operands in their order: an operand may start with
+    // a dash (an answer "-x1 ∨ x2", "-" for standard input), which the parser would take for
+    // options. An option's value is the argument after it, whatever it starts with.
+    QStringList options{"zvl"}, operands;
+    std::vector<QString> given;  // the options as written, for the messages
+    size_t missing = OptionCount;  // the last option, when it takes a value and none follows
+    for (int i = 1; i < argc; ++i) {
+        const QString a = FromBytes(argv[i]);
+        if (a == "--") {
+            for (++i; i < argc; ++i)
+                operands << FromBytes(argv[i]);
+            break;
+        }
+        if (!a.startsWith("--") && a != "-h") {
+            operands << a;
+            continue;
+        }
+        given.push_back(a);
+        const size_t o = OptionOf(a.startsWith("--") ? a.mid(2).section('=', 0, 0) : a.mid(1));
+        if (o < OptionCount && Options[o].value && !a.contains('=')) {
+            if (i + 1 == argc) {  // said after the parser's own refusals
+                missing = o;
+                continue;
+            }
+            options << a;
+            options << FromBytes(argv[++i]);
+            continue;
+        }
+        options << a;
+    }
+    options << "--" << operands;
+
+    if (!parser.parse(options)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return Refuse("неизвестный параметр " + Quoted("--" + ToBytes(unknown[0])));  // only -h has one dash
+        // The parser's other refusal: a value after an option that takes none.
+        for (const QString& a : given) {
+            const size_t o = OptionOf(a.mid(2).section('=', 0, 0));
+            if (o < OptionCount && !Options[o].value && a.contains('='))
+                return Refuse("у параметра " + Dashed(Options[o].name) + " не бывает значения, а задано " +
+                              Quoted(ToBytes(a)));
+        }
+        return Refuse("параметры не разобрать");
+    }
+    if (missing < OptionCount) {
+        const std::string name = Dashed(Options[missing].name);
+        return Refuse("после " + name + " ожидается значение: " + name + " " + Options[missing].value + " или " + name +
+                      "=" + Options[missing].value);
+    }
+
+    // Each option once; one command at most, --help and --version before any other.
+    size_t times[OptionCount] = {};
+    std::vector<size_t> commands;
+    for (const QString& name : parser.optionNames()) {
+        const size_t o = OptionOf(name);
+        if (++times[o] == 2)
+            return Refuse("параметр " + Dashed(Options[o].name) + " задан дважды, а бывает один раз");
+        if (Options[o].command != Command::Window)
+            commands.push_back(o);
+    }
+    for (const Command c : {Command::Help, Command::Version})
+        for (const size_t o : commands)
+            if (Options[o].command == c) {
+                out.command = c;
+                return true;
+            }
+    if (commands.size() > 1)
+        return Refuse("заданы две команды, " + Dashed(Options[commands[0]].name) + " и " +
+                      Dashed(Options[commands[1]].name) + ", а выполняется одна");
+    const QStringList rest = parser.positionalArguments();
+    auto text = [&](size_t o) { return ToBytes(parser.value(Options[o].name)); };
+    auto isSet = [&](size_t o) { return times[o] > 0; };
+    auto optional = [&](size_t o) { return isSet(o) ? std::optional<std::string>(text(o)) : std::nullopt; };
+
+    if (commands.empty()) {
+        out.command = Command::Window;
+        for (size_t o = 0; o < OptionCount; ++o)
+            if (isSet(o))
+                return Refuse("параметр " + Dashed(Options[o].name) + " бывает только с командой: " +
+                              CommandsOf(Options[o].belongs));
+        if (!rest.isEmpty()) {
+            const std::string a = ToBytes(rest[0]);
+            if (!a.empty() && a[0] == '-')
+                return Refuse("неизвестный параметр " + Quoted(a));
+            return Refuse("лишний аргумент " + Quoted(a) + ": " + Shape(Command::Window));
+        }
+        return true;
+    }
+
+    const size_t command = commands[0];
+    const Command c = Options[command].command;
+    out.command = c;
+    out.name = Dashed(Options[command].name);
+    for (size_t o = 0; o < OptionCount; ++o)
+        if (isSet(o) && Options[o].command == Command::Window && !(Options[o].belongs >> int(c) & 1))
+            return Refuse(out.name + ": параметр " + Dashed(Options[o].name) + " бывает только с " +
+                          CommandsOf(Options[o].belongs));
+    const qsizetype wanted = c == Command::Check || c == Command::CheckFile ? 1 : 0;
+    if (rest.size() > wanted)
+        return Refuse("лишний аргумент " + Quoted(ToBytes(rest[wanted])) + ". " + Shape(c));
+    if (rest.size() < wanted)
+        return Refuse(Shape(c));
+
+    const std::string value = text(command);
+    if (c == Command::Exercises)
+        out.count = value;
+    else
+        out.function = value;
+    if (c == Command::Check)
+        out.answer = ToBytes(rest[0]);
+    if (c == Command::CheckFile)
+        out.answers = ToBytes(rest[0]);
+    out.output = optional(OptionOf("output"));
+    out.full = isSet(OptionOf("full"));
+    if (out.full && !out.output)
+        return Refuse("--solve: --full бывает только с --output: это полный документ");
+    if (out.output && !OutputFormatOf(out.name, *out.output, out.format))
+        return false;
+    out.vars = optional(OptionOf("vars"));
+    out.ones = optional(OptionOf("ones"));
+    out.dontCares = optional(OptionOf("dont-cares"));
+    out.seed = optional(OptionOf("seed"));
+    out.literals = optional(OptionOf("literals"));
+    out.variants = optional(OptionOf("variants"));
+    out.title = optional(OptionOf("title"));
+    out.unique = isSet(OptionOf("unique"));
+    out.anyFunction = isSet(OptionOf("any-function"));
+    return true;
+}
+
+int PrintHelp()
+{
+    errno = 0;
+    if (std::fputs(Usage, stdout) >= 0 && std::fflush(stdout) == 0)
+        return 0;
+    CliError("не удалось вывести справку: " + ErrorText(errno ? errno : EIO));
+    return 1;
+}
+
+int PrintVersion() { return CliPrint(std::string("zvl ") + ZVL_VERSION + "\n") ? 0 : 1; }
