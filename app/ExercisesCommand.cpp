@@ -55,8 +55,8 @@ bool ReadOptions(const CommandLine& c, method::ExerciseOptions& options)
         return bad("--vars", *c.vars, "число переменных от 2 до 8");
     options.vars = int(v);
     if (c.ones) {
-        if (!Number(*c.ones, 1, 256, v))
-            return bad("--ones", *c.ones, "число единиц от 1");
+        if (!Number(*c.ones, 0, 256, v))
+            return bad("--ones", *c.ones, "число единиц от 0");
         options.ones = int(v);
     }
     if (c.dontCares) {

@@ -250,7 +250,9 @@ ExerciseSheet MakeExercises(const ExerciseOptions& o, const ExerciseProgress& pr
                                   (o.variants > 1 ? " варианта " + std::to_string(i / o.count + 1) : std::string());
         const std::string asked = Requirements(o);
         if (bestWorth < 0)
-            return fail("не удалось подобрать функцию, которую стоит решать, для " + which + " за " +
+            return fail(std::string(o.anyFunction ? "не удалось подобрать функцию, не повторяющую прежние, для "
+                                                  : "не удалось подобрать функцию, которую стоит решать, для ") +
+                        which + " за " +
                         CountedNoun(budget, "попытку", "попытки", "попыток") + " (переменных: " +
                         std::to_string(o.vars) + (o.ones >= 0 ? ", единиц: " + std::to_string(o.ones) : std::string()) +
                         (asked.empty() ? std::string() : "; условия: " + asked) +

@@ -231,6 +231,10 @@ grep -q "^zvl: --exercises: не удалось подобрать функци�
     fail "--literals 1-1: the reason not said: $(cat "$work/err")"
 [ -e "$work/none.txt" ] && fail "--literals 1-1: a file was written"
 ex 4 --vars 3 --any-function --seed 2 --output "$work/any.txt" || fail "--any-function: exit $?"
+# Any function means any: the constant 0 and a function of two variables with one dead-end form.
+ex 1 --vars 2 --ones 0 --any-function --seed 3 >"$work/zero.txt" || fail "--ones 0 --any-function: exit $?"
+grep -q "^1\. f(x1, x2) = Σ()$" "$work/zero.txt" || fail "--ones 0 --any-function: not the constant 0"
+ex 5 --vars 2 --any-function --seed 3 >/dev/null || fail "--exercises 5 --vars 2 --any-function: exit $?"
 
 # Options that cannot work: one line on standard error, exit 2; a file that cannot be written: 1.
 for args in "0 --vars 4 --output $work/x.txt" "3 --vars 9 --output $work/x.txt" "3 --vars 9" \

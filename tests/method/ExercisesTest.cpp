@@ -761,6 +761,9 @@ TEST(Exercises, ConstraintsThatCannotBeMetFailCleanly)
          "1 ≤ a ≤ b ≤ 32"},
         {"reversed", with(Options(1, 4, 1), [](auto& o) { o.literalsLow = 8; o.literalsHigh = 6; }), "диапазон a-b"},
         {"two variables", Options(1, 2, 1), "не менее двух тупиковых ДНФ или двух тупиковых КНФ"},
+        // Any function, but no function twice: the constant 0 of two variables is one exercise.
+        {"one function only", with(Options(2, 2, 1), [](auto& o) { o.anyFunction = true; o.ones = 0; }),
+         "не удалось подобрать функцию, не повторяющую прежние, для упражнения 2 за 1000 попыток"},
         {"too many", with(Options(50, 4, 1), [](auto& o) { o.variants = 5; }), "не более 200 (задано 50 × 5)"},
         {"variants", with(Options(1, 4, 1), [](auto& o) { o.variants = 31; }), "число вариантов — от 1 до 30"},
     };
