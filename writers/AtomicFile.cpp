@@ -161,9 +161,16 @@ bool SyncAndClose(int fd, bool ok, int& errnum)
 // the bytes from the start, the length cut to theirs, the sync.
 bool WriteInPlace(const QByteArray& target, const struct stat& st, const QByteArray& bytes, QString& error)
 {
-    const int fd = open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+    // Not blocking on a pipe put in its place since it was looked at; that is refused below.
+    const int fd = open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         error = Reason(errno);
+        return false;
+    }
+    struct stat now = {};
+    if (fstat(fd, &now) != 0 || !S_ISREG(now.st_mode)) {
+        close(fd);
+        error = "это не обычный файл";
         return false;
     }
     int errnum = 0;
