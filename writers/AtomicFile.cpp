@@ -177,8 +177,10 @@ bool WriteInPlace(const QByteArray& target, const struct stat& st, const QByteAr
     bool ok = true;
     const off_t size = off_t(bytes.size());
     if (size > st.st_size) {
-        const int r = posix_fallocate(fd, 0, size);
-        if (r != 0 && r != EOPNOTSUPP && r != EINVAL) {
+        // The system's call, not the library's stand-in (which writes into the file); a file
+        // system without it is written without the room asked for first.
+        if (fallocate(fd, 0, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) {
+            const int r = errno;
             (void)!ftruncate(fd, st.st_size);  // the old length, should the call have grown it
             close(fd);
             error = Reason(r);
