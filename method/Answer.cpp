@@ -950,7 +950,7 @@ std::vector<Block> CheckBlocks(const Function& f, const std::string& answer, con
         return blocks;
     Block map;
     map.kind = Block::Kind::Map;
-    map.map = {f, reading.side, reading.terms, "check"};
+    map.map = {f, reading.side, reading.terms, "check", "Карта Карно: проверенный ответ"};
     blocks.push_back(map);
     const WrongCells w = FindWrongCells(f, reading.side, reading.terms);
     if (w.Empty()) {

@@ -406,6 +406,8 @@ ReportPart SideReport::Karnaugh() const
     for (int p : s.minimum)
         map.map.groups.push_back(s.primes[p]);
     map.map.pictureId = dnf ? "dnf" : "cnf";
+    map.map.title = std::string("Карта Карно: ") + (s.minimumProven ? "минимальная" : "лучшая найденная") +
+                    (dnf ? " ДНФ" : " КНФ");
     part.blocks.push_back(Gap());
     // The plain listing draws the map as text (or says why not); a document only a map it can draw.
     if (n <= 6) {

@@ -103,7 +103,8 @@ struct Map {
     Function function;
     Side side = Side::Dnf;
     std::vector<Term> groups;
-    std::string pictureId;     // the document's picture of it: "dnf", "cnf"
+    std::string pictureId;     // the document's picture of it: "dnf", "cnf", "check"
+    std::string title;         // the picture's title for readers: «Карта Карно: минимальная ДНФ»
 };
 
 struct Block {

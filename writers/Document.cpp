@@ -209,21 +209,60 @@ QDateTime DocumentDate()
     return QDateTime::fromSecsSinceEpoch(ok && epoch >= 0 ? epoch : 946684800, Qt::UTC);  // 2000-01-01
 }
 
-// Qt writes the time of writing into the PDF (the information dictionary and the XMP
-// metadata) and a random document id. Each is overwritten in place, with as many bytes (the
-// cross-reference table keeps its offsets): the dates by the document's date, the id by one
-// made from the content.
+// Replaces the bytes [from, to) of a PDF by `value`, and moves what comes after in the
+// cross-reference table (each entry's offset, ten digits) and in the offset after startxref.
+// False when the table is not the one section Qt writes.
+bool ReplaceInPdf(QByteArray& pdf, qsizetype from, qsizetype to, const QByteArray& value)
+{
+    const qsizetype delta = value.size() - (to - from);
+    const qsizetype xref = pdf.lastIndexOf("\nxref\n");
+    const qsizetype start = pdf.lastIndexOf("\nstartxref\n");
+    if (xref < to || start < xref)
+        return false;
+    pdf.replace(from, to - from, value);
+    if (delta == 0)
+        return true;
+    // "xref\n0 N\n", then N entries of 20 bytes: "0000000015 00000 n \n".
+    qsizetype at = xref + delta + 6;
+    const qsizetype line = pdf.indexOf('\n', at);
+    const QList<QByteArray> head = pdf.mid(at, line - at).split(' ');
+    bool ok = head.size() == 2;
+    const int count = ok ? head[1].toInt(&ok) : 0;
+    if (!ok)
+        return false;
+    at = line + 1;
+    for (int i = 0; i < count; ++i, at += 20) {
+        if (at + 20 > pdf.size())
+            return false;
+        const qint64 offset = pdf.mid(at, 10).toLongLong(&ok);
+        if (!ok)
+            return false;
+        if (pdf[at + 17] == 'n' && offset >= from)
+            pdf.replace(at, 10, QByteArray::number(offset + delta).rightJustified(10, '0'));
+    }
+    const qsizetype number = start + delta + 11;
+    qsizetype end = number;
+    while (end < pdf.size() && std::isdigit(uchar(pdf[end])))
+        ++end;
+    const qint64 offset = pdf.mid(number, end - number).toLongLong(&ok);
+    if (!ok)
+        return false;
+    pdf.replace(number, end - number, QByteArray::number(offset + delta));
+    return true;
+}
+
+// Qt writes the time of writing into the PDF, in the local time zone (its offset of now), and a
+// random document id. The date becomes the document's date in UTC («D:20000101000000Z»), the
+// same in every zone; the id one made from the content, in place.
 void MakeReproducible(QByteArray& pdf)
 {
-    const QDateTime date = DocumentDate().toLocalTime();
-    auto overwrite = [&pdf](const QByteArray& key, const QByteArray& value) {
-        for (qsizetype at = 0; (at = pdf.indexOf(key, at)) >= 0; at += key.size())
-            for (qsizetype i = 0; i < value.size() && at + key.size() + i < pdf.size(); ++i)
-                pdf[at + key.size() + i] = value[i];
-    };
-    overwrite("/CreationDate (D:", date.toString("yyyyMMddHHmmss").toLatin1());
-    overwrite("xmp:CreateDate=\"", date.toString("yyyy-MM-ddTHH:mm:ss").toLatin1());
-    overwrite("xmp:ModifyDate=\"", date.toString("yyyy-MM-ddTHH:mm:ss").toLatin1());
+    const QDateTime date = DocumentDate();
+    const QByteArray key = "/CreationDate (";
+    if (const qsizetype at = pdf.indexOf(key); at >= 0) {
+        const qsizetype from = at + key.size(), to = pdf.indexOf(')', from);
+        if (to > from)
+            ReplaceInPdf(pdf, from, to, "D:" + date.toString("yyyyMMddHHmmss").toLatin1() + "Z");
+    }
     const qsizetype id = pdf.lastIndexOf("/ID [");
     if (id < 0)
         return;

@@ -74,6 +74,15 @@ ln -s real.html "$tmp/link.html"
 [ -L "$tmp/link.html" ] || fail "the link was replaced"
 grep -q "Метод Петрика" "$tmp/real.html" || fail "the file the link points to was not written"
 [ "$(stat -c %a "$tmp/real.html")" = 640 ] || fail "the file's permissions were not kept"
+# A read-only file is refused (also for root), the old bytes kept; a file that may be written
+# in a folder that may not is written in place.
+printf 'old\n' >"$tmp/read-only.html"
+chmod 444 "$tmp/read-only.html"
+"$zvl" --solve "$f" --output "$tmp/read-only.html" 2>"$tmp/err"; code=$?
+[ $code -eq 1 ] || fail "--output to a read-only file: exit $code"
+one_line "--output to a read-only file" "$tmp/err"
+grep -qF "только для чтения" "$tmp/err" || fail "read-only file: reason not said: $(cat "$tmp/err")"
+[ "$(cat "$tmp/read-only.html")" = old ] || fail "read-only file: the old file was changed"
 
 # ---- Output names: one rule for --solve and --exercises. -----------------------------------
 # name | exit | what the file starts with (empty: no file)
@@ -122,7 +131,18 @@ cmp -s "$tmp/one.pdf" "$tmp/two.pdf" || fail "two runs wrote different PDFs"
     "$zvl" --exercises 3 --vars 4 --seed 9 --output "$tmp/two.pdf" || fail "sheet pdf: exit $?"
 cmp -s "$tmp/one.pdf" "$tmp/two.pdf" || fail "two runs wrote different sheets"
 SOURCE_DATE_EPOCH=1700000000 "$zvl" --exercises 3 --vars 4 --seed 9 --output "$tmp/two.pdf"
-grep -aq "CreationDate (D:202311" "$tmp/two.pdf" || fail "SOURCE_DATE_EPOCH not taken as the date"
+grep -aq "CreationDate (D:20231114221320Z)" "$tmp/two.pdf" || fail "SOURCE_DATE_EPOCH not taken as the date in UTC"
+# The date in UTC, whatever the time zone (Sao Paulo had summer time in January 2000, Kolkata is
+# half an hour off, Kiritimati 14 hours): the same bytes as in UTC.
+TZ=UTC "$zvl" --solve "3: 1,2" --output "$tmp/utc.pdf" || fail "pdf in UTC: exit $?"
+grep -aq "CreationDate (D:20000101000000Z)" "$tmp/utc.pdf" || fail "pdf in UTC: the date is not 2000-01-01 in UTC"
+for zone in America/Sao_Paulo Asia/Kolkata Pacific/Kiritimati America/St_Johns; do
+    TZ=$zone "$zvl" --solve "3: 1,2" --output "$tmp/zone.pdf" || fail "pdf in $zone: exit $?"
+    cmp -s "$tmp/utc.pdf" "$tmp/zone.pdf" || fail "pdf in $zone: not the bytes written in UTC"
+    TZ=$zone SOURCE_DATE_EPOCH=1700000000 "$zvl" --exercises 3 --vars 4 --seed 9 --output "$tmp/zone.pdf"
+    cmp -s "$tmp/two.pdf" "$tmp/zone.pdf" || fail "sheet pdf in $zone: not the bytes written in UTC"
+done
+command -v pdfinfo >/dev/null && { pdfinfo "$tmp/zone.pdf" >/dev/null 2>&1 || fail "pdf in another zone: pdfinfo reads it not"; }
 
 # ---- Messages: one line, arguments escaped. -----------------------------------------------
 nl=$(printf 'a\nb')

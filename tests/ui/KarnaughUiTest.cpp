@@ -1,7 +1,7 @@
 // The tab «Карта Карно»: the map painted at two sizes, the form selector, the cell named under
 // the pointer and at the keyboard's cell, the accessible table and legend, the map for
 // documents. With ZVL_KARNAUGH_SHOTS=<folder> it also saves pictures of a few maps to look at.
-#include "KarnaughPaint.h"
+#include "MapPicture.h"
 #include "KarnaughTab.h"
 #include "KarnaughView.h"
 

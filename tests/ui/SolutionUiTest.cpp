@@ -4,7 +4,7 @@
 #include "HtmlWriter.h"
 #include "Answer.h"
 #include "Formula.h"
-#include "KarnaughPaint.h"
+#include "MapPicture.h"
 #include "KarnaughView.h"
 #include "SolutionWindow.h"
 #include "Windows.h"

@@ -21,8 +21,6 @@ using namespace method;
 namespace {
 
 const QString Hint = "Наведите указатель на клетку или выберите её стрелками";
-// Pictures in documents: a cell of 33 points.
-constexpr double DocumentScale = 0.75;
 
 // A legend's swatch: a short outline in the group's colour and dash, drawn as vectors at any
 // size and pixel ratio.
@@ -58,11 +56,6 @@ std::vector<Term> TermsOf(const SideSolution& s, const std::vector<int>& which)
     for (int i : which)
         terms.push_back(s.primes.at(i));
     return terms;
-}
-
-QString NoGroups(Side side)
-{
-    return side == Side::Dnf ? "Групп нет: ДНФ — константа 0" : "Групп нет: КНФ — константа 1";
 }
 
 QString FormName(Side side) { return side == Side::Dnf ? "ДНФ" : "КНФ"; }
@@ -287,7 +280,7 @@ void TKarnaughTab::FillLegend()
         widest = std::max(widest, legend_->fontMetrics().horizontalAdvance(g.text));
     }
     if (scene.groups.empty()) {
-        auto* item = new QListWidgetItem(NoGroups(scene.side), legend_);
+        auto* item = new QListWidgetItem(KarnaughNoGroups(scene.side), legend_);
         item->setFlags(Qt::ItemIsEnabled);
         widest = legend_->fontMetrics().horizontalAdvance(item->text());
     }
@@ -317,57 +310,8 @@ DocumentPicture KarnaughPicture(const Solution& s, Side side, const QString& id)
         QString("Карта Карно: %1 ").arg(ss.minimumProven ? "минимальная" : "лучшая найденная") + FormName(side));
 }
 
-DocumentPicture KarnaughFormPicture(const Function& f, Side side, const std::vector<Term>& terms, const QString& id,
-                                    const QString& title)
-{
-    if (!KarnaughDrawn(f.vars))
-        return {};
-    KarnaughScene scene = MakeKarnaughScene(f, side, terms);
-    QSizeF size = KarnaughGeometry(scene.layout).size;
-    DocumentPicture picture;
-    picture.id = id;
-    picture.size = size * DocumentScale;
-    picture.svg = KarnaughSvg(scene, picture.size, title);
-    picture.paint = [scene, size](QPainter& p, const QRectF& r) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(r.topLeft());
-        p.scale(r.width() / size.width(), r.height() / size.height());
-        KarnaughPainterCanvas canvas(p);
-        PaintKarnaugh(canvas, scene);
-        p.restore();
-    };
-    return picture;
-}
-
 QString KarnaughLegendHtml(const Solution& s, Side side)
 {
     const SideSolution& ss = side == Side::Dnf ? s.dnf : s.cnf;
     return KarnaughLegendHtml(s.function, side, TermsOf(ss, ss.minimum));
-}
-
-QString KarnaughLegendHtml(const Function& f, Side side, const std::vector<Term>& groups)
-{
-    if (!KarnaughDrawn(f.vars))
-        return {};
-    KarnaughScene scene = MakeKarnaughScene(f, side, groups);
-    if (scene.groups.empty())
-        return "<p class=\"karnaugh-legend\">" + NoGroups(side).toHtmlEscaped() + "</p>";
-    // The swatch: the group's colour, and its dash where the colours repeat.
-    const char* const swatches[] = {"━━━", "━ ━ ━", "• • • •", "━ • ━"};
-    QString html = "<table class=\"karnaugh-legend\" cellspacing=\"0\" cellpadding=\"3\">";
-    for (const KarnaughSceneGroup& g : scene.groups) {
-        const char* swatch = swatches[KarnaughGroupDash(g.style) == Qt::DashLine       ? 1
-                                      : KarnaughGroupDash(g.style) == Qt::DotLine      ? 2
-                                      : KarnaughGroupDash(g.style) == Qt::DashDotLine ? 3
-                                                                                        : 0];
-        html += QString("<tr><td style=\"color:%1; font-weight:bold; white-space:nowrap\" title=\"%2\">%3</td>"
-                        "<td style=\"white-space:nowrap\">%4</td><td>клетки %5</td></tr>")
-                    .arg(KarnaughGroupColour(g.style).name(), KarnaughGroupColourName(g.style), swatch,
-                         g.text.toHtmlEscaped(), SetListText(g.sets));
-    }
-    if (!scene.wrong.Empty())
-        html += QString("<tr><td style=\"color:%1; font-weight:bold\">✕</td><td colspan=\"2\">%2</td></tr>")
-                    .arg(KarnaughWrongColour().name(), KarnaughWrongLegend(side).mid(4).toHtmlEscaped());
-    return html + "</table>";
 }

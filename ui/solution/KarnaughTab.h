@@ -2,7 +2,7 @@
 // with the groups of a chosen form, a legend, and the map for documents.
 #pragma once
 
-#include "Document.h"
+#include "MapPicture.h"
 #include "Method.h"
 
 #include <QString>
@@ -59,11 +59,6 @@ private:
 };
 
 // The map of `s` with the minimal form of `side`, for documents (empty id when the map is not
-// drawn: more than 6 variables) and its legend as HTML.
+// drawn: more than 6 variables) and its legend as HTML (writers/MapPicture.h draws them).
 DocumentPicture KarnaughPicture(const method::Solution& s, method::Side side, const QString& id);
 QString KarnaughLegendHtml(const method::Solution& s, method::Side side);
-// The map of `f` with the groups of any form of `side`, for documents (empty id when not drawn).
-DocumentPicture KarnaughFormPicture(const method::Function& f, method::Side side, const std::vector<method::Term>& terms,
-                                    const QString& id, const QString& title);
-// The legend of a map of `f` with the groups of any form of `side` (a report's map).
-QString KarnaughLegendHtml(const method::Function& f, method::Side side, const std::vector<method::Term>& groups);

@@ -2,7 +2,7 @@
 // the keyboard's cell named, a group under the pointer highlighted.
 #pragma once
 
-#include "KarnaughPaint.h"
+#include "MapPicture.h"
 
 #include <QTransform>
 #include <QWidget>

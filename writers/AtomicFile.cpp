@@ -123,14 +123,112 @@ std::string SystemErrorText(int errnum)
     return text ? text : "ошибка " + std::to_string(errnum);
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& error)
+namespace {
+
+// The folder of a path, for the temporary file and the sync after the rename: "" is ".".
+QByteArray FolderOf(const QByteArray& path)
 {
+    const int slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// Syncs the folder, so that the new name survives a crash; a file system that cannot sync a
+// folder is left as it is (the file itself is already synced).
+void SyncFolder(const QByteArray& folder)
+{
+    const int fd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    (void)fsync(fd);
+    close(fd);
+}
+
+bool SyncAndClose(int fd, bool ok, int& errnum)
+{
+    if (ok && fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        errnum = errno;
+        ok = false;
+    }
+    if (close(fd) != 0 && ok && errno != EINTR) {
+        errnum = errno;
+        ok = false;
+    }
+    return ok;
+}
+
+// Writes over the file itself, the bytes all made: room for them first (a full disk or a size
+// limit refuses the write before the old bytes are touched where the file system tells), then
+// the bytes from the start, the length cut to theirs, the sync.
+bool WriteInPlace(const QByteArray& target, const struct stat& st, const QByteArray& bytes, QString& error)
+{
+    // Not blocking on a pipe put in its place since it was looked at; that is refused below.
+    const int fd = open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        error = Reason(errno);
+        return false;
+    }
+    struct stat now = {};
+    if (fstat(fd, &now) != 0 || !S_ISREG(now.st_mode)) {
+        close(fd);
+        error = "это не обычный файл";
+        return false;
+    }
+    int errnum = 0;
+    bool ok = true;
+    const off_t size = off_t(bytes.size());
+    if (size > st.st_size) {
+        // The system's call, not the library's stand-in (which writes into the file); a file
+        // system without it is written without the room asked for first.
+        if (fallocate(fd, 0, 0, size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) {
+            const int r = errno;
+            (void)!ftruncate(fd, st.st_size);  // the old length, should the call have grown it
+            close(fd);
+            error = Reason(r);
+            return false;
+        }
+    }
+    for (qsizetype done = 0; ok && done < bytes.size();) {
+        const ssize_t n = pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            errnum = n < 0 ? errno : EIO;
+            ok = false;
+        } else {
+            done += n;
+        }
+    }
+    if (ok && ftruncate(fd, size) != 0) {
+        errnum = errno;
+        ok = false;
+    }
+    ok = SyncAndClose(fd, ok, errnum);
+    if (!ok)
+        error = Reason(errnum);
+    return ok;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& error, bool* inPlace)
+{
+    if (inPlace)
+        *inPlace = false;
     const QByteArray native = QFile::encodeName(path);
     bool exists = false;
     struct stat st = {};
     const QByteArray target = Target(native, exists, st, error);
     if (target.isEmpty())
         return false;
+    // A file that is not to be written: no write bit in its mode (root too), or none for us.
+    if (exists && (st.st_mode & 0222) == 0) {
+        error = "файл только для чтения";
+        return false;
+    }
+    if (exists && faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
+        error = errno == EACCES || errno == EPERM ? QString("нет прав на запись в файл") : Reason(errno);
+        return false;
+    }
 
     // The temporary file beside the target, in the same folder (rename stays on one file system).
     const int slash = target.lastIndexOf('/');
@@ -141,7 +239,15 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& 
     QByteArray temp = folder + "." + name + ".XXXXXX";
     const int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        error = Reason(errno);
+        const int made = errno;
+        // A folder we may not write in, a file we may: written over, as cp does.
+        if (exists && (made == EACCES || made == EPERM)) {
+            const bool ok = WriteInPlace(target, st, bytes, error);
+            if (ok && inPlace)
+                *inPlace = true;
+            return ok;
+        }
+        error = Reason(made);
         return false;
     }
     int errnum = 0;
@@ -159,21 +265,25 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& 
         ok = false;
     }
     ok = ok && WriteAll(fd, bytes.constData(), size_t(bytes.size()), errnum);
-    if (ok && fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
-        errnum = errno;
-        ok = false;
-    }
-    if (close(fd) != 0 && ok && errno != EINTR) {
-        errnum = errno;
-        ok = false;
-    }
+    ok = SyncAndClose(fd, ok, errnum);
+    bool renameRefused = false;
     if (ok && rename(temp.constData(), target.constData()) != 0) {
         errnum = errno;
         ok = false;
+        renameRefused = errnum == EPERM || errnum == EACCES;
     }
     if (!ok) {
         unlink(temp.constData());
+        // A folder that lets us make a file but not replace another's (the sticky bit of /tmp).
+        if (exists && renameRefused) {
+            const bool written = WriteInPlace(target, st, bytes, error);
+            if (written && inPlace)
+                *inPlace = true;
+            return written;
+        }
         error = Reason(errnum);
+        return false;
     }
-    return ok;
+    SyncFolder(FolderOf(target));
+    return true;
 }

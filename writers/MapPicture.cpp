@@ -1,4 +1,4 @@
-#include "KarnaughPaint.h"
+#include "MapPicture.h"
 
 #include "HtmlWriter.h"
 #include "Text.h"
@@ -560,4 +560,100 @@ QString KarnaughCellText(const KarnaughScene& scene, uint32_t set, bool spoken)
     else if (std::binary_search(scene.wrong.covered.begin(), scene.wrong.covered.end(), set))
         text += mark + QString(" здесь неверен: %1 покрыт%2").arg(one ? "1" : "0", one ? "а" : "");
     return text;
+}
+
+QString KarnaughNoGroups(Side side)
+{
+    return side == Side::Dnf ? "Групп нет: ДНФ — константа 0" : "Групп нет: КНФ — константа 1";
+}
+
+DocumentPicture KarnaughFormPicture(const Function& f, Side side, const std::vector<Term>& terms, const QString& id,
+                                    const QString& title)
+{
+    if (!KarnaughDrawn(f.vars))
+        return {};
+    KarnaughScene scene = MakeKarnaughScene(f, side, terms);
+    QSizeF size = KarnaughGeometry(scene.layout).size;
+    DocumentPicture picture;
+    picture.id = id;
+    picture.size = size * 0.75;  // a cell of 33 points
+    picture.svg = KarnaughSvg(scene, picture.size, title);
+    picture.paint = [scene, size](QPainter& p, const QRectF& r) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(r.topLeft());
+        p.scale(r.width() / size.width(), r.height() / size.height());
+        KarnaughPainterCanvas canvas(p);
+        PaintKarnaugh(canvas, scene);
+        p.restore();
+    };
+    return picture;
+}
+
+QString KarnaughLegendHtml(const Function& f, Side side, const std::vector<Term>& groups)
+{
+    if (!KarnaughDrawn(f.vars))
+        return {};
+    KarnaughScene scene = MakeKarnaughScene(f, side, groups);
+    if (scene.groups.empty())
+        return "<p class=\"karnaugh-legend\">" + KarnaughNoGroups(side).toHtmlEscaped() + "</p>";
+    // The swatch: the group's colour, and its dash where the colours repeat.
+    const char* const swatches[] = {"━━━", "━ ━ ━", "• • • •", "━ • ━"};
+    QString html = "<table class=\"karnaugh-legend\" cellspacing=\"0\" cellpadding=\"3\">";
+    for (const KarnaughSceneGroup& g : scene.groups) {
+        const char* swatch = swatches[KarnaughGroupDash(g.style) == Qt::DashLine       ? 1
+                                      : KarnaughGroupDash(g.style) == Qt::DotLine      ? 2
+                                      : KarnaughGroupDash(g.style) == Qt::DashDotLine ? 3
+                                                                                        : 0];
+        html += QString("<tr><td style=\"color:%1; font-weight:bold; white-space:nowrap\" title=\"%2\">%3</td>"
+                        "<td style=\"white-space:nowrap\">%4</td><td>клетки %5</td></tr>")
+                    .arg(KarnaughGroupColour(g.style).name(), KarnaughGroupColourName(g.style), swatch,
+                         g.text.toHtmlEscaped(), QString::fromStdString(SetList(g.sets)));
+    }
+    if (!scene.wrong.Empty())
+        html += QString("<tr><td style=\"color:%1; font-weight:bold\">✕</td><td colspan=\"2\">%2</td></tr>")
+                    .arg(KarnaughWrongColour().name(), KarnaughWrongLegend(side).mid(4).toHtmlEscaped());
+    return html + "</table>";
+}
+
+DocumentPicture MapPicture(const Map& map)
+{
+    return KarnaughFormPicture(map.function, map.side, map.groups, QString::fromStdString(map.pictureId),
+                               QString::fromStdString(map.title));
+}
+
+QString MapLegendHtml(const Map& map) { return KarnaughLegendHtml(map.function, map.side, map.groups); }
+
+std::vector<DocumentPicture> MapPictures(std::span<const Block> blocks)
+{
+    std::vector<DocumentPicture> pictures;
+    for (const Block& b : blocks) {
+        if (b.kind != Block::Kind::Map || b.detail == Detail::Compact)
+            continue;
+        const QString id = QString::fromStdString(b.map.pictureId);
+        if (std::any_of(pictures.begin(), pictures.end(), [&](const DocumentPicture& p) { return p.id == id; }))
+            continue;
+        DocumentPicture p = MapPicture(b.map);
+        if (!p.id.isEmpty())
+            pictures.push_back(std::move(p));
+    }
+    return pictures;
+}
+
+std::vector<DocumentPicture> MapPictures(const Report& report)
+{
+    std::vector<DocumentPicture> pictures;
+    auto add = [&](const std::vector<Block>& blocks) {
+        for (DocumentPicture& p : MapPictures(std::span<const Block>(blocks)))
+            if (std::none_of(pictures.begin(), pictures.end(), [&](const DocumentPicture& q) { return q.id == p.id; }))
+                pictures.push_back(std::move(p));
+    };
+    add(report.opening);
+    add(report.truthTableDocument);
+    for (const ReportSide& side : report.sides) {
+        add(side.opening);
+        for (const ReportPart& part : side.parts)
+            add(part.blocks);
+    }
+    return pictures;
 }

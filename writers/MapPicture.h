@@ -1,16 +1,21 @@
 // The Karnaugh map as a picture: what is drawn (the scene), where (the geometry, in map
-// units), and the drawing itself, done once for two targets: a QPainter (the widget, PDF) and
-// SVG text (HTML). The map is drawn in map units and scaled to its place as vectors.
+// units), and the drawing itself, done once for two targets: a QPainter (the window's map
+// view, PDF) and SVG text (HTML). The map is drawn in map units and scaled to its place as
+// vectors. Qt Gui only: the documents' maps and legends are made from a report's map blocks
+// alone (MapPictures, MapLegendHtml), with no window.
 #pragma once
 
 #include "Answer.h"
+#include "Document.h"
 #include "Karnaugh.h"
+#include "Report.h"
 
 #include <QColor>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -143,3 +148,21 @@ QString KarnaughSvg(const KarnaughScene& scene, QSizeF points, const QString& ti
 QString KarnaughCellText(const KarnaughScene& scene, uint32_t set, bool spoken = false);
 // Variable names with subscript digits, as the map heads them ("x₁x₂").
 QString KarnaughSubscripts(const std::string& names);
+
+// What the legend says when a form has no groups («Групп нет: ДНФ — константа 0»).
+QString KarnaughNoGroups(method::Side side);
+// A document's picture of the map of `f` with the groups of any form of `side` (a cell of 33
+// points; empty id when the map is not drawn: more than 6 variables), titled for readers.
+DocumentPicture KarnaughFormPicture(const method::Function& f, method::Side side, const std::vector<method::Term>& terms,
+                                    const QString& id, const QString& title);
+// The legend of such a map as HTML: each group's colour and dash, its term and its cells, and
+// what the red cross means when the form is wrong somewhere; empty when the map is not drawn.
+QString KarnaughLegendHtml(const method::Function& f, method::Side side, const std::vector<method::Term>& groups);
+
+// A report's map block as a document holds it: the picture (its id and title the block's) and
+// the legend written after it.
+DocumentPicture MapPicture(const method::Map& map);
+QString MapLegendHtml(const method::Map& map);
+// The pictures of the map blocks a document shows (not the plain listing's), one per id.
+std::vector<DocumentPicture> MapPictures(std::span<const method::Block> blocks);
+std::vector<DocumentPicture> MapPictures(const method::Report& report);
