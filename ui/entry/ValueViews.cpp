@@ -36,8 +36,9 @@ int DrawVariables(QPainter& p, int x, int baseline, const QString& text, bool dr
     small.setPointSizeF(normal.pointSizeF() * 0.72);
     const QFontMetrics fn(normal), fs(small);
     int at = x;
+    bool index = false;  // in the digits right after an x
     for (int i = 0; i < text.size(); ++i) {
-        const bool index = text[i].isDigit() && i > 0 && (text[i - 1] == 'x' || text[i - 1].isDigit());
+        index = text[i].isDigit() && i > 0 && (text[i - 1] == 'x' || index);
         const QFontMetrics& f = index ? fs : fn;
         if (draw) {
             p.setFont(index ? small : normal);
@@ -86,7 +87,7 @@ void TValueCells::PaintCell(QPainter& p, uint32_t set, const QRect& r) const
 {
     const Value v = values_[set];
     QColor back = v == Value::One ? QColor(0xd6, 0xee, 0xd0) : v == Value::DontCare ? QColor(0xe8, 0xe8, 0xe8) : palette().color(QPalette::Base);
-    QColor ink = v == Value::DontCare ? QColor(0x60, 0x60, 0x60) : palette().color(QPalette::Text);
+    QColor ink = palette().color(QPalette::Text);
     if (!matching_) {
         back = back.lighter(106);
         ink = palette().color(QPalette::Disabled, QPalette::Text);
@@ -96,7 +97,7 @@ void TValueCells::PaintCell(QPainter& p, uint32_t set, const QRect& r) const
     p.drawRect(r.adjusted(0, 0, -1, -1));
     QFont f = p.font();
     QFont bold = f;
-    bold.setBold(v == Value::One);
+    bold.setBold(v != Value::Zero);
     p.setFont(bold);
     p.setPen(ink);
     p.drawText(r, Qt::AlignCenter, ValueText(v));
@@ -419,6 +420,8 @@ TEntryViews::TEntryViews(QWidget* parent) : QWidget(parent)
     next_->setAccessibleName("Следующие наборы");
     pageLabel_ = new QLabel(pageBar_);
     pageLabel_->setObjectName("PageLabel");
+    // As wide as the widest text, so that the buttons stay in place from page to page.
+    pageLabel_->setMinimumWidth(pageLabel_->fontMetrics().horizontalAdvance("Наборы 192–255 из 256") + 8);
     auto* bar = new QHBoxLayout(pageBar_);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->addWidget(previous_);
