@@ -1,6 +1,7 @@
 #include "FunctionDialog.h"
 
 #include "Formula.h"
+#include "ValueViews.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -142,6 +143,10 @@ TFunctionDialog::TFunctionDialog(QWidget* parent, const Entry& start) : QDialog(
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // The function by clicking, after the lines and the buttons in the order of the focus.
+    views_ = new entry::TEntryViews(this);
+    connect(views_, &entry::TEntryViews::Edited, this, [this] { WriteViews(); });
+
     auto* form = new QFormLayout;
     form->addRow("&Количество переменных:", variables_);
     auto* which = new QHBoxLayout;
@@ -155,6 +160,7 @@ TFunctionDialog::TFunctionDialog(QWidget* parent, const Entry& start) : QDialog(
     auto* all = new QVBoxLayout(this);
     all->addLayout(form);
     all->addWidget(message_);
+    all->addWidget(views_);
     all->addWidget(buttons);
 
     connect(variables_, &QSpinBox::valueChanged, this, [this] {
@@ -265,4 +271,38 @@ void TFunctionDialog::Reread()
     message_->setStyleSheet(r.ok || hint ? QString() : QString("color: #b00000;"));
     ok_->setText(r.ok && !fits ? "Решить" : "ОК");
     ok_->setEnabled(r.ok);
+
+    // The views: the function read; nothing typed is the constant 0; a text that does not
+    // read leaves them as they were, marked.
+    if (writing_)
+        return;
+    const bool blank = Blank(function_->text()) && (form != Form::SetNumbers || Blank(dontCares_->text()));
+    if (r.ok) {
+        std::vector<method::Value> values(r.function.Sets());
+        for (uint32_t set = 0; set < r.function.Sets(); ++set)
+            values[set] = r.function.At(set);
+        views_->Show(r.function.vars, values, true);
+    } else if (blank) {
+        views_->Show(n, {}, true);
+    } else {
+        views_->Show(views_->Vars() ? views_->Vars() : n, views_->Values(), false);
+    }
+}
+
+void TFunctionDialog::WriteViews()
+{
+    const method::Function f = views_->Shown();
+    edited_ = true;
+    writing_ = true;
+    if (CurrentForm() == Form::Formula)
+        setNumbers_->setChecked(true);
+    variables_->setValue(f.vars);
+    if (CurrentForm() == Form::Column) {
+        function_->setText(FromUtf8(method::TruthColumnText(f)));
+    } else {
+        function_->setText(FromUtf8(method::SetNumbersText(f.ones)));
+        dontCares_->setText(FromUtf8(method::SetNumbersText(f.dontCares)));
+    }
+    writing_ = false;
+    Reread();
 }

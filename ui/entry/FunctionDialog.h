@@ -6,6 +6,13 @@
 // new number of variables select the wrong place (typing does not, so it never eats what is
 // typed). Its OK button reads «ОК» when the function fits the main window's grid, «Решить»
 // when it does not.
+//
+// Below, the function by clicking (see ValueViews.h): a truth table and a Karnaugh map kept
+// in step with the lines. What the lines read as is shown there; a click rewrites the lines in
+// the program's notation for the form chosen (set numbers "1, 3" and don't-cares "7", or the
+// column "0101-…"; a formula gives way to set numbers), for the views' number of variables.
+// While the lines do not read, the views keep the last function they read, marked as not
+// matching, and the message says why.
 #pragma once
 
 #include "FunctionText.h"
@@ -18,6 +25,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+
+namespace entry {
+class TEntryViews;
+}
 
 class TFunctionDialog : public QDialog {
     Q_OBJECT
@@ -45,6 +56,8 @@ private:
     void Reread();
     // For a formula that does not read: selects the characters at fault in the line.
     void SelectError();
+    // The views' function into the lines, after a click on a cell.
+    void WriteViews();
 
     QSpinBox* variables_;
     QRadioButton* setNumbers_;
@@ -54,6 +67,8 @@ private:
     QLineEdit* dontCares_;
     QLabel* message_;
     QPushButton* ok_;
+    entry::TEntryViews* views_;
+    bool writing_ = false;  // the lines are being rewritten from the views
     bool edited_ = false;  // the user has typed into a line
     Form form_ = Form::SetNumbers;  // the form the line holds now
 };
