@@ -38,6 +38,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <set>
 #include <sys/resource.h>
 
 using namespace vcl;
@@ -221,7 +222,12 @@ private:
     }
 
 private slots:
-    void init() { windows.Open(); }
+    void init()
+    {
+        // Nothing of Qt's that needs its own threads is used on another.
+        QTest::failOnWarning(QRegularExpression("QBasicTimer|startTimer|killTimer|QObject: Cannot create children"));
+        windows.Open();
+    }
     void cleanup()
     {
         windows.Close();
@@ -501,6 +507,64 @@ private slots:
             QFile f(old);
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), QByteArray("old contents"));
+        }
+    }
+
+    // «Карта Карно» follows the switch above the tabs: the same form of the side chosen (the
+    // minimal, the reduced, the j-th dead-end one, else the minimal); a КНФ's groups are cubes of
+    // zeros covering every zero, a ДНФ's of ones covering every one.
+    void karnaughFollowsTheSide()
+    {
+        const std::vector<uint32_t> ones = {0, 1, 2, 5, 6, 7};  // two dead-end DNFs, one dead-end CNF
+        Open(3, ones);
+        ClickTab("Карта Карно");
+        auto* form = Part<QComboBox>("KarnaughForm");
+        auto* view = Part<TKarnaughView>("KarnaughMap");
+        auto click = [](const char* side) {
+            QTest::mouseClick(SolutionWindow->findChild<QRadioButton*>(side), Qt::LeftButton);
+        };
+        auto down = [form](int times) {
+            form->setFocus();
+            for (int i = 0; i < times; ++i)
+                QTest::keyClick(form, Qt::Key_Down);
+        };
+        const struct {
+            std::function<void()> act;
+            const char* shown;
+            method::Side side;
+        } steps[] = {
+            {[] {}, "Минимальная ДНФ", method::Side::Dnf},
+            {[&] { click("CnfButton"); }, "Минимальная КНФ", method::Side::Cnf},
+            {[&] { click("DnfButton"); }, "Минимальная ДНФ", method::Side::Dnf},
+            {[&] { down(2); }, "ТДНФ 1", method::Side::Dnf},
+            {[&] { click("CnfButton"); }, "ТКНФ 1", method::Side::Cnf},
+            {[&] { click("DnfButton"); }, "ТДНФ 1", method::Side::Dnf},
+            {[&] { down(1); }, "ТДНФ 2", method::Side::Dnf},
+            {[&] { click("CnfButton"); }, "Минимальная КНФ", method::Side::Cnf},  // no second one
+            {[&] { down(1); }, "Сокращенная КНФ", method::Side::Cnf},
+            {[&] { click("DnfButton"); }, "Сокращенная ДНФ", method::Side::Dnf},
+        };
+        int step = 0;
+        for (const auto& st : steps) {
+            st.act();
+            const QString where = QString("step %1").arg(step++);
+            QCOMPARE(form->currentText(), QString(st.shown));
+            const KarnaughScene& scene = view->Scene();
+            QCOMPARE(scene.side, st.side);
+            const bool dnf = st.side == method::Side::Dnf;
+            std::set<uint32_t> covered;
+            for (const KarnaughSceneGroup& g : scene.groups)
+                for (uint32_t set : g.sets) {
+                    const bool one = std::find(ones.begin(), ones.end(), set) != ones.end();
+                    QVERIFY2(one == dnf, qPrintable(where));
+                    covered.insert(set);
+                }
+            QCOMPARE(int(covered.size()), dnf ? int(ones.size()) : 8 - int(ones.size()));
+            QListWidget* legend = Part<QListWidget>("KarnaughLegend");
+            QCOMPARE(legend->count(), int(scene.groups.size()));
+            for (int i = 0; i < legend->count(); ++i)
+                QVERIFY2(legend->item(i)->text().contains("∨") != dnf || scene.groups[i].sets.size() == 4,
+                         qPrintable(where + ": " + legend->item(i)->text()));
         }
     }
 

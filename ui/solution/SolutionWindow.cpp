@@ -360,6 +360,7 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
 void TSolutionWindow::ShowSide(Side side)
 {
     side_ = side;
+    karnaugh_->ShowSide(side);
     Unload();
     Load(tabs_->currentIndex());
 }
