@@ -43,7 +43,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 QPointer<TSolutionWindow> SolutionWindow;
