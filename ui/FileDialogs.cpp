@@ -181,7 +181,11 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
                         QString* selectedFilter, const QString& option, bool* checked)
 {
     QSettings settings(QSettings::UserScope, SettingsOrganization, SettingsApplication);
-    const QString typeKey = "Save/type " + QString::number(qHash(filter), 16);
+    // The type chosen last among the same types offered: "Save/type html htm pdf".
+    QStringList patterns;
+    for (const QRegularExpressionMatch& m : QRegularExpression(R"(\*\.(\w+))").globalMatch(filter))
+        patterns << m.captured(1).toLower();
+    const QString typeKey = "Save/type " + patterns.join(' ');
     const QString start = QDir::isAbsolutePath(name) ? name : QDir(SaveFolder()).filePath(name);
     NameOnlyIcons icons;
     SuffixingDialog dialog(parent, caption, start, filter);
