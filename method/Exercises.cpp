@@ -171,6 +171,49 @@ bool IsSheetTitle(const std::string& title)
            std::none_of(text.begin(), text.end(), IsUnsafeToShow);
 }
 
+std::string ExerciseOptionsProblem(const ExerciseOptions& o)
+{
+    if (!o.title.empty() && !IsSheetTitle(o.title))
+        return SheetTitleRule;
+    if (o.count < 1 || o.count > MaxExercises)
+        return "число упражнений — от 1 до " + std::to_string(MaxExercises);
+    if (o.variants < 1 || o.variants > MaxVariants)
+        return "число вариантов — от 1 до " + std::to_string(MaxVariants);
+    if (o.count * o.variants > MaxExercises)
+        return "упражнений во всех вариантах вместе — не более " + std::to_string(MaxExercises) + " (задано " +
+                std::to_string(o.count) + " × " + std::to_string(o.variants) + ")";
+    if (o.vars < MinVars || o.vars > MaxVars)
+        return "число переменных — от " + std::to_string(MinVars) + " до " + std::to_string(MaxVars);
+    const int sets = 1 << o.vars;
+    if (o.dontCares < 0 || o.dontCares > sets - 2)
+        return "безразличных наборов при " + std::to_string(o.vars) + " переменных — от 0 до " +
+                std::to_string(sets - 2) + ": нужны хотя бы одна единица и один нуль";
+    // Any function may be a constant; else one one and one zero at least.
+    if (o.anyFunction && o.ones != -1 && (o.ones < 0 || o.ones + o.dontCares > sets))
+        return "единиц при " + CountedNoun(o.vars, "переменной", "переменных", "переменных") + " и " +
+                CountedNoun(o.dontCares, "безразличном наборе", "безразличных наборах", "безразличных наборах") +
+                " — от 0 до " + std::to_string(sets - o.dontCares);
+    if (!o.anyFunction && o.ones != -1 && (o.ones < 1 || o.ones + o.dontCares > sets - 1))
+        return "единиц при " + CountedNoun(o.vars, "переменной", "переменных", "переменных") + " и " +
+                CountedNoun(o.dontCares, "безразличном наборе", "безразличных наборах", "безразличных наборах") +
+                " — от 1 до " + std::to_string(sets - 1 - o.dontCares) + ": нужен хотя бы один нуль";
+    const int mostLiterals = o.vars << (o.vars - 1);  // the parity function's minimal DNF
+    if (o.literalsHigh > 0 && (o.literalsLow < 1 || o.literalsLow > o.literalsHigh || o.literalsHigh > mostLiterals))
+        return "литералов в минимальной ДНФ при " + CountedNoun(o.vars, "переменной", "переменных", "переменных") +
+                " — диапазон a-b, 1 ≤ a ≤ b ≤ " + std::to_string(mostLiterals);
+    if (!o.anyFunction) {
+        const int ones = o.ones >= 0 ? o.ones : 2;
+        if (ones < 2 || sets - o.dontCares - ones < 2)
+            return "у функции должно быть не менее двух единиц и двух нулей, а при " +
+                    CountedNoun(o.vars, "переменной", "переменных", "переменных") +
+                    (o.ones >= 0 ? ", " + CountedNoun(o.ones, "единице", "единицах", "единицах") : std::string()) +
+                    " и " +
+                    CountedNoun(o.dontCares, "безразличном наборе", "безразличных наборах", "безразличных наборах") +
+                    " это невозможно (условие снимает --any-function)";
+    }
+    return {};
+}
+
 ExerciseSheet MakeExercises(const ExerciseOptions& o, const ExerciseProgress& progress)
 {
     ExerciseSheet sheet;
@@ -180,44 +223,8 @@ ExerciseSheet MakeExercises(const ExerciseOptions& o, const ExerciseProgress& pr
         sheet.exercises.clear();
         return sheet;
     };
-    if (!o.title.empty() && !IsSheetTitle(o.title))
-        return fail(SheetTitleRule);
-    if (o.count < 1 || o.count > MaxExercises)
-        return fail("число упражнений — от 1 до " + std::to_string(MaxExercises));
-    if (o.variants < 1 || o.variants > MaxVariants)
-        return fail("число вариантов — от 1 до " + std::to_string(MaxVariants));
-    if (o.count * o.variants > MaxExercises)
-        return fail("упражнений во всех вариантах вместе — не более " + std::to_string(MaxExercises) + " (задано " +
-                    std::to_string(o.count) + " × " + std::to_string(o.variants) + ")");
-    if (o.vars < MinVars || o.vars > MaxVars)
-        return fail("число переменных — от " + std::to_string(MinVars) + " до " + std::to_string(MaxVars));
-    const int sets = 1 << o.vars;
-    if (o.dontCares < 0 || o.dontCares > sets - 2)
-        return fail("безразличных наборов при " + std::to_string(o.vars) + " переменных — от 0 до " +
-                    std::to_string(sets - 2) + ": нужны хотя бы одна единица и один нуль");
-    // Any function may be a constant; else one one and one zero at least.
-    if (o.anyFunction && o.ones != -1 && (o.ones < 0 || o.ones + o.dontCares > sets))
-        return fail("единиц при " + CountedNoun(o.vars, "переменной", "переменных", "переменных") + " и " +
-                    CountedNoun(o.dontCares, "безразличном наборе", "безразличных наборах", "безразличных наборах") +
-                    " — от 0 до " + std::to_string(sets - o.dontCares));
-    if (!o.anyFunction && o.ones != -1 && (o.ones < 1 || o.ones + o.dontCares > sets - 1))
-        return fail("единиц при " + CountedNoun(o.vars, "переменной", "переменных", "переменных") + " и " +
-                    CountedNoun(o.dontCares, "безразличном наборе", "безразличных наборах", "безразличных наборах") +
-                    " — от 1 до " + std::to_string(sets - 1 - o.dontCares) + ": нужен хотя бы один нуль");
-    const int mostLiterals = o.vars << (o.vars - 1);  // the parity function's minimal DNF
-    if (o.literalsHigh > 0 && (o.literalsLow < 1 || o.literalsLow > o.literalsHigh || o.literalsHigh > mostLiterals))
-        return fail("литералов в минимальной ДНФ при " + CountedNoun(o.vars, "переменной", "переменных", "переменных") +
-                    " — диапазон a-b, 1 ≤ a ≤ b ≤ " + std::to_string(mostLiterals));
-    if (!o.anyFunction) {
-        const int ones = o.ones >= 0 ? o.ones : 2;
-        if (ones < 2 || sets - o.dontCares - ones < 2)
-            return fail("у функции должно быть не менее двух единиц и двух нулей, а при " +
-                        CountedNoun(o.vars, "переменной", "переменных", "переменных") +
-                        (o.ones >= 0 ? ", " + CountedNoun(o.ones, "единице", "единицах", "единицах") : std::string()) +
-                        " и " +
-                        CountedNoun(o.dontCares, "безразличном наборе", "безразличных наборах", "безразличных наборах") +
-                        " это невозможно (условие снимает --any-function)");
-    }
+    if (std::string problem = ExerciseOptionsProblem(o); !problem.empty())
+        return fail(std::move(problem));
 
     const int total = o.count * o.variants;
     const int budget = DrawBudget(o.vars);

@@ -76,6 +76,9 @@ using ExerciseProgress = std::function<bool(int done, int total)>;
 // number of draws has it, the sheet is not ok and the message says which exercise and what
 // was asked.
 ExerciseSheet MakeExercises(const ExerciseOptions& options, const ExerciseProgress& progress = {});
+// Why no sheet can be made of `options`, whatever is drawn (a count out of range, too few sets
+// for the ones and zeros asked, …), in Russian as MakeExercises says it; empty when they can work.
+std::string ExerciseOptionsProblem(const ExerciseOptions& options);
 // The draws per exercise before it is given up.
 int DrawBudget(int vars);
 // Whether a solution has what the options require (true: the exercise may be used).

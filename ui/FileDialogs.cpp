@@ -3,6 +3,7 @@
 #include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QFileInfo>
@@ -11,6 +12,8 @@
 #include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QSplitter>
 #include <QStyle>
 #include <QTreeView>
@@ -96,25 +99,66 @@ QString FilterSuffix(const QString& filter)
 // The name typed gets the chosen filter's suffix as the dialog accepts it, before the dialog
 // asks whether to replace a file of that name. (Qt's default suffix is added only to a name
 // with no dot at all: «лаб.2» would stay as it is.) A folder's name is left to be opened.
+// A name is taken in the folder the dialog shows, a relative path ("лабы/первая") from there:
+// the name is made absolute before Qt's dialog reads it, and the list's selection (which Qt
+// prefers to the typed name, and which may still hold a file of a folder shown before) goes.
 class SuffixingDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
 
+    // The file accepted, as the replace question named it.
+    QString accepted;
+
     void accept() override
     {
-        if (auto* name = findChild<QLineEdit*>("fileNameEdit")) {
-            const QString text = name->text().trimmed();
-            if (!text.isEmpty() && !QFileInfo(directory(), text).isDir()) {
-                const QString suffixed = WithFilterSuffix(text, selectedNameFilter(), nameFilters().join(";;"));
-                if (suffixed != text)
-                    name->setText(suffixed);
-            }
+        auto* name = findChild<QLineEdit*>("fileNameEdit");
+        const QString text = name ? name->text().trimmed() : QString();
+        if (text.isEmpty() || text.contains('"')) {
+            QFileDialog::accept();
+            return;
         }
+        QString typed = QDir::fromNativeSeparators(text);
+        if (typed == "~" || typed.startsWith("~/"))
+            typed = QDir::homePath() + typed.mid(1);
+        const QString path = QDir::cleanPath(directory().absoluteFilePath(typed));
+        if (QFileInfo(path).isDir()) {
+            QFileDialog::accept();  // opens the folder
+            return;
+        }
+        const QString suffixed = WithFilterSuffix(path, selectedNameFilter(), nameFilters().join(";;"));
+        if (auto* list = findChild<QAbstractItemView*>("listView"); list && list->selectionModel())
+            list->selectionModel()->clear();
+        name->setText(suffixed);
+        accepted = suffixed;
         QFileDialog::accept();
+        if (result() != QDialog::Accepted) {
+            // Not replaced, or not taken: the name as typed, with its suffix, to change.
+            accepted.clear();
+            name->setText(WithFilterSuffix(text, selectedNameFilter(), nameFilters().join(";;")));
+        }
     }
 };
 
+// The program's own record of its save dialogs (not Qt's, which every Qt program shares).
+
+
+// The program's own record of its save dialogs (not Qt's, which every Qt program shares).
+constexpr const char* SettingsOrganization = "ZVL";
+constexpr const char* SettingsApplication = "zvl";
+
 }  // namespace
+
+QString SaveFolder()
+{
+    QSettings settings(QSettings::UserScope, SettingsOrganization, SettingsApplication);
+    const QString last = settings.value("Save/folder").toString();
+    if (!last.isEmpty() && QDir::isAbsolutePath(last) && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
 
 QString WithFilterSuffix(const QString& path, const QString& chosen, const QString& filters)
 {
@@ -133,11 +177,18 @@ QString WithFilterSuffix(const QString& path, const QString& chosen, const QStri
     return own.hasMatch() && !name.isEmpty() ? path + own.captured(1) : path;
 }
 
-QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& name, const QString& filter,
                         QString* selectedFilter, const QString& option, bool* checked)
 {
+    QSettings settings(QSettings::UserScope, SettingsOrganization, SettingsApplication);
+    // The type chosen last among the same types offered: "Save/type html htm pdf".
+    QStringList patterns;
+    for (const QRegularExpressionMatch& m : QRegularExpression(R"(\*\.(\w+))").globalMatch(filter))
+        patterns << m.captured(1).toLower();
+    const QString typeKey = "Save/type " + patterns.join(' ');
+    const QString start = QDir::isAbsolutePath(name) ? name : QDir(SaveFolder()).filePath(name);
     NameOnlyIcons icons;
-    SuffixingDialog dialog(parent, caption, dir, filter);
+    SuffixingDialog dialog(parent, caption, start, filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&icons);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -147,6 +198,8 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
     dialog.setProxyModel(new RussianColumns(&dialog));  // the dialog's child: it outlives the dialog's own work
     if (selectedFilter && !selectedFilter->isEmpty())
         dialog.selectNameFilter(*selectedFilter);
+    else if (const QString last = settings.value(typeKey).toString(); dialog.nameFilters().contains(last))
+        dialog.selectNameFilter(last);
     // A name typed without a suffix gets the chosen filter's before the dialog asks whether to
     // replace an existing file; a suffix of another filter follows the filter chosen.
     const QStringList filters = dialog.nameFilters();
@@ -193,5 +246,8 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
         *checked = box->isChecked();
     if (selectedFilter)
         *selectedFilter = dialog.selectedNameFilter();
-    return WithFilterSuffix(dialog.selectedFiles().value(0), dialog.selectedNameFilter(), filters.join(";;"));
+    const QString path = !dialog.accepted.isEmpty() ? dialog.accepted : dialog.selectedFiles().value(0);
+    settings.setValue("Save/folder", QFileInfo(path).absolutePath());
+    settings.setValue(typeKey, dialog.selectedNameFilter());
+    return path;
 }

@@ -14,13 +14,21 @@ class QWidget;
 // A filter with no pattern of a suffix leaves the path as it is.
 QString WithFilterSuffix(const QString& path, const QString& chosen, const QString& filters = {});
 
+// The folder a save dialog opens in: the one this program last saved to, while it exists; else
+// the user's documents folder (or home). Qt's own last folder, which every Qt program shares,
+// is never used.
+QString SaveFolder();
+
 // Asks for a file name to save to, as QFileDialog::getSaveFileName does (an existing file
-// is confirmed before it is replaced, the chosen filter's suffix already added, as
-// WithFilterSuffix adds it, to a name not ending in one of its patterns); an empty string when the user cancels. Sizes and dates are shown in
-// Russian, the dialog wide enough for its columns. dir may end
-// in a file name, which is then proposed. selectedFilter, when given, picks the filter
-// shown first and receives the one chosen.
+// is confirmed before it is replaced); an empty string when the user cancels. The name typed
+// gets the chosen filter's suffix as WithFilterSuffix adds it, once, as the dialog accepts it
+// (before the replace question), and is taken in the folder the dialog shows (a relative path
+// from there). `name`: the file name proposed, in SaveFolder(), or an absolute path. The folder
+// and the type chosen are remembered in the program's settings for the next dialog.
+// Sizes and dates are shown in Russian, the dialog wide enough for its columns.
+// selectedFilter, when not empty, picks the filter shown first (else the one chosen last from
+// the same filters), and receives the one chosen.
 // `option`, when not empty, is a check box under the dialog's own controls ("SaveOption"),
 // ticked as `*checked` says and giving back its state when the dialog is accepted.
-QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& name, const QString& filter,
                         QString* selectedFilter, const QString& option = {}, bool* checked = nullptr);

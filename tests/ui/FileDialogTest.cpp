@@ -2,8 +2,10 @@
 // be opened, and a read of it waits for the kernel's next message); the suffix added before
 // it asks about replacing a file; Russian sizes and dates in columns that read.
 #include "FileDialogs.h"
+#include "WhenShown.h"
 
 #include <QAbstractFileIconProvider>
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -12,6 +14,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QTimer>
@@ -58,7 +62,93 @@ private:
         s.answered = QTest::qWaitFor([&] { return fired; }, 5000);
     }
 
+    // The folder a save dialog opens in for a bare name, and the name line; the dialog cancelled.
+    static QPair<QString, QString> Opened(const QString& name, QString* filter = nullptr)
+    {
+        QPair<QString, QString> seen;
+        zvltest::WhenShown<QFileDialog> look([&seen](QFileDialog* d) {
+            seen = {d->directory().absolutePath(), d->findChild<QLineEdit*>("fileNameEdit")->text()};
+            d->reject();
+        });
+        QString none;
+        GetSaveFileName(nullptr, "Сохранить", name, "HTML (*.html *.htm);;PDF (*.pdf)", filter ? filter : &none);
+        return seen;
+    }
+    // Saves through the dialog: `typed` into its name line, with `filter` chosen.
+    static QString Typed(const QString& typed, const QString& filter = {}, QString* chosen = nullptr,
+                         const std::function<void(QFileDialog*)>& before = {})
+    {
+        zvltest::WhenShown<QFileDialog> answer([&](QFileDialog* d) {
+            if (before)
+                before(d);
+            if (!filter.isEmpty())
+                d->selectNameFilter(filter);
+            zvltest::TypeFileName(d, typed);
+        });
+        QString none;
+        return GetSaveFileName(nullptr, "Сохранить", "ход-решения.html", "HTML (*.html *.htm);;PDF (*.pdf)",
+                               chosen ? chosen : &none);
+    }
+
 private slots:
+    // A bare name opens in the folder this program saved to last, while it is there; else in the
+    // documents folder, else at home. Qt's own last folder (every Qt program's) is not read.
+    void opensInTheProgramsOwnFolder()
+    {
+        QTemporaryDir qts, last;
+        QSettings(QSettings::UserScope, "QtProject").setValue("FileDialog/lastVisited", QUrl::fromLocalFile(qts.path()));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(!documents.isEmpty() && !documents.startsWith(qts.path()));
+        QDir(documents).removeRecursively();
+        QCOMPARE(Opened("ход.html"), qMakePair(QDir::homePath(), QString("ход.html")));
+        QVERIFY(QDir().mkpath(documents));
+        QCOMPARE(Opened("ход.html"), qMakePair(QDir(documents).absolutePath(), QString("ход.html")));
+        // Saved once in `last`: the next dialog opens there, in the type chosen.
+        QString chosen;
+        const QString saved = Typed(QDir(last.path()).filePath("первый"), "PDF (*.pdf)", &chosen);
+        QCOMPARE(saved, QDir(last.path()).filePath("первый.pdf"));
+        QCOMPARE(chosen, QString("PDF (*.pdf)"));
+        QString filter;
+        QCOMPARE(Opened("ход.html", &filter), qMakePair(QDir(last.path()).absolutePath(), QString("ход.pdf")));
+        QCOMPARE(SaveFolder(), QDir(last.path()).absolutePath());
+        // The folder gone: the documents again.
+        const QString gone = last.path();
+        last.remove();
+        QVERIFY(!QFileInfo::exists(gone));
+        QCOMPARE(Opened("ход.html").first, QDir(documents).absolutePath());
+        QDir(documents).removeRecursively();
+    }
+
+    // What is typed is taken in the folder the dialog shows: a bare name, a relative path, a
+    // name also selected in the list of a folder shown before; the suffix once.
+    void typedNameLandsInTheFolderShown()
+    {
+        QTemporaryDir before, shown;
+        QVERIFY(QDir(shown.path()).mkdir("лабы"));
+        QFile old(QDir(before.path()).filePath("две.html"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        auto in = [&shown](QFileDialog* d) { d->setDirectory(shown.path()); };
+        QCOMPARE(Typed("имя", "PDF (*.pdf)", nullptr, in), QDir(shown.path()).filePath("имя.pdf"));
+        QCOMPARE(Typed("лабы/первая", "HTML (*.html *.htm)", nullptr, in), QDir(shown.path()).filePath("лабы/первая.html"));
+        QCOMPARE(Typed("лабы/../вторая.pdf", "PDF (*.pdf)", nullptr, in), QDir(shown.path()).filePath("вторая.pdf"));
+        // «две.html» chosen in the list of the folder shown first, then the user goes to another
+        // and types the same name there.
+        const QString typed = Typed("две.html", "HTML (*.html *.htm)", nullptr, [&](QFileDialog* d) {
+            d->setDirectory(before.path());
+            auto* list = d->findChild<QAbstractItemView*>("listView");
+            auto* model = d->findChild<QFileSystemModel*>();
+            QVERIFY(list && model);
+            const QModelIndex file = model->index(old.fileName());
+            QVERIFY(file.isValid());
+            auto* proxy = qobject_cast<QAbstractProxyModel*>(list->model());
+            list->selectionModel()->select(proxy ? proxy->mapFromSource(file) : file,
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            d->setDirectory(shown.path());
+        });
+        QCOMPARE(typed, QDir(shown.path()).filePath("две.html"));
+    }
+
     void procStaysResponsive()
     {
         Seen seen;
@@ -135,7 +225,7 @@ private slots:
             name->setText("ответ");
             QTest::keyClick(name, Qt::Key_Return);
         });
-        QString filter;
+        QString filter = "HTML (*.html *.htm)";  // whatever was chosen last
         const QString path = GetSaveFileName(nullptr, "Сохранить", dir.filePath("ход-решения.html"),
                                              "HTML (*.html *.htm);;PDF (*.pdf)", &filter);
         QVERIFY(asked);
@@ -206,7 +296,7 @@ private slots:
             }
             d->reject();
         });
-        QString filter;
+        QString filter = "HTML (*.html *.htm)";  // whatever was chosen last
         GetSaveFileName(nullptr, "Сохранить", dir.filePath("ход-решения.html"), "HTML (*.html *.htm);;PDF (*.pdf)",
                         &filter);
         QVERIFY2(seen.size() >= 4, qPrintable(seen.join(" | ")));

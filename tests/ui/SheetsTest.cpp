@@ -2,6 +2,7 @@
 // file dialog, the drawing on its thread, a sheet that cannot be made, cancelling.
 #include "SheetDialog.h"
 #include "SheetDocument.h"
+#include "WhenShown.h"
 #include "Windows.h"
 
 #include <QCheckBox>
@@ -61,35 +62,29 @@ private:
             QApplication::sendEvent(edit, &release);
         }
     }
-    // Clicks «Сохранить…» and answers the file dialog with `path`.
+    // Clicks «Сохранить…» and answers the file dialog with `path`, typed in its name line.
     static void SaveAs(TSheetDialog* d, const QString& path)
     {
-        bool asked = false;
-        // The file dialog comes up once the folder is read: waited for, a few tries a second.
-        QTimer wait;
-        wait.setInterval(20);
-        QObject::connect(&wait, &QTimer::timeout, [&asked, &wait, path] {
-            auto* f = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!f || !f->isVisible())
-                return;
-            wait.stop();
-            asked = true;
-            auto* name = f->findChild<QLineEdit*>("fileNameEdit");
-            if (!name) {
-                f->reject();
-                return;
-            }
-            f->selectFile(path);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
-        wait.start();
+        zvltest::WhenShown<QFileDialog> answer([path](QFileDialog* f) { zvltest::TypeFileName(f, path); });
         QTest::mouseClick(d->findChild<QPushButton*>("sheetSave"), Qt::LeftButton);
-        QVERIFY(asked);
+        QVERIFY(answer.Answered());
+    }
+    // Waits for the sheet to be drawn and written, or not; whether it was written.
+    static bool WaitForEnd(TSheetDialog* d, QSignalSpy& ended)
+    {
+        if (ended.isEmpty() && !ended.wait(300000))
+            return false;
+        return !d->Busy() && ended.size() == 1 && ended[0][0].toBool();
     }
     static QString Message(TSheetDialog* d) { return d->findChild<QLabel*>("sheetMessage")->text(); }
 
 private slots:
-    void init() { windows.Open(); }
+    void init()
+    {
+        // Nothing of Qt's that needs its own threads is used on another.
+        QTest::failOnWarning(QRegularExpression("QBasicTimer|startTimer|killTimer|QObject: Cannot create children"));
+        windows.Open();
+    }
     void cleanup() { windows.Close(); }
 
     void writesTheSheetTheOptionsAsk()
@@ -106,8 +101,10 @@ private slots:
             auto* format = d->findChild<QComboBox*>("sheetFormat");
             format->setFocus();
             QTest::keyClick(format, Qt::Key_End);  // «Текст (.txt)»
+            QSignalSpy ended(d, &TSheetDialog::SheetEnded);
             SaveAs(d, path);
-            QTRY_VERIFY_WITH_TIMEOUT(!d->Busy() && Message(d).startsWith("Записано"), 60000);
+            QVERIFY(WaitForEnd(d, ended));
+            QVERIFY2(Message(d).startsWith("Записано"), qPrintable(Message(d)));
             asked = d->Options();
         });
         QCOMPARE(asked.count, 3);
@@ -147,8 +144,10 @@ private slots:
             // Any function: a sheet of two variables can be made.
             QTest::mouseClick(d->findChild<QCheckBox*>("sheetAnyFunction"), Qt::LeftButton);
             Type(d->findChild<QSpinBox*>("sheetDontCares"), "0");
+            QSignalSpy ended(d, &TSheetDialog::SheetEnded);
             SaveAs(d, dir.filePath("две.html"));
-            QTRY_VERIFY_WITH_TIMEOUT(!d->Busy() && Message(d).startsWith("Записано"), 60000);
+            QVERIFY(WaitForEnd(d, ended));
+            QVERIFY2(Message(d).startsWith("Записано"), qPrintable(Message(d)));
         });
         QVERIFY(QFile::exists(dir.filePath("две.html")));
     }
@@ -159,13 +158,15 @@ private slots:
         WithDialog([&](TSheetDialog* d) {
             Type(d->findChild<QSpinBox*>("sheetVariables"), "6");
             Type(d->findChild<QSpinBox*>("sheetCount"), "200");
+            QSignalSpy ended(d, &TSheetDialog::SheetEnded);
             SaveAs(d, path);
             QVERIFY(d->Busy());
             auto* cancel = d->findChild<QPushButton*>("sheetCancel");
-            QTRY_VERIFY(cancel->isVisible());
+            QVERIFY(cancel->isVisible());
             QVERIFY(d->findChild<QProgressBar*>("sheetProgress")->isVisible());
             QTest::mouseClick(cancel, Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(!d->Busy(), 60000);
+            QVERIFY(!WaitForEnd(d, ended));
+            QVERIFY(!d->Busy());
             QCOMPARE(Message(d), QString("Отменено: файл не записан."));
             QVERIFY(d->findChild<QPushButton*>("sheetSave")->isVisible());
         });
@@ -174,13 +175,15 @@ private slots:
         QCOMPARE(Form1->ToolButtonSheets->Button()->toolTip(), QString("Лист упражнений"));
     }
 
-    // The PDF filter given a name with a dot of its own: «лаб.2» is written as «лаб.2.pdf», a PDF.
+    // The PDF filter given a name with a dot of its own: «лаб.2» is written as «лаб.2.pdf», a PDF
+    // of 60 exercises laid out off the window's thread.
     void pdfSuffixAddedToADottedName()
     {
         WithDialog([&](TSheetDialog* d) {
-            Type(d->findChild<QSpinBox*>("sheetCount"), "2");
+            Type(d->findChild<QSpinBox*>("sheetCount"), "60");
+            QSignalSpy ended(d, &TSheetDialog::SheetEnded);
             SaveAs(d, dir.filePath("лаб.2"));
-            QTRY_VERIFY_WITH_TIMEOUT(!d->Busy() && Message(d).startsWith("Записано"), 60000);
+            QVERIFY(WaitForEnd(d, ended));
         });
         QVERIFY(!QFile::exists(dir.filePath("лаб.2")));
         QFile file(dir.filePath("лаб.2.pdf"));
@@ -197,14 +200,18 @@ private slots:
             Type(d->findChild<QSpinBox*>("sheetVariables"), "4");
             Type(d->findChild<QSpinBox*>("sheetCount"), "200");
             QTest::mouseClick(d->findChild<QCheckBox*>("sheetAnyFunction"), Qt::LeftButton);
+            QSignalSpy ended(d, &TSheetDialog::SheetEnded);
             SaveAs(d, path);
-            QTRY_VERIFY_WITH_TIMEOUT(Message(d) == "Записывается файл…", 60000);
+            // The writing's first counted step: the drawing is over.
+            auto* bar = d->findChild<QProgressBar*>("sheetProgress");
+            QTRY_VERIFY_WITH_TIMEOUT((Message(d) == "Записывается файл…" && bar->maximum() > 0) || !ended.isEmpty(), 300000);
+            QVERIFY2(ended.isEmpty(), "written before it could be cancelled");
             QVERIFY(d->Busy());
-            QVERIFY(d->findChild<QProgressBar*>("sheetProgress")->isVisible());
+            QVERIFY(bar->isVisible());
             auto* cancel = d->findChild<QPushButton*>("sheetCancel");
             QVERIFY(cancel->isVisible());
             QTest::mouseClick(cancel, Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(!d->Busy(), 60000);
+            QVERIFY(!WaitForEnd(d, ended));
             QCOMPARE(Message(d), QString("Отменено: файл не записан."));
         });
         QVERIFY(!QFile::exists(path));

@@ -7,6 +7,7 @@
 #include "MapPicture.h"
 #include "KarnaughView.h"
 #include "SolutionWindow.h"
+#include "WhenShown.h"
 #include "Windows.h"
 
 #include <QButtonGroup>
@@ -37,6 +38,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <set>
 #include <sys/resource.h>
 
 using namespace vcl;
@@ -116,11 +118,7 @@ private:
     // `full` says; `offered`: whether the box was offered unticked.
     static void SaveThroughTheDialog(const QString& path, bool full, bool* offered = nullptr)
     {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            ran = true;
+        zvltest::WhenShown<QFileDialog> answer([&](QFileDialog* d) {
             auto* box = d->findChild<QCheckBox*>("SaveOption");
             QVERIFY(box && box->isVisible());
             QCOMPARE(box->text(), QString("Полный документ"));
@@ -129,12 +127,28 @@ private:
             if (full)
                 QTest::mouseClick(box, Qt::LeftButton);
             d->selectNameFilter(path.endsWith(".pdf") ? "PDF (*.pdf)" : "HTML (*.html *.htm)");
-            auto* name = d->findChild<QLineEdit*>("fileNameEdit");
-            name->setText(path);
-            QTest::keyClick(name, Qt::Key_Return);
+            zvltest::TypeFileName(d, path);
         });
         QTest::mouseClick(SolutionWindow->findChild<QPushButton*>("SaveButton"), Qt::LeftButton);
-        QVERIFY(ran);
+        QVERIFY(answer.Answered());
+    }
+    // Saves through the dialog and waits for the save to end; the box a failure shows is
+    // closed and its text given back.
+    static bool SaveAndWait(const QString& path, QString* said = nullptr)
+    {
+        QSignalSpy ended(SolutionWindow.data(), &TSolutionWindow::SaveEnded);
+        zvltest::WhenShown<QMessageBox> box(
+            [said](QMessageBox* b) {
+                if (said)
+                    *said = b->text();
+                b->close();
+            },
+            [](QMessageBox* b) { return !b->button(QMessageBox::Yes); });  // not the replace question
+        SaveThroughTheDialog(path, false);
+        if (ended.isEmpty() && !ended.wait(120000))
+            return false;
+        // A failure's box is shown right after the signal, and answered, before the wait returns.
+        return ended[0][0].toBool() && !box.Answered();
     }
     template <class T>
     static T* Part(const char* name)
@@ -208,7 +222,12 @@ private:
     }
 
 private slots:
-    void init() { windows.Open(); }
+    void init()
+    {
+        // Nothing of Qt's that needs its own threads is used on another.
+        QTest::failOnWarning(QRegularExpression("QBasicTimer|startTimer|killTimer|QObject: Cannot create children"));
+        windows.Open();
+    }
     void cleanup()
     {
         windows.Close();
@@ -346,12 +365,13 @@ private slots:
         QVERIFY(clip->text() != copied);
     }
 
+    // «Сохранить…» through its dialog: HTML, PDF, a folder that is not there; a save that fails
+    // part way (the file size limit is hit) leaves the old file as it was.
     void save()
     {
         Open(3, {0, 1, 2, 5, 6, 7});
         QTemporaryDir dir;
-        QString error;
-        QVERIFY(SolutionWindow->SaveTo(dir.filePath("ход.html"), error));
+        QVERIFY(SaveAndWait(dir.filePath("ход.html")));
         QFile html(dir.filePath("ход.html"));
         QVERIFY(html.open(QIODevice::ReadOnly));
         const QString page = QString::fromUtf8(html.readAll());
@@ -359,14 +379,14 @@ private slots:
         QVERIFY(page.contains("lang=\"ru\""));
         QVERIFY(page.contains("Метод Петрика"));
         QVERIFY(page.contains("Минимальная КНФ"));
-        QVERIFY(SolutionWindow->SaveTo(dir.filePath("ход.pdf"), error));
+        QVERIFY(SaveAndWait(dir.filePath("ход.pdf")));
         QFile pdf(dir.filePath("ход.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(4) == "%PDF");
-        QVERIFY(!SolutionWindow->SaveTo(dir.filePath("нет/такой/папки.html"), error));
-        QVERIFY(!error.isEmpty());
+        QString said;
+        QVERIFY(!SaveAndWait(dir.filePath("нет/такой/папки.html"), &said));
+        QVERIFY2(said.contains("Не удалось записать файл") && said.contains("папки.html"), qPrintable(said));
 
-        // A save that fails part way (the file size limit is hit) leaves the old file as it was.
         const QString old = dir.filePath("старый.html");
         {
             QFile f(old);
@@ -379,13 +399,19 @@ private slots:
         small.rlim_cur = 2000;
         signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &small);
-        const bool html2 = SolutionWindow->SaveTo(old, error);
+        // The dialog asks whether to replace the file: yes.
+        zvltest::WhenShown<QMessageBox> replace([](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); },
+                                                    [](QMessageBox* b) { return b->button(QMessageBox::Yes) != nullptr; });
+        said.clear();
+        const bool html2 = SaveAndWait(old, &said);
         setrlimit(RLIMIT_FSIZE, &saved);
+        QVERIFY2(replace.Answered(), qPrintable(said));
         QVERIFY(!html2);
+        QVERIFY2(said.contains("Не удалось записать файл"), qPrintable(said));
         QFile f(old);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("old contents"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);  // no temporary file left
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // no temporary file left
     }
 
     // «Сохранить…» through its dialog writes on a thread of its own: the line under the tabs
@@ -398,7 +424,8 @@ private slots:
         bool offered = false;
         SaveThroughTheDialog(dir.filePath("ход.pdf"), false, &offered);
         QVERIFY(offered);  // «Полный документ» is offered unticked
-        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 60000);
+        QVERIFY(SolutionWindow->Saving());
+        QVERIFY(ended.wait(120000));
         QCOMPARE(ended[0][0].toBool(), true);
         QVERIFY(!SolutionWindow->Saving());
         QFile pdf(dir.filePath("ход.pdf"));
@@ -418,21 +445,22 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("нет-такой-папки/ход.html");
         QSignalSpy ended(SolutionWindow.data(), &TSolutionWindow::SaveEnded);
-        QVERIFY(SolutionWindow->StartSave(path, method::Extent::Summary));
-        SolutionWindow->close();
         QString said;
-        QTimer boxes;
-        QObject::connect(&boxes, &QTimer::timeout, [&said] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                said = box->text();
-                box->close();
-            }
+        QWidget* over = nullptr;
+        zvltest::WhenShown<QMessageBox> box([&](QMessageBox* b) {
+            said = b->text();
+            over = b->parentWidget();
+            b->close();
         });
-        boxes.start(20);
-        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 60000);
+        SaveThroughTheDialog(path, false);
+        // Closed before the save can say anything: what it says comes through the event loop.
+        QVERIFY(ended.isEmpty());
+        SolutionWindow->close();
+        QVERIFY(ended.wait(120000));
         QCOMPARE(ended[0][0].toBool(), false);
-        QTRY_VERIFY(!said.isEmpty());
+        QVERIFY(box.Answered());  // shown right after the signal, before the wait returned
         QVERIFY2(said.contains("Не удалось записать файл") && said.contains(path), qPrintable(said));
+        QCOMPARE(over, Form1->Handle());
         QVERIFY(SolutionWindow->findChild<QLabel*>("SaveStatus")->text().startsWith("Не удалось записать «ход.html»"));
         QVERIFY(!QFile::exists(path));
     }
@@ -453,10 +481,11 @@ private slots:
         }
         for (const QString& name : {QString("новый.pdf"), QString("старый.pdf")}) {
             QSignalSpy ended(SolutionWindow.data(), &TSolutionWindow::SaveEnded);
-            if (name == "новый.pdf")
-                SaveThroughTheDialog(dir.filePath(name), true);
-            else
-                QVERIFY(SolutionWindow->StartSave(dir.filePath(name), method::Extent::Full));
+            // Over the old file: the dialog asks whether to replace it, yes.
+            zvltest::WhenShown<QMessageBox> replace([](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); },
+                                                    [](QMessageBox* b) { return b->button(QMessageBox::Yes) != nullptr; });
+            SaveThroughTheDialog(dir.filePath(name), true);
+            QCOMPARE(replace.Answered(), name == "старый.pdf");
             QVERIFY(SolutionWindow->Saving());
             auto* cancel = SolutionWindow->findChild<QPushButton*>("CancelSave");
             QVERIFY(cancel->isVisible());
@@ -471,13 +500,71 @@ private slots:
             QTest::mouseClick(SolutionWindow->findChild<QRadioButton*>("DnfButton"), Qt::LeftButton);
             QVERIFY2(SolutionWindow->Saving(), qPrintable(name));  // all this while the save ran
             QTest::mouseClick(cancel, Qt::LeftButton);
-            QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 120000);
+            QVERIFY(ended.wait(120000));
             QCOMPARE(ended[0][0].toBool(), false);
             QVERIFY(SolutionWindow->findChild<QLabel*>("SaveStatus")->text().contains("отменено"));
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"старый.pdf"});
             QFile f(old);
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), QByteArray("old contents"));
+        }
+    }
+
+    // «Карта Карно» follows the switch above the tabs: the same form of the side chosen (the
+    // minimal, the reduced, the j-th dead-end one, else the minimal); a КНФ's groups are cubes of
+    // zeros covering every zero, a ДНФ's of ones covering every one.
+    void karnaughFollowsTheSide()
+    {
+        const std::vector<uint32_t> ones = {0, 1, 2, 5, 6, 7};  // two dead-end DNFs, one dead-end CNF
+        Open(3, ones);
+        ClickTab("Карта Карно");
+        auto* form = Part<QComboBox>("KarnaughForm");
+        auto* view = Part<TKarnaughView>("KarnaughMap");
+        auto click = [](const char* side) {
+            QTest::mouseClick(SolutionWindow->findChild<QRadioButton*>(side), Qt::LeftButton);
+        };
+        auto down = [form](int times) {
+            form->setFocus();
+            for (int i = 0; i < times; ++i)
+                QTest::keyClick(form, Qt::Key_Down);
+        };
+        const struct {
+            std::function<void()> act;
+            const char* shown;
+            method::Side side;
+        } steps[] = {
+            {[] {}, "Минимальная ДНФ", method::Side::Dnf},
+            {[&] { click("CnfButton"); }, "Минимальная КНФ", method::Side::Cnf},
+            {[&] { click("DnfButton"); }, "Минимальная ДНФ", method::Side::Dnf},
+            {[&] { down(2); }, "ТДНФ 1", method::Side::Dnf},
+            {[&] { click("CnfButton"); }, "ТКНФ 1", method::Side::Cnf},
+            {[&] { click("DnfButton"); }, "ТДНФ 1", method::Side::Dnf},
+            {[&] { down(1); }, "ТДНФ 2", method::Side::Dnf},
+            {[&] { click("CnfButton"); }, "Минимальная КНФ", method::Side::Cnf},  // no second one
+            {[&] { down(1); }, "Сокращенная КНФ", method::Side::Cnf},
+            {[&] { click("DnfButton"); }, "Сокращенная ДНФ", method::Side::Dnf},
+        };
+        int step = 0;
+        for (const auto& st : steps) {
+            st.act();
+            const QString where = QString("step %1").arg(step++);
+            QCOMPARE(form->currentText(), QString(st.shown));
+            const KarnaughScene& scene = view->Scene();
+            QCOMPARE(scene.side, st.side);
+            const bool dnf = st.side == method::Side::Dnf;
+            std::set<uint32_t> covered;
+            for (const KarnaughSceneGroup& g : scene.groups)
+                for (uint32_t set : g.sets) {
+                    const bool one = std::find(ones.begin(), ones.end(), set) != ones.end();
+                    QVERIFY2(one == dnf, qPrintable(where));
+                    covered.insert(set);
+                }
+            QCOMPARE(int(covered.size()), dnf ? int(ones.size()) : 8 - int(ones.size()));
+            QListWidget* legend = Part<QListWidget>("KarnaughLegend");
+            QCOMPARE(legend->count(), int(scene.groups.size()));
+            for (int i = 0; i < legend->count(); ++i)
+                QVERIFY2(legend->item(i)->text().contains("∨") != dnf || scene.groups[i].sets.size() == 4,
+                         qPrintable(where + ": " + legend->item(i)->text()));
         }
     }
 
@@ -617,13 +704,11 @@ private slots:
         // Saved through the dialog: the page in the rich notation with the map.
         QTemporaryDir dir;
         const QString path = dir.filePath("проверка.html");
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            d->selectFile(path);
-            static_cast<QDialog*>(d)->accept();  // public there
-        });
-        QTest::mouseClick(Part<QPushButton>("SaveButton"), Qt::LeftButton);
+        {
+            zvltest::WhenShown<QFileDialog> answer([&](QFileDialog* d) { zvltest::TypeFileName(d, path); });
+            QTest::mouseClick(Part<QPushButton>("SaveButton"), Qt::LeftButton);
+            QVERIFY(answer.Answered());
+        }
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QString page = QString::fromUtf8(saved.readAll());

@@ -2,6 +2,7 @@
 
 #include "Characters.h"
 #include "FileDialogs.h"
+#include "Job.h"
 #include "SheetDocument.h"
 
 #include <QCheckBox>
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -121,14 +121,15 @@ TSheetDialog::TSheetDialog(QWidget* parent) : QDialog(parent)
     top->addWidget(message_);
     top->addLayout(buttons);
 
-    poll_ = new QTimer(this);
-    poll_->setInterval(50);
-    connect(poll_, &QTimer::timeout, this, &TSheetDialog::Poll);
-    connect(save_, &QPushButton::clicked, this, &TSheetDialog::Save);
-    connect(cancel_, &QPushButton::clicked, this, [this] {
-        if (job_)
-            job_->cancel = true;
+    job_ = new TJob(this, "Лист упражнений");
+    connect(job_, &TJob::Progressed, this, [this](int done, int total) {
+        progress_->setRange(0, total);  // 0 and 0 while the steps are not yet counted: busy
+        progress_->setValue(done);
     });
+    connect(job_, &TJob::StageEntered, this, [this](const QString& text) { Say(text, false); });
+    connect(job_, &TJob::Finished, this, &TSheetDialog::Finish);
+    connect(save_, &QPushButton::clicked, this, &TSheetDialog::Save);
+    connect(cancel_, &QPushButton::clicked, job_, &TJob::Cancel);
     connect(close_, &QPushButton::clicked, this, &TSheetDialog::reject);
     connect(another, &QPushButton::clicked, this,
             [this] { seed_->setValue(int(QRandomGenerator::global()->bounded(1000000000))); });
@@ -140,22 +141,15 @@ TSheetDialog::TSheetDialog(QWidget* parent) : QDialog(parent)
     literalsOn();
 }
 
-TSheetDialog::~TSheetDialog() { Stop(); }
+TSheetDialog::~TSheetDialog() { job_->Stop(); }
 
-void TSheetDialog::Stop()
-{
-    if (job_)
-        job_->cancel = true;
-    if (worker_.joinable())
-        worker_.join();
-}
+bool TSheetDialog::Busy() const { return job_->Running(); }
 
 void TSheetDialog::reject()
 {
     // Closing stops the drawing or the writing; nothing is written.
-    Stop();
-    poll_->stop();
-    job_.reset();
+    job_->Stop();
+    outcome_.reset();
     SetBusy(false);
     QDialog::reject();
 }
@@ -201,10 +195,9 @@ void TSheetDialog::Save()
     if (Busy())
         return;
     // Options that cannot work are said at once, before a file is asked for.
-    method::ExerciseOptions none = Options();
-    const method::ExerciseSheet check = method::MakeExercises(none, [](int, int) { return false; });
-    if (!check.cancelled) {
-        Say("Не составить: " + QString::fromStdString(check.message) + ".", true);
+    const std::string problem = method::ExerciseOptionsProblem(Options());
+    if (!problem.empty()) {
+        Say("Не составить: " + QString::fromStdString(problem) + ".", true);
         return;
     }
     const Format& f = Formats[std::max(0, format_->currentIndex())];
@@ -212,89 +205,59 @@ void TSheetDialog::Save()
     for (const Format& g : Formats)
         filters += QString(filters.isEmpty() ? "" : ";;") + g.filter;
     QString chosen = f.filter;
-    QString path = GetSaveFileName(this, "Сохранить лист упражнений", QString("упражнения.") + f.suffix, filters,
-                                   &chosen);
+    const QString path = GetSaveFileName(this, "Сохранить лист упражнений", QString("упражнения.") + f.suffix,
+                                         filters, &chosen);
     if (path.isEmpty())
         return;
-    Start(WithFilterSuffix(path, chosen, filters));
+    // The list says the format written: the one chosen in the file dialog.
+    for (int i = 0; i < int(std::size(Formats)); ++i)
+        if (chosen == Formats[i].filter)
+            format_->setCurrentIndex(i);
+    Start(path);
 }
 
 void TSheetDialog::Start(const QString& path)
 {
     path_ = path;
-    job_ = std::make_shared<Job>();
     const method::ExerciseOptions o = Options();
-    job_->total = o.count * o.variants;
-    progress_->setRange(0, job_->total);
+    progress_->setRange(0, o.count * o.variants);
     progress_->setValue(0);
+    auto outcome = std::make_shared<Outcome>();
+    outcome_ = outcome;
+    job_->Start([outcome, o, path](TJobProgress& progress) {
+        outcome->sheet = method::MakeExercises(o, [&progress](int done, int total) { return progress.Step(done, total); });
+        if (!outcome->sheet.ok || progress.Cancelled())
+            return;
+        // A PDF of many exercises takes a while to lay out: counted and stoppable too.
+        progress.Stage("Записывается файл…");
+        outcome->written = writers::WriteSheet(path, writers::FormatOfPath(path).value_or(writers::Format::Html), outcome->sheet, outcome->error,
+                                               [&progress](int done, int total) {
+                                                   return total > 0 ? progress.Step(done, total) : !progress.Cancelled();
+                                               });
+    });
     SetBusy(true);
     Say("Подбираются функции…", false);
-    std::shared_ptr<Job> job = job_;
-    worker_ = std::thread([job, o, path] {
-        job->sheet = method::MakeExercises(o, [&job](int done, int total) {
-            job->done = done;
-            job->total = total;
-            return !job->cancel;
-        });
-        if (job->sheet.ok && !job->cancel) {
-            // A PDF of many exercises takes a while to lay out: counted and stoppable too.
-            job->total = 0;
-            job->done = 0;
-            job->writing = true;
-            job->written = writers::WriteSheet(path, writers::FormatOfPath(path).value_or(writers::Format::Html), job->sheet, job->error,
-                                               [&job](int done, int total) {
-                                                   if (total > 0) {
-                                                       job->total = total;
-                                                       job->done = done;
-                                                   }
-                                                   return !job->cancel;
-                                               });
-        }
-        job->finished = true;
-    });
-    poll_->start();
 }
 
-void TSheetDialog::Poll()
+void TSheetDialog::Finish(bool failed, bool cancelled)
 {
-    if (!job_)
-        return;
-    if (job_->writing) {
-        const QString writing = "Записывается файл…";
-        if (message_->text() != writing)
-            Say(writing, false);
-        if (progress_->maximum() != job_->total)
-            progress_->setRange(0, job_->total);  // 0 and 0 while the steps are not yet counted: busy
-    }
-    progress_->setValue(job_->done);
-    if (job_->finished)
-        Finish();
-}
-
-void TSheetDialog::Finish()
-{
-    poll_->stop();
-    worker_.join();
-    std::shared_ptr<Job> job = std::move(job_);
+    std::shared_ptr<Outcome> outcome = std::move(outcome_);
     SetBusy(false);
-    const method::ExerciseSheet& sheet = job->sheet;
-    if (!sheet.ok) {
-        if (sheet.cancelled)
-            Say("Отменено: файл не записан.", false);
-        else
-            Say("Не составить: " + QString::fromStdString(sheet.message) + ". Файл не записан.", true);
+    if (!outcome)
         return;
-    }
-    if (!job->written) {
-        if (job->cancel)
-            Say("Отменено: файл не записан.", false);
-        else
-            Say(QString("Не удалось записать файл «%1»: %2").arg(path_, job->error), true);
-        return;
-    }
-    written_ = path_;
-    Say(QString("Записано: %1 — %2, ответы в конце.")
-            .arg(path_, QString::fromStdString(method::CountedNoun(sheet.options.count * sheet.options.variants,
-                                                                   "упражнение", "упражнения", "упражнений"))),
-        false);
+    const method::ExerciseSheet& sheet = outcome->sheet;
+    if (failed)
+        Say(QString("Не удалось составить лист: %1 Файл не записан.").arg(job_->Error()), true);
+    else if (cancelled && !outcome->written)
+        Say("Отменено: файл не записан.", false);
+    else if (!sheet.ok)
+        Say("Не составить: " + QString::fromStdString(sheet.message) + ". Файл не записан.", true);
+    else if (!outcome->written)
+        Say(QString("Не удалось записать файл «%1»: %2").arg(path_, outcome->error), true);
+    else
+        Say(QString("Записано: %1 — %2, ответы в конце.")
+                .arg(path_, QString::fromStdString(method::CountedNoun(sheet.options.count * sheet.options.variants,
+                                                                       "упражнение", "упражнения", "упражнений"))),
+            false);
+    emit SheetEnded(outcome->written);
 }

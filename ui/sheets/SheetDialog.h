@@ -1,7 +1,7 @@
 // The dialog «Лист упражнений»: what the command line's --exercises takes — the number of
 // exercises and variants, the variables and don't-cares, exactly one minimal form a side, a
 // range of the minimal DNF's literals, any function, a title and a seed — and the format.
-// «Сохранить…» asks for the file, draws the exercises on a thread of their own (a bar shows
+// «Сохранить…» asks for the file, draws the exercises off the window's thread (a bar shows
 // how far; «Отменить» stops it) and writes the sheet with its key, whole or not at all.
 // The same options and seed write the same file as zvl --exercises.
 #pragma once
@@ -11,9 +11,7 @@
 #include <QDialog>
 #include <QString>
 
-#include <atomic>
 #include <memory>
-#include <thread>
 
 class QCheckBox;
 class QComboBox;
@@ -22,7 +20,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
-class QTimer;
+class TJob;
 
 class TSheetDialog : public QDialog {
     Q_OBJECT
@@ -32,21 +30,18 @@ public:
 
     // The options as the controls hold them.
     method::ExerciseOptions Options() const;
-    // Whether exercises are being drawn now.
-    bool Busy() const { return worker_.joinable(); }
-    // The file last written, empty before.
-    QString Written() const { return written_; }
+    // Whether exercises are being drawn or written now.
+    bool Busy() const;
 
     void reject() override;
 
+signals:
+    // The drawing and writing ended, the line under the options saying how.
+    void SheetEnded(bool written);
+
 private:
-    // What the thread and the window share. The thread draws the sheet, then (`writing`, the
-    // steps counted afresh) writes it; then `finished`, after which the rest may be read.
-    struct Job {
-        std::atomic<bool> cancel{false};
-        std::atomic<int> done{0}, total{0};
-        std::atomic<bool> writing{false};
-        std::atomic<bool> finished{false};
+    // What the job gives back, read once it has finished.
+    struct Outcome {
         method::ExerciseSheet sheet;
         bool written = false;
         QString error;  // when not written
@@ -54,8 +49,7 @@ private:
 
     void Save();
     void Start(const QString& path);
-    void Poll();
-    void Finish();
+    void Finish(bool failed, bool cancelled);
     void SetBusy(bool busy);
     void Say(const QString& text, bool error);
     void Stop();
@@ -77,10 +71,8 @@ private:
     QPushButton* save_;
     QPushButton* cancel_;
     QPushButton* close_;
-    QTimer* poll_;
 
-    std::shared_ptr<Job> job_;
-    std::thread worker_;
-    QString path_;     // where the sheet being drawn and written goes
-    QString written_;
+    TJob* job_;
+    std::shared_ptr<Outcome> outcome_;
+    QString path_;  // where the sheet being drawn and written goes
 };

@@ -200,6 +200,33 @@ void TKarnaughTab::ShowSolution(const Solution* s)
     ShowChoice(0);
 }
 
+void TKarnaughTab::ShowSide(Side side)
+{
+    bool ok = false;
+    const int shown = formBox_->itemData(formBox_->currentIndex()).toInt(&ok);
+    if (!solution_ || !ok || shown < 0 || shown >= static_cast<int>(choices_.size()))
+        return;
+    const Choice& c = choices_[shown];
+    if (c.answer || c.side == side)
+        return;
+    // The forms of a side come in the same order: the minimal, the reduced, then the dead-end ones.
+    int place = 0;
+    for (int i = 0; i < shown; ++i)
+        place += choices_[i].side == c.side && !choices_[i].answer;
+    int first = -1, same = -1;
+    for (int i = 0, k = 0; i < static_cast<int>(choices_.size()); ++i) {
+        if (choices_[i].side != side || choices_[i].answer)
+            continue;
+        if (first < 0)
+            first = i;
+        if (k++ == place)
+            same = i;
+    }
+    const int index = formBox_->findData(same >= 0 ? same : first);
+    if (index >= 0)
+        formBox_->setCurrentIndex(index);  // shown through the box's signal
+}
+
 void TKarnaughTab::ShowAnswer(Side side, const std::vector<Term>& terms, const QString& text)
 {
     // Named in the window's notation; as written in its tooltip.

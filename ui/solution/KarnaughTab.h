@@ -25,6 +25,10 @@ public:
     // Shows the function of `s` with its minimal DNF; nullptr clears the tab. `s` outlives
     // the next call.
     void ShowSolution(const method::Solution* s);
+    // The window's switch «ДНФ»/«КНФ»: the map shows the same form of `side` as was shown of
+    // the other (the minimal, the reduced, the j-th dead-end one; else the minimal), a КНФ the
+    // groups of zeros. A checked answer shown stays.
+    void ShowSide(method::Side side);
     // Shows a learner's answer checked in «Проверка» among the choices, as «Ответ из «Проверки»: …»
     // with a line under the map saying so, and selects it; `text` is the answer as written.
     void ShowAnswer(method::Side side, const std::vector<method::Term>& terms, const QString& text);

@@ -4,6 +4,7 @@
 #include "Engine.h"
 #include "EngineBoxes.h"
 #include "FileDialogs.h"
+#include "Job.h"
 #include "FunctionText.h"
 #include "HtmlWriter.h"
 #include "KarnaughTab.h"
@@ -39,11 +40,9 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 QPointer<TSolutionWindow> SolutionWindow;
@@ -147,25 +146,11 @@ QString ChartProbe(const method::Report& r)
 
 }  // namespace
 
-// A save on its own thread. The thread holds what it writes from; the window reads how far it
-// got and whether it ended, and asks it to stop.
-struct TSolutionWindow::SaveJob {
-    std::atomic<bool> cancel{false};
-    std::atomic<bool> ended{false};
-    std::atomic<int> done{0};
-    std::atomic<int> total{0};
-    bool written = false;  // read once `ended` is true
-    QString error;
+// What a save gives back, read once it has finished.
+struct TSolutionWindow::SaveOutcome {
     QString path;
-    // A QThread, not a bare one: the text layout starts timers, which need Qt's own thread.
-    std::unique_ptr<QThread> thread;
-
-    ~SaveJob()
-    {
-        cancel = true;
-        if (thread)
-            thread->wait();
-    }
+    bool written = false;
+    QString error;
 };
 
 TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -262,9 +247,14 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     cancelSave_->setObjectName("CancelSave");
     cancelSave_->hide();
     connect(cancelSave_, &QPushButton::clicked, this, [this] { CancelSave(); });
-    savePoll_ = new QTimer(this);
-    savePoll_->setInterval(40);
-    connect(savePoll_, &QTimer::timeout, this, [this] { PollSave(); });
+    saveJob_ = new TJob(this, "Ход решения");
+    connect(saveJob_, &TJob::Progressed, this, [this](int done, int total) {
+        if (total > 0) {
+            saveProgress_->setRange(0, total);
+            saveProgress_->setValue(std::min(done, total));
+        }
+    });
+    connect(saveJob_, &TJob::Finished, this, &TSolutionWindow::EndSave);
 
     // Ctrl+C from anywhere in the window: the selection of the current view, or the whole solution.
     auto* shortcut = new QShortcut(QKeySequence::Copy, this, nullptr, nullptr, Qt::WindowShortcut);
@@ -296,8 +286,8 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
 TSolutionWindow::~TSolutionWindow()
 {
-    // A running save stops at its next step: the thread is waited for, and writes nothing.
-    job_.reset();
+    // A running save stops at its next step: it is waited for, and writes nothing.
+    saveJob_->Stop();
 }
 
 void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<uint32_t>* entered,
@@ -369,6 +359,7 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
 void TSolutionWindow::ShowSide(Side side)
 {
     side_ = side;
+    karnaugh_->ShowSide(side);
     Unload();
     Load(tabs_->currentIndex());
 }
@@ -533,19 +524,9 @@ void TSolutionWindow::SaveCheck()
     QString path = GetSaveFileName(this, "Сохранить проверку", "проверка.html", "HTML (*.html *.htm);;PDF (*.pdf)", &filter);
     if (path.isEmpty())
         return;
-    path = WithFilterSuffix(path, filter, "HTML (*.html *.htm);;PDF (*.pdf)");
     QString error;
     if (!WriteDocument(path, writers::FormatOfPath(path) == writers::Format::Pdf ? writers::Format::Pdf : writers::Format::Html, page, pictures, error))
         QMessageBox::warning(this, "Ход решения", QString("Не удалось записать файл «%1»: %2").arg(path, error));
-}
-
-bool TSolutionWindow::SaveTo(const QString& path, QString& error)
-{
-    if (!solution_) {
-        error = "решения нет";
-        return false;
-    }
-    return WriteSolutionDocument(path, *solution_, *report_, error);
 }
 
 // The name proposed for saving: the function's own text, as a name can hold it
@@ -561,96 +542,66 @@ static QString SaveName(const method::Function& f)
 
 void TSolutionWindow::Save()
 {
-    if (job_ || !solution_)
+    if (Saving() || !solution_)
         return;
     QString filter;
     bool full = false;
-    QString path = GetSaveFileName(this, "Сохранить ход решения", SaveName(solution_->function),
-                                   "HTML (*.html *.htm);;PDF (*.pdf)", &filter, "Полный документ", &full);
+    const QString path = GetSaveFileName(this, "Сохранить ход решения", SaveName(solution_->function),
+                                         "HTML (*.html *.htm);;PDF (*.pdf)", &filter, "Полный документ", &full);
     if (path.isEmpty() || !solution_)
         return;
-    path = WithFilterSuffix(path, filter, "HTML (*.html *.htm);;PDF (*.pdf)");
     StartSave(path, full ? method::Extent::Full : method::Extent::Summary);
 }
 
-bool TSolutionWindow::StartSave(const QString& path, method::Extent extent)
+bool TSolutionWindow::Saving() const { return saveJob_->Running(); }
+
+void TSolutionWindow::StartSave(const QString& path, method::Extent extent)
 {
-    if (job_ || !solution_)
-        return false;
-    job_ = std::make_unique<SaveJob>();
-    job_->path = path;
-    SaveJob* job = job_.get();
-    // The window's own report when it is of the extent asked for; else the thread makes it.
+    auto outcome = std::make_shared<SaveOutcome>();
+    outcome->path = path;
+    // The window's own report when it is of the extent asked for; else the job makes it.
     // (up to 6 variables the two are the same)
     std::shared_ptr<const method::Report> report =
         extent == extent_ || solution_->function.vars <= 6 ? report_ : nullptr;
-    job->thread.reset(QThread::create([job, path, extent, report, solution = solution_, boxes = boxes_, formula = formula_] {
-        QString error;
-        bool written = false;
-        try {
+    const bool started = saveJob_->Start(
+        [outcome, path, extent, report, solution = solution_, boxes = boxes_, formula = formula_](TJobProgress& progress) {
             const method::Report made =
                 report ? method::Report() : method::MakeReport(*solution, boxes.get(), formula.get(), extent);
-            written = !job->cancel &&
-                      WriteSolutionDocument(path, *solution, report ? *report : made, error, [job](int done, int total) {
-                          if (total > 0) {
-                              job->done = done;
-                              job->total = total;
-                          }
-                          return !job->cancel;
-                      });
-            if (!written && job->cancel)
-                error = DocumentCancelled;
-        } catch (const std::bad_alloc&) {
-            error = "не хватило памяти";
-        }
-        job->written = written;
-        job->error = error;
-        job->ended.store(true, std::memory_order_release);
-    }));
-    job->thread->start();
+            QString error;
+            outcome->written = !progress.Cancelled() &&
+                               WriteSolutionDocument(path, *solution, report ? *report : made, error,
+                                                     [&progress](int done, int total) {
+                                                         return total > 0 ? progress.Step(done, total)
+                                                                          : !progress.Cancelled();
+                                                     });
+            outcome->error = !outcome->written && progress.Cancelled() ? QString(DocumentCancelled) : error;
+        });
+    if (!started)
+        return;
+    saving_ = outcome;
     saveButton_->setEnabled(false);
     saveStatus_->setText(QString("Сохранение «%1»…").arg(QFileInfo(path).fileName()));
     saveProgress_->setRange(0, 0);  // busy until the first step is known
     saveProgress_->show();
     cancelSave_->setEnabled(true);
     cancelSave_->show();
-    savePoll_->start();
-    return true;
 }
 
 void TSolutionWindow::CancelSave()
 {
-    if (!job_)
+    if (!Saving())
         return;
-    job_->cancel = true;
+    saveJob_->Cancel();
     cancelSave_->setEnabled(false);
     saveStatus_->setText("Сохранение отменяется…");
 }
 
-void TSolutionWindow::PollSave()
+void TSolutionWindow::EndSave(bool failed, bool cancelled)
 {
-    if (!job_)
-        return;
-    if (job_->ended.load(std::memory_order_acquire)) {
-        EndSave();
-        return;
-    }
-    const int total = job_->total;
-    if (total > 0) {
-        saveProgress_->setRange(0, total);
-        saveProgress_->setValue(std::min(int(job_->done), total));
-    }
-}
-
-void TSolutionWindow::EndSave()
-{
-    savePoll_->stop();
-    job_->thread->wait();
-    const bool written = job_->written;
-    const bool cancelled = job_->cancel;
-    const QString error = job_->error;
-    const QString path = job_->path;
-    job_.reset();
+    const std::shared_ptr<SaveOutcome> outcome = std::move(saving_);
+    const bool written = outcome->written;
+    const QString error = failed ? saveJob_->Error() : outcome->error;
+    const QString path = outcome->path;
     saveProgress_->hide();
     cancelSave_->hide();
     saveButton_->setEnabled(true);
@@ -661,8 +612,9 @@ void TSolutionWindow::EndSave()
     else
         saveStatus_->setText(QString("Не удалось записать «%1»: %2").arg(QFileInfo(path).fileName(), error));
     emit SaveEnded(written, error);
-    // Said also when the window was closed while it wrote: over the window that opened it.
-    if (!written && !cancelled)
+    // Said also when the window was closed while it wrote: over the window that opened it (a
+    // failure of the job itself the error box has said).
+    if (!written && !cancelled && !failed)
         QMessageBox::warning(isVisible() ? this : parentWidget(), "Ход решения",
                              QString("Не удалось записать файл «%1»: %2").arg(path, error));
 }

@@ -22,6 +22,7 @@ class QTabWidget;
 class QTimer;
 class QTextBrowser;
 class TCheckTab;
+class TJob;
 class TKarnaughTab;
 
 class TSolutionWindow : public QWidget {
@@ -39,13 +40,8 @@ public:
     void Release();
     // Puts the whole solution on the clipboard, as plain text and as HTML.
     void Copy();
-    // Writes HTML, or PDF for a name ending in .pdf; false with the reason on failure.
-    bool SaveTo(const QString& path, QString& error);
-    // Starts writing the document of `extent` to `path` on a thread of its own and returns at
-    // once; the line under the tabs shows its progress with «Отмена» ("SaveProgress",
-    // "CancelSave"). false when there is nothing to save or a save is still running.
-    bool StartSave(const QString& path, method::Extent extent);
-    bool Saving() const { return job_ != nullptr; }
+    // A document is being written («Сохранить…»), off the window's thread.
+    bool Saving() const;
     // A long part is still being added to its tab, a run of its blocks at a time.
     bool Loading() const;
     // Stops the running save: no file is written, an existing one stays as it was.
@@ -59,7 +55,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    struct SaveJob;
+    struct SaveOutcome;
     void ShowSide(method::Side side);
     // Every part's title for the side; the views emptied, to load when shown.
     void Unload();
@@ -71,8 +67,11 @@ private:
     void FitToContent();
     // The summary as tall as its text, at most a few lines; the rest scrolls.
     void FitSummary();
-    void PollSave();
-    void EndSave();
+    // Starts writing the document of `extent` to `path` off the window's thread and returns at
+    // once; the line under the tabs shows its progress with «Отмена» ("SaveProgress",
+    // "CancelSave").
+    void StartSave(const QString& path, method::Extent extent);
+    void EndSave(bool failed, bool cancelled);
     // «Проверка» is shown with a check: the buttons and Ctrl+C copy and save the check.
     bool CheckShown() const;
     void SaveCheck();
@@ -90,15 +89,15 @@ private:
     QLabel* saveStatus_;         // what the save is doing or did ("SaveStatus")
     QProgressBar* saveProgress_;
     QPushButton* cancelSave_;
-    QTimer* savePoll_;
+    TJob* saveJob_;
 
-    // Shared with a save running on its own thread, which may outlive what the window shows.
+    // Shared with a running save, which may outlive what the window shows.
     std::shared_ptr<const method::Solution> solution_;
     std::shared_ptr<const method::Boxes> boxes_;
     std::shared_ptr<const method::Formula> formula_;
     std::shared_ptr<const method::Report> report_;   // what the tabs, the copy and the saved files show
     method::Extent extent_ = method::Extent::Summary;  // report_'s
-    std::unique_ptr<SaveJob> job_;
+    std::shared_ptr<SaveOutcome> saving_;  // the running save's, shared with it
     method::Side side_ = method::Side::Dnf;
     bool loaded_[5] = {};
     size_t next_[5] = {};   // the part's next block to add to its tab; 0 when all are there
