@@ -3,6 +3,7 @@
 // and the terms at fault. Plain C++, no Qt.
 #pragma once
 
+#include "Characters.h"
 #include "Method.h"
 #include "Report.h"
 
@@ -39,6 +40,11 @@ struct AnswerReading {
     // what was expected ("позиция 4: ожидается литерал, например x1").
     size_t errorPosition = 0;
     std::string message;
+    // The same error as every reader reports it: 0-based position and length in code points,
+    // the sentence without the position.
+    TextError error;
+    // When ok and the variables are named by letters: how they map, "a = x1, b = x2, c = x3".
+    std::string names;
 };
 
 AnswerReading ReadAnswer(const std::string& utf8, int vars);

@@ -21,6 +21,7 @@
 // parentheses reads.
 #pragma once
 
+#include "Characters.h"
 #include "Function.h"
 
 #include <array>
@@ -39,6 +40,10 @@ struct FormulaNode {
     int variable = 0;           // Variable: 1 … n
     bool value = false;         // Constant
     size_t begin = 0, end = 0;  // where it is written: [begin, end) in code points from 0
+    bool parenthesised = false;  // written in parentheses (then begin, end take them in)
+    // A binary operation: where its sign is written; an unwritten conjunction (x1x2) is
+    // [right operand's begin, the same).
+    size_t signBegin = 0, signEnd = 0;
 };
 
 struct Formula {
@@ -60,6 +65,11 @@ struct FormulaReading {
     Formula formula;           // when ok
     std::string parenthesised;  // when ok: FormulaText(formula)
     Function function;          // when ok: the ones of the formula (no don't-cares)
+    // When ok and the variables are named by letters: how they map, "a = x1, b = x2, c = x3".
+    std::string names;
+    // The error as every reader reports it: position and length in code points, the sentence
+    // without the position (message is "Позиция N: " and it).
+    TextError error;
 };
 
 // `vars` 0: the number of variables from the text ("4: …") or from the highest index. `vars`

@@ -9,6 +9,7 @@
 // don't-care; blanks between characters are allowed.
 #pragma once
 
+#include "Characters.h"
 #include "Function.h"
 
 #include <cstdint>
@@ -25,6 +26,11 @@ struct FunctionReading {
     Function function;              // when ok
     std::vector<uint32_t> entered;  // when ok: the ones in entry order, repeats kept
     std::string formula;            // when read from a formula: the formula fully parenthesised
+    // When read from a formula with letters for variables: how they map, "a = x1, b = x2".
+    std::string names;
+    // When not ok: the error as every reader reports it, position and length in code points
+    // (message is its sentence; for a formula, "Позиция N: " and it).
+    TextError error;
 };
 
 // The command-line form: "<n>: <ones>", "<n>: <ones>; d: <don't-cares>" or "<n>: <column>".
