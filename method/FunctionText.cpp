@@ -390,6 +390,7 @@ FunctionReading ReadCourse(int vars, const Text& t, size_t from)
                               "Непонятная запись " + Quoted(t.substr(begin, end - begin)) +
                                   ": ожидается Σ(…) — единицы, Π(…) — нули или d(…) — безразличные наборы"));
         }
+        const size_t markerEnd = i;
         i = SkipBlanks(t, i);
         size_t listFrom = 0, listTo = 0;
         if (i < t.size() && t[i] == '(') {
@@ -404,7 +405,7 @@ FunctionReading ReadCourse(int vars, const Text& t, size_t from)
             listFrom = ++i;
             listTo = i = t.size();
         } else {
-            return Fail(Error(begin, i - begin, "После " + Quoted(t.substr(begin, i - begin)) +
+            return Fail(Error(begin, markerEnd - begin, "После " + Quoted(t.substr(begin, markerEnd - begin)) +
                                                     " ожидается список наборов в скобках, например Σ(1, 3, 5)"));
         }
         std::vector<uint32_t>& into = p == Part::Ones ? ones : p == Part::Zeros ? zeros : dc;
@@ -438,10 +439,9 @@ FunctionReading ReadCourse(int vars, const Text& t, size_t from)
     return Assemble(vars, std::move(rest), dc);
 }
 
-// "константа 0", "константа 1" at t[i…] (the word read).
-FunctionReading ReadConstant(int vars, const Text& t, size_t i)
+// "константа 0", "константа 1": the word at t[word…], read up to i.
+FunctionReading ReadConstant(int vars, const Text& t, size_t word, size_t i)
 {
-    const size_t word = i;
     i = SkipBlanks(t, i);
     const int d = i < t.size() ? DigitValue(t[i]) : -1;
     if ((d == 0 || d == 1) && SkipBlanks(t, i + 1) == t.size()) {
@@ -500,9 +500,9 @@ FunctionReading ReadFunctionText(const std::string& text)
         vars = head.vars;
         from = head.end;
     } else if (colon == t.end() || StartsCourse(t, 0)) {
-        size_t word = SkipBlanks(t, 0);
-        if (Word(t, word, "константа"))
-            return ReadConstant(MinVars, t, word);
+        const size_t word = SkipBlanks(t, 0);
+        if (size_t w = word; Word(t, w, "константа"))
+            return ReadConstant(MinVars, t, word, w);
         if (StartsCourse(t, 0))
             return Fail(Error(SkipBlanks(t, 0), 1,
                               "Не указано число переменных: «4: Σ(0, 1, 3)» или «f(x1, x2, x3, x4) = Σ(0, 1, 3)»"));
@@ -537,7 +537,7 @@ FunctionReading ReadFunctionText(const std::string& text)
 
     size_t p = SkipBlanks(t, from);
     if (size_t w = p; Word(t, w, "константа"))
-        return ReadConstant(vars ? vars : MinVars, t, w);
+        return ReadConstant(vars ? vars : MinVars, t, p, w);
     if (StartsCourse(t, p)) {
         if (!vars)
             return Fail(Error(p, 1, "Не указано число переменных: «f(x1, x2, x3, x4) = Σ(0, 1, 3)» или «4: Σ(0, 1, 3)»"));

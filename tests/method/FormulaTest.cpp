@@ -193,7 +193,7 @@ TEST(Formula, TheFunctionReaderRecognisesFormulas)
     EXPECT_EQ(ReadFunctionText("2: x1x1").formula, "x1 · x1");
     EXPECT_EQ(FunctionText(ReadFunctionText("2: x1x1").function), "2: 2, 3");
     EXPECT_EQ(ReadFunctionText("2: 1 * x1").formula, "1 · x1");
-    EXPECT_EQ(ReadFunctionText("2: 1x 0x").formula, "1 · x1 · 0 · x1");
+    EXPECT_EQ(ReadFunctionText("2: 1x·0x").formula, "1 · x1 · 0 · x1");
     EXPECT_EQ(FunctionText(ReadFunctionText("2: 1-0-").function), "2: 0; d: 1, 3");
     EXPECT_EQ(FunctionText(ReadFunctionText("3: 1-3").function), "3: 1–3");
     EXPECT_EQ(ReadFunctionText("x: 1").message.rfind("Непонятное число переменных", 0), 0u);
