@@ -788,11 +788,16 @@ private:
             case FormulaOp::And:
             case FormulaOp::Or: {
                 it.kind = n.op == FormulaOp::And ? Item::And : Item::Or;
+                // A chain of one operation grows from the left (x1 ∨ x2 ∨ x3 is (x1 ∨ x2) ∨ x3):
+                // the left operand's list is taken over, not copied, so a chain reads in
+                // linear time.
                 for (int c : {n.left, n.right}) {
                     Item& child = items_[size_t(c)];
                     if (child.kind == it.kind && !child.paren) {
-                        for (int g : child.children)
-                            it.children.push_back(g);
+                        if (it.children.empty())
+                            it.children.swap(child.children);
+                        else
+                            it.children.insert(it.children.end(), child.children.begin(), child.children.end());
                         std::vector<int>().swap(child.children);
                     } else {
                         it.children.push_back(c);
