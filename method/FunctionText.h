@@ -5,8 +5,13 @@
 // commas, semicolons or blanks (no-break spaces and other Unicode spaces too); any dash
 // (hyphen, U+2010–U+2015, minus U+2212) between two numbers makes a range, blanks around it
 // allowed; digits of any script count as digits; leading zeros are allowed.
-// Truth column: 2^n characters, the value for set 0 first: 0, 1, and -, x, X or * for a
-// don't-care; blanks between characters are allowed.
+// Truth column: 2^n characters, the value for set 0 first: 0, 1, and a dash for a don't-care
+// (x and * are not column characters: "2: x1x1" is a formula); blanks between characters are
+// allowed.
+// Course notation: Σ(…), ∑(…), Σm(…), m(…) — the ones; Π(…), ∏(…), ΠM(…), M(…) — the zeros (the
+// other sets are ones, or don't-cares where given); d(…), Σd(…), «; d: …», «безразличные: …» —
+// the don't-cares; parts joined by +, commas or blanks; an empty Σ() is the constant 0, Π()
+// the constant 1. Formulas: see Reader.h.
 #pragma once
 
 #include "Characters.h"
@@ -33,12 +38,16 @@ struct FunctionReading {
     TextError error;
 };
 
-// The command-line form: "<n>: <ones>", "<n>: <ones>; d: <don't-cares>" or "<n>: <column>".
-// After the colon, a text that (blanks aside) is exactly 2^n column characters with no comma
-// or semicolon is a column, unless it has a range and reads as set numbers. Nothing after
-// the colon is the constant 0. A text with a variable, a parenthesis or a sign of an operation
-// (see LooksLikeFormula) that is not a column is a formula (see ReadFormula), the number of
-// variables and its colon then optional: "(x1 → x2) ⊕ x3", "4: x1 → x3".
+// The command-line form: "<n>: <ones>", "<n>: <ones>; d: <don't-cares>" or "<n>: <column>",
+// or the course's "<n>: Σ(…) + d(…)", or a line as a sheet prints it, "f(x1, x2, x3) = Σ(1, 3, 5),
+// d(2, 7)" (the number of variables from f(…); the names in f(…) in order, of one kind), or a
+// constant: "<n>: константа 0", "f = 0", "<n>: Σ()".
+// After the colon, a text that (blanks aside) is exactly 2^n characters 0, 1, - with no comma
+// or semicolon is a column, unless it has a range and reads as set numbers; a text only of
+// digits, dashes and separators is never a formula ("3: 0" is the set 0). Nothing after the
+// colon is the constant 0. A text with a letter, a parenthesis or a sign of an operation and
+// no comma or colon (see LooksLikeFormula) is a formula (see ReadFormula), the number of
+// variables and its colon then optional: "(x1 → x2) ⊕ x3", "4: x1 → x3", "f(a, b, c) = a'b + c".
 FunctionReading ReadFunctionText(const std::string& text);
 
 // The entry dialog's two forms. Both lines blank is an error (nothing entered yet).

@@ -180,7 +180,7 @@ private slots:
         QTest::addColumn<QString>("dontCares");
         QTest::addColumn<QString>("why");
         QTest::newRow("don't-cares") << 4 << false << "0, 2, 5-7" << "10-15" << "есть безразличные наборы";
-        QTest::newRow("column with don't-cares") << 3 << true << "1-0x 01*1" << "" << "есть безразличные наборы";
+        QTest::newRow("column with don't-cares") << 3 << true << "1-0- 01-1" << "" << "есть безразличные наборы";
         QTest::newRow("21 sets") << 5 << false << "0-20" << "" << "больше 20 наборов";
         QTest::newRow("constant 0") << 3 << true << "00000000" << "" << "функция — константа";
         QTest::newRow("one set") << 3 << false << "5" << "" << "меньше 2 наборов";
