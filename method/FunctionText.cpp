@@ -350,6 +350,9 @@ Part Marker(const Text& t, size_t& i)
         const size_t after = SkipBlanks(t, k);
         if (after == t.size() || t[after] != '(')
             return Part::None;  // a variable d, not a list
+        for (size_t j = after + 1; j < t.size() && t[j] != ')'; ++j)
+            if ((t[j] >= 'a' && t[j] <= 'z') || (t[j] >= 'A' && t[j] <= 'Z') || IsLetterX(t[j]))
+                return Part::None;  // d(a ∨ b): the formula d·(a ∨ b)
     } else if (Word(t, k, "безразличн")) {
         while (k < t.size() && ((t[k] >= 0x430 && t[k] <= 0x44F) || t[k] == 0x451 || (t[k] >= 0x410 && t[k] <= 0x42F)))
             ++k;
