@@ -231,7 +231,7 @@ private slots:
             QCOMPARE(line->text(), QString("11-00111"));
             QCOMPARE(dontCares->text(), QString());
             QVERIFY(!dontCares->isEnabled());
-            line->setText("1-00 0*11");
+            line->setText("1-00 0-11");
             QTest::mouseClick(Child<QRadioButton>(d, "SetNumbers"), Qt::LeftButton);
             QCOMPARE(line->text(), QString("0, 6, 7"));
             QCOMPARE(dontCares->text(), QString("1, 5"));
