@@ -3,6 +3,7 @@
 // and the terms at fault. Plain C++, no Qt.
 #pragma once
 
+#include "Characters.h"
 #include "Method.h"
 #include "Report.h"
 
@@ -12,18 +13,21 @@
 
 namespace method {
 
+// Read by the one reader of formulas (Reader.h): the same text means the same as in a formula.
 // Notations read:
-//   literals   x1 … x8, X1, Cyrillic х1; the index also as a subscript digit (x₁);
+//   literals   x1 … x8, X1, Cyrillic х1; the index also as a subscript digit (x₁); or letters
+//              a … h, A … H, x, y, z, w (a = x1, …), one kind in an answer;
 //   negation   ¬x1, !x1, ~x1, -x1 (any dash), x1', x1’, x1′, and an overline over the letter or
 //              over the index (x̄1, x1̄: U+0305, also the macron U+0304);
-//   and        juxtaposition (x1x2, x1 x2), ·, ⋅, ∙, *, &, &&, ∧;
+//   and        juxtaposition (x1x2, x1 x2, ab), ·, ⋅, ∙, *, &, &&, ∧;
 //   or         ∨, +, |, ||, and v or V between blanks;
 //   a CNF      a product of parenthesised disjunctions, (x1 ∨ ¬x2)(x3 ∨ x4), · between
 //              allowed; a single literal among the factors is a clause of its own;
 //   constants  0 and 1, as the whole answer.
 // A product of parenthesised disjunctions is a CNF; anything else a DNF (parentheses around a
 // conjunction of a DNF are allowed). A literal twice in one term, or with its negation, is an
-// error of writing: the term then is not a term of the method.
+// error of writing: the term then is not a term of the method; so is another operation (→, ⊕, …)
+// or a negation over parentheses, which a formula has and a DNF or CNF does not.
 struct AnswerReading {
     bool ok = false;
     Side side = Side::Dnf;
@@ -39,6 +43,11 @@ struct AnswerReading {
     // what was expected ("позиция 4: ожидается литерал, например x1").
     size_t errorPosition = 0;
     std::string message;
+    // The same error as every reader reports it: 0-based position and length in code points,
+    // the sentence without the position.
+    TextError error;
+    // When ok and the variables are named by letters: how they map, "a = x1, b = x2, c = x3".
+    std::string names;
 };
 
 AnswerReading ReadAnswer(const std::string& utf8, int vars);

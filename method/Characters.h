@@ -59,6 +59,15 @@ bool IsPrefixNot(char32_t c);
 bool IsPostfixNot(char32_t c);
 // Conjunction signs: ·, ⋅, ∙, *, &, ∧.
 bool IsAndSign(char32_t c);
+// An error of a reader: where it is in the text typed, in code points from 0, how many
+// characters it covers (0 at the end of the text), and a Russian sentence saying what is wrong
+// and what was expected. Every reader of the method (functions, formulas, answers) reports
+// its errors this way; `message` empty means no error.
+struct TextError {
+    size_t position = 0, length = 0;
+    std::string message;
+};
+
 // Control and direction-changing characters, which a message shows as U+FFFD.
 bool IsUnsafeToShow(char32_t c);
 

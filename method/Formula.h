@@ -2,25 +2,28 @@
 // subformulas, evaluated on every set, and written back fully parenthesised so the learner
 // sees how the formula was understood. Plain C++, no Qt.
 //
-// Notations read:
-//   variables    x1 … x8, also X1, the Cyrillic х1, and subscript indices (x₁);
+// The notation is the one reader's (Reader.h), the same as an answer's; in short:
+//   variables    x1 … x8, also X1, the Cyrillic х1, and subscript indices (x₁); or the
+//                letters a … h, A … H, or x, y, z, w (a = x1, …; x = x1, y = x2, z = x3, w = x4);
 //   constants    0 and 1;
-//   negation     ¬, !, ~ before; ', ’, ′ after a variable or a parenthesised group; a
+//   negation     ¬, !, ~ and any dash before; ', ’, ′ after a variable or a parenthesised group; a
 //                combining overline (U+0305) or macron (U+0304) over the letter or the index;
 //   and          ·, ⋅, ∙, *, &, &&, ∧, and juxtaposition: x1x2, x1(x2 ∨ x3), (x1 ∨ x2)(x3 ∨ x4);
 //   xor          ⊕, ^, xor;
-//   or           ∨, +;
+//   or           ∨, +, |, ||, and v between blanks;
 //   implication  →, ->, =>, ⇒ (right-associative: x1 → x2 → x3 is x1 → (x2 → x3));
 //   equivalence  ↔, <->, <=>, ≡, ⇔;
 //   Sheffer ↑ and Peirce ↓: with parentheses only — x1 ↑ x2 alone or inside parentheses,
 //                never beside another operation or a second ↑, ↓ at the same level;
 //   parentheses  ( ).
 // Precedence from the tightest: negation, conjunction, ⊕, ∨, →, ↔. The number of variables
-// is the highest index used (at least 2) unless the text starts with it: "4: x1 → x3".
+// is the highest index used (at least 2) unless the text starts with it: "4: x1 → x3", or with
+// "f(x1, x2, x3, x4) =" ("f =" is allowed too).
 // Reading takes time and memory linear in the text, without recursion, so any depth of
 // parentheses reads.
 #pragma once
 
+#include "Characters.h"
 #include "Function.h"
 
 #include <array>
@@ -39,6 +42,10 @@ struct FormulaNode {
     int variable = 0;           // Variable: 1 … n
     bool value = false;         // Constant
     size_t begin = 0, end = 0;  // where it is written: [begin, end) in code points from 0
+    bool parenthesised = false;  // written in parentheses (then begin, end take them in)
+    // A binary operation: where its sign is written; an unwritten conjunction (x1x2) is
+    // [right operand's begin, the same).
+    size_t signBegin = 0, signEnd = 0;
 };
 
 struct Formula {
@@ -60,15 +67,20 @@ struct FormulaReading {
     Formula formula;           // when ok
     std::string parenthesised;  // when ok: FormulaText(formula)
     Function function;          // when ok: the ones of the formula (no don't-cares)
+    // When ok and the variables are named by letters: how they map, "a = x1, b = x2, c = x3".
+    std::string names;
+    // The error as every reader reports it: position and length in code points, the sentence
+    // without the position (message is "Позиция N: " and it).
+    TextError error;
 };
 
 // `vars` 0: the number of variables from the text ("4: …") or from the highest index. `vars`
 // 2–8: the number is given (the entry dialog) and a leading "n:" is not read.
 FormulaReading ReadFormula(const std::string& utf8, int vars = 0);
 
-// Whether a text is meant as a formula rather than set numbers or a truth column: it has a
-// variable (x followed by an index or a bar), a parenthesis, or a sign of an operation other
-// than * and the dashes a truth column and set numbers use.
+// Whether a text is meant as a formula rather than set numbers or a truth column: it has no
+// comma, semicolon or colon, and it has a letter, a parenthesis, or a sign of an operation
+// other than the dashes a truth column and set numbers use.
 bool LooksLikeFormula(const std::string& utf8);
 
 // The formula fully parenthesised, in one notation (¬, ·, ⊕, ∨, →, ↔, ↑, ↓): every binary

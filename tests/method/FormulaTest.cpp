@@ -57,6 +57,9 @@ TEST(Formula, ReadsEveryNotationWithItsPrecedence)
         {"x1x2x3 ∨ x4", "(x1 · x2 · x3) ∨ x4"}, {"x1 ⊕ x2 ⊕ x3", "x1 ⊕ x2 ⊕ x3"}, {"x1 · (x2 ∨ x3) · x4", "x1 · (x2 ∨ x3) · x4"}, {"x1 ↔ x2 ↔ x3", "(x1 ↔ x2) ↔ x3"},
         {"(x1 → x2) ⊕ x̄3·x4", "(x1 → x2) ⊕ (¬x3 · x4)"}, {"((x1))", "x1"}, {"\u00A0x1\u2028∨\tx2 ", "x1 ∨ x2"},
         {"4: x1 → x3", "x1 → x3"}, {"x1 ∨ 1", "x1 ∨ 1"}, {"0x1", "0 · x1"},
+        // The signs an answer takes mean the same in a formula: |, ||, v, a dash.
+        {"x1 | x2", "x1 ∨ x2"}, {"x1 || x2", "x1 ∨ x2"}, {"x1 v x2", "x1 ∨ x2"}, {"-x1 ∨ x2", "¬x1 ∨ x2"},
+        {"x1 - x2", "x1 · ¬x2"}, {"−(x1 ∨ x2)", "¬(x1 ∨ x2)"},
     };
     for (const Case& c : table) {
         const FormulaReading r = ReadFormula(c.text);
@@ -115,15 +118,15 @@ TEST(Formula, ErrorsNameThePlaceAndWhatWasExpected)
         {"x1 ∨ ()", 6, "пустые скобки"},
         {"x1 ∨ )", 6, "после «x1 ∨» ожидается " + operand + ", а не «)»"},
         {"x1 % x2", 4, "непонятный знак «%»"},
-        {"x1 ∨ y2", 6, "непонятный знак «y»"},
-        {"x1 | x2", 4, "«|» понимают по-разному"},
-        {"x1 - x2", 4, "не операция формулы"},
+        {"x1 ∨ y2", 6, "с номером пишется только x"},
+        {"x1 ∨ k", 6, "переменной «k» нет"},
         {"x0 ∨ x1", 1, "переменной x0 нет: переменные — от x1 до x8"},
         {"x1 ∨ x9", 6, "переменной x9 нет"},
         {"x12", 1, "переменной x12 нет"},
         {"3: x1 → x4", 9, "переменной x4 нет: у функции 3 переменные, x1…x3"},
-        {"x", 1, "ожидается номер переменной"},
+        {"x 1", 1, "номер переменной пишется слитно с x"},
         {"x1 ∨ 2", 6, "только константы 0 и 1"},
+        {"1 0", 3, "две константы подряд"},
         {"x1 ∨ 10", 6, "число «10»"},
         {"'x1", 1, "ставится после переменной или скобки"},
         {"x1 ↑ x2 ∨ x3", 9, "«↑» рядом с «∨» пишется только в скобках"},
@@ -186,8 +189,12 @@ TEST(Formula, TheFunctionReaderRecognisesFormulas)
     EXPECT_EQ(ReadFunctionText("x1 ∨").message, "Позиция 5: формула оборвалась: после «x1 ∨» ожидается переменная, 0, 1 или «(»");
     EXPECT_EQ(ReadFunctionText("3: x1 ∨ x4").message.rfind("Позиция 9: переменной x4 нет", 0), 0u);
     // Set numbers and columns read as before, x and * among them.
-    EXPECT_EQ(ReadFunctionText("2: 1x0x").formula, "");
-    EXPECT_EQ(FunctionText(ReadFunctionText("2: 1x0x").function), "2: 0; d: 1, 3");
+    // x and * are never a column's don't-cares: these are formulas.
+    EXPECT_EQ(ReadFunctionText("2: x1x1").formula, "x1 · x1");
+    EXPECT_EQ(FunctionText(ReadFunctionText("2: x1x1").function), "2: 2, 3");
+    EXPECT_EQ(ReadFunctionText("2: 1 * x1").formula, "1 · x1");
+    EXPECT_EQ(ReadFunctionText("2: 1x·0x").formula, "1 · x1 · 0 · x1");
+    EXPECT_EQ(FunctionText(ReadFunctionText("2: 1-0-").function), "2: 0; d: 1, 3");
     EXPECT_EQ(FunctionText(ReadFunctionText("3: 1-3").function), "3: 1–3");
     EXPECT_EQ(ReadFunctionText("x: 1").message.rfind("Непонятное число переменных", 0), 0u);
 }

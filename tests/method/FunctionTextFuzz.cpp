@@ -1,7 +1,9 @@
 #include "FunctionTextFuzz.h"
 
+#include "Answer.h"
 #include "Formula.h"
 #include "FunctionText.h"
+#include "Reader.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -44,6 +46,16 @@ bool ValidUtf8(const std::string& s)
     return true;
 }
 
+// The code points of a UTF-8 text as the readers count them.
+size_t CodePoints(const std::string& s) { return Decode(s).size(); }
+
+// An error's place lies inside the text (or just at its end).
+void CheckPlace(const TextError& e, size_t length, const std::string& message)
+{
+    if (e.position > length || e.length > length - e.position)
+        Fail("error place outside the text", message);
+}
+
 // A message is short whatever the input (items are quoted shortened) and prints cleanly.
 void CheckMessage(const FunctionReading& r)
 {
@@ -56,11 +68,17 @@ void CheckMessage(const FunctionReading& r)
             Fail("control character in the message", r.message);
 }
 
-void CheckFunction(const FunctionReading& r)
+void CheckFunction(const FunctionReading& r, size_t length)
 {
     CheckMessage(r);
-    if (!r.ok)
+    if (!r.ok) {
+        CheckPlace(r.error, length, r.message);
+        if (r.error.message.empty() || r.message.find(r.error.message) == std::string::npos)
+            Fail("the error's sentence is not in the message", r.message);
         return;
+    }
+    if (!r.error.message.empty())
+        Fail("an error in a good reading", r.error.message);
     const Function& f = r.function;
     if (f.vars < MinVars || f.vars > MaxVars)
         Fail("variables", std::to_string(f.vars));
@@ -94,9 +112,9 @@ void Same(const FunctionReading& a, const FunctionReading& b, const char* form)
 }
 
 // Every good reading's written forms read back to the same function.
-void RoundTrip(const FunctionReading& r)
+void RoundTrip(const FunctionReading& r, size_t length)
 {
-    CheckFunction(r);
+    CheckFunction(r, length);
     if (!r.ok)
         return;
     Same(r, ReadFunctionText(FunctionText(r.function)), "FunctionText");
@@ -122,6 +140,7 @@ void CheckFormula(const std::string& text, int vars)
     if (!r.ok) {
         if (r.errorBegin > r.errorEnd || r.errorEnd > text.size())
             Fail("formula error place", r.message);
+        CheckPlace(r.error, CodePoints(text), r.message);
         return;
     }
     const Function& f = r.function;
@@ -138,21 +157,66 @@ void CheckFormula(const std::string& text, int vars)
         Fail("perfect DNF did not read back", perfect.message);
 }
 
+// An answer: it reads, with its terms inside the text, or fails at a place inside it; a DNF
+// or CNF it reads is the same function as the formula of the same text.
+void CheckAnswer(const std::string& text, int vars)
+{
+    if (vars < MinVars || vars > MaxVars)
+        return;
+    const AnswerReading a = ReadAnswer(text, vars);
+    FunctionReading asFunction;
+    asFunction.ok = a.ok;
+    asFunction.message = a.message;
+    CheckMessage(asFunction);
+    const size_t length = CodePoints(text);
+    if (!a.ok) {
+        CheckPlace(a.error, length, a.message);
+        if (a.errorPosition != a.error.position + 1 || !a.terms.empty())
+            Fail("answer error", a.message);
+        return;
+    }
+    if (a.spans.size() != a.terms.size())
+        Fail("answer spans", std::to_string(a.spans.size()));
+    for (size_t i = 0; i < a.terms.size(); ++i) {
+        if (a.spans[i].first >= a.spans[i].second || a.spans[i].second > length)
+            Fail("answer span outside the text", std::to_string(a.spans[i].first));
+        if ((a.terms[i].value & ~a.terms[i].mask) != 0 || a.terms[i].mask >= (1u << vars))
+            Fail("answer term", std::to_string(a.terms[i].mask));
+    }
+    const FormulaReading f = ReadFormula(text, vars);
+    if (!f.ok)
+        Fail("an answer that is not a formula", f.message);
+    std::vector<uint32_t> ones;
+    for (uint32_t s = 0; s < (1u << vars); ++s) {
+        bool any = false, none = true;
+        for (const Term& t : a.terms) {
+            any = any || t.Covers(s);
+            none = none && !t.Covers(s);
+        }
+        if (a.side == Side::Dnf ? any : none)
+            ones.push_back(s);
+    }
+    if (ones != f.function.ones)
+        Fail("an answer and the formula of the same text differ", f.parenthesised.substr(0, 200));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     input = &text;
-    RoundTrip(ReadFunctionText(text));
+    RoundTrip(ReadFunctionText(text), CodePoints(text));
     // The dialog's forms: the first byte picks the number of variables (some out of range),
     // a '|' splits the ones from the don't-cares.
     const int vars = size ? int(data[0] % 9) + 1 : 3;
     const std::string rest = size ? text.substr(1) : text;
     const size_t bar = rest.find('|');
-    RoundTrip(ReadSetNumbers(vars, rest.substr(0, bar), bar == std::string::npos ? "" : rest.substr(bar + 1)));
-    RoundTrip(ReadTruthColumn(vars, rest));
+    const std::string ones = rest.substr(0, bar), dontCares = bar == std::string::npos ? "" : rest.substr(bar + 1);
+    RoundTrip(ReadSetNumbers(vars, ones, dontCares), std::max(CodePoints(ones), CodePoints(dontCares)));
+    RoundTrip(ReadTruthColumn(vars, rest), CodePoints(rest));
     CheckFormula(text, 0);
     CheckFormula(rest, vars);
+    CheckAnswer(rest, vars);
     return 0;
 }

@@ -24,6 +24,9 @@ const std::vector<std::string> Seeds = {
     "\x03" "0, 1, 2|5, 6", "\x04" "0110 1--1 x*X0 1111", "8: 1, 2 ,3 - 9; D: 100-200",
     "(x1 → x2) ⊕ x̄3·x4", "4: x1 -> x3", "x1x2' + !(x3 <-> X4) ^ x5", "(x1 ↑ x2) ↓ (x3 ≡ 0)",
     "\x05" "x1 xor x2 => x₃", "~x1 & 1 <=> х2 ⇒ x1′",
+    "f(x1, x2, x3, x4) = Σ(0, 1, 3, 7, 8, 11, 12, 15)", "f(x1, x2, x3) = Σ(1, 3, 5), d(2, 7)", "4: Π(0, 2) + d(5)",
+    "3: ΠM(1, 2); безразличные: 7", "3: Σm(1) + Σd(2)", "3: m(1, 3)", "3: M(0)", "3: Σ()", "3: константа 1", "f = 0",
+    "f(a, b, c) = a'b + c", "\x04" "AB ∨ ¬C | D", "\x03" "xy ∨ z'w", "\x04" "(a | -b)(c || d)", "\x04" "-x1 v x2 - x3",
 };
 
 const std::vector<std::string> Pieces = {
@@ -34,7 +37,8 @@ const std::vector<std::string> Pieces = {
     std::string(300, '9'), std::string(256, '1'), "0-", "-0",
     "x1", "x8", "x9", "x0", "X3", "х2", "x₄", "x̄1", "x1̄", "¬", "!", "~", "'", "’", "·", "&&", "∧", "∨", "+", "⊕",
     "^", "xor", "→", "->", "=>", "↔", "<->", "<=>", "≡", "↑", "↓", "(", ")", "((", "))", "|", "<", ">", "=",
-    "\u0305", "\u2028",
+    "\u0305", "\u2028", "Σ", "∑", "Π", "∏", "Σ(", "Π(", "m(", "M(", "d(", "Σd(", "ΠM(", "f(", "f(x1, x2) = ", "f(a, b) =",
+    "f = ", "= ", "…", "безразличные: ", "константа ", "a", "b", "h", "A", "C", "y", "z", "w", "k", "v", " v ", "||", "'b",
 };
 
 // A megabyte of one piece after a head, with a tail.
@@ -55,6 +59,8 @@ void LargeTexts()
         Megabyte("", "x1 → ", "x2"),          Megabyte("", "¬", "x1"),           Megabyte("", "x1 ∨ ", "x2"),
         Megabyte("", "x1", ""),               Megabyte("", "x1'", ""),           Megabyte("8: ", " ", "x1"),
         Megabyte("", "(x1 ∨ ", "x2") + std::string(1u << 17, ')'),
+        Megabyte("8: Σ(", "1, ", ")"),       Megabyte("8: Π(", "0 - 255 ", ") + d()"), Megabyte("", "a", ""),
+        Megabyte("f(", "x1, ", ") = x1"),   Megabyte("", "-", "a"),             Megabyte("", "a'b | ", "c"),
     };
     for (const std::string& t : texts) {
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(t.data()), t.size());

@@ -69,8 +69,8 @@ TEST(FunctionText, ReadsGoodTexts)
         // Truth columns.
         {"3: 11100111", 3, "0 1 2 5 6 7", "", ""},
         {"3: 1110 0111", 3, "0 1 2 5 6 7", "", ""},
-        {"2: 1-x*", 2, "0", "1 2 3", ""},
-        {"2: 1ХX-", 2, "0", "1 2 3", ""},  // the Cyrillic Х of the Russian layout
+        {"2: 1---", 2, "0", "1 2 3", ""},
+        {"2: 1–‐−", 2, "0", "1 2 3", ""},  // any dash
         {"2: ０１１０", 2, "1 2", "", ""},
         // Single 0/1 numbers of a column's length would repeat sets: a column.
         {"2: 0 1 1 0", 2, "1 2", "", ""},
@@ -183,14 +183,14 @@ TEST(FunctionText, ReadsTheDialogForms)
     r = ReadTruthColumn(3, " 1 1 1 0 0 1 1 1 ");
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(Show(r.entered), "0 1 2 5 6 7");
-    r = ReadTruthColumn(2, "-x*X");
+    r = ReadTruthColumn(2, "----");
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(Show(r.function.dontCares), "0 1 2 3");
     EXPECT_TRUE(r.function.ones.empty());
     r = ReadTruthColumn(2, "0000");
     ASSERT_TRUE(r.ok);
     EXPECT_TRUE(r.function.ones.empty() && r.function.dontCares.empty());
-    const std::string allowed = "В столбце только 0, 1 и -, x, * (безразличный набор), а на месте ";
+    const std::string allowed = "В столбце только 0, 1 и - (безразличный набор), а на месте ";
     const struct {
         int vars;
         std::string text, message;
@@ -198,6 +198,8 @@ TEST(FunctionText, ReadsTheDialogForms)
         {3, "1110011", "Столбец для 3 переменных — 8 знаков, а введено 7"},
         {3, "111001111", "Столбец для 3 переменных — 8 знаков, а введено 9"},
         {2, "1102", allowed + "4 встретилось «2»"},
+        {2, "1-x*", allowed + "3 встретилось «x»"},  // x and * are not don't-cares
+        {2, "1*", allowed + "2 встретилось «*»"},
         {2, "11 0,1", allowed + "4 встретилось «,»"},
         {2, "1\xff", allowed + "2 встретилось «\uFFFD»"},
         {2, "1\x07", allowed + "2 встретилось «\uFFFD»"},
@@ -304,8 +306,8 @@ TEST(FunctionText, FitsTheGridOrSaysWhy)
         EXPECT_EQ(why, t.why);
     }
     std::string why;
-    EXPECT_FALSE(FitsGrid(ReadFunctionText("3: a"), &why));
-    EXPECT_EQ(why, ReadFunctionText("3: a").message);
+    EXPECT_FALSE(FitsGrid(ReadFunctionText("3: 1, a"), &why));
+    EXPECT_EQ(why, ReadFunctionText("3: 1, a").message);
 }
 
 }  // namespace

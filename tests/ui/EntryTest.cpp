@@ -180,7 +180,7 @@ private slots:
         QTest::addColumn<QString>("dontCares");
         QTest::addColumn<QString>("why");
         QTest::newRow("don't-cares") << 4 << false << "0, 2, 5-7" << "10-15" << "есть безразличные наборы";
-        QTest::newRow("column with don't-cares") << 3 << true << "1-0x 01*1" << "" << "есть безразличные наборы";
+        QTest::newRow("column with don't-cares") << 3 << true << "1-0- 01-1" << "" << "есть безразличные наборы";
         QTest::newRow("21 sets") << 5 << false << "0-20" << "" << "больше 20 наборов";
         QTest::newRow("constant 0") << 3 << true << "00000000" << "" << "функция — константа";
         QTest::newRow("one set") << 3 << false << "5" << "" << "меньше 2 наборов";
@@ -231,7 +231,7 @@ private slots:
             QCOMPARE(line->text(), QString("11-00111"));
             QCOMPARE(dontCares->text(), QString());
             QVERIFY(!dontCares->isEnabled());
-            line->setText("1-00 0*11");
+            line->setText("1-00 0-11");
             QTest::mouseClick(Child<QRadioButton>(d, "SetNumbers"), Qt::LeftButton);
             QCOMPARE(line->text(), QString("0, 6, 7"));
             QCOMPARE(dontCares->text(), QString("1, 5"));
