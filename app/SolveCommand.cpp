@@ -25,8 +25,10 @@ int SolveCommand(const CommandLine& c)
     // A formula's report opens with its truth table.
     const method::Formula* formula = read.Formula();
     if (!c.output) {
+        // Letters for variables are said back in order: "Переменные: a = x1, b = x2".
+        const std::string names = read.reading.names.empty() ? "" : "Переменные: " + read.reading.names + "\n";
         const std::string reading =
-            formula ? "Формула, как она прочитана: " + read.reading.formula + "\n\n" : std::string();
+            formula ? "Формула, как она прочитана: " + read.reading.formula + "\n" + names + "\n" : std::string();
         return CliPrint(reading + writers::ReportText(method::MakeReport(solution, boxes.get(), formula))) ? 0 : 1;
     }
     // The text is always whole; a document summarises a large function unless --full.

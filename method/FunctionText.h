@@ -14,8 +14,8 @@
 // the constant 1. Formulas: see Reader.h.
 #pragma once
 
-#include "Formula.h"
 #include "Characters.h"
+#include "Formula.h"
 #include "Function.h"
 
 #include <cstdint>
