@@ -1,5 +1,7 @@
 #include "FileDialogs.h"
 
+#include "Format.h"
+
 #include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QCheckBox>
@@ -140,9 +142,6 @@ public:
 };
 
 // The program's own record of its save dialogs (not Qt's, which every Qt program shares).
-
-
-// The program's own record of its save dialogs (not Qt's, which every Qt program shares).
 constexpr const char* SettingsOrganization = "ZVL";
 constexpr const char* SettingsApplication = "zvl";
 
@@ -162,19 +161,14 @@ QString SaveFolder()
 
 QString WithFilterSuffix(const QString& path, const QString& chosen, const QString& filters)
 {
-    const QString name = QFileInfo(path).fileName();
-    const QRegularExpression pattern(R"(\*(\.[^\s)*?;]+))");
-    QString first;
-    QRegularExpressionMatchIterator patterns = pattern.globalMatch(chosen + ";;" + filters);
-    while (patterns.hasNext()) {
-        const QString suffix = patterns.next().captured(1);
-        if (first.isEmpty())
-            first = suffix;
-        if (name.size() > suffix.size() && name.endsWith(suffix, Qt::CaseInsensitive))
-            return path;
-    }
-    const QRegularExpressionMatch own = pattern.match(chosen);
-    return own.hasMatch() && !name.isEmpty() ? path + own.captured(1) : path;
+    // The suffixes of a filter's patterns, "HTML (*.html *.htm)" → {"html", "htm"}.
+    auto suffixes = [](const QString& filter) {
+        QStringList found;
+        for (const QRegularExpressionMatch& m : QRegularExpression(R"(\*\.([^\s)*?;]+))").globalMatch(filter))
+            found << m.captured(1);
+        return found;
+    };
+    return writers::WithSuffix(path, suffixes(chosen), suffixes(filters));
 }
 
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& name, const QString& filter,

@@ -37,17 +37,24 @@ std::optional<Format> FormatOfPath(const QString& path)
     return std::nullopt;
 }
 
-QString WithFormatSuffix(const QString& path, Format format, const std::vector<Format>& offered)
+QString WithSuffix(const QString& path, const QStringList& chosen, const QStringList& offered)
 {
     const QString name = QFileInfo(path).fileName();
-    if (name.isEmpty())
+    if (name.isEmpty() || chosen.isEmpty())
         return path;
+    for (const QStringList* list : {&chosen, &offered})
+        for (const QString& suffix : *list)
+            if (name.size() > suffix.size() + 1 && name.endsWith("." + suffix, Qt::CaseInsensitive))
+                return path;
+    return path + "." + chosen.first();
+}
+
+QString WithFormatSuffix(const QString& path, Format format, const std::vector<Format>& offered)
+{
+    QStringList others;
     for (Format f : offered)
-        if (EndsInSuffixOf(name, f))
-            return path;
-    if (EndsInSuffixOf(name, format))
-        return path;
-    return path + "." + FormatSuffixes(format).first();
+        others += FormatSuffixes(f);
+    return WithSuffix(path, FormatSuffixes(format), others);
 }
 
 QString FormatFilter(Format format)

@@ -22,6 +22,11 @@ std::optional<Format> FormatOfPath(const QString& path);
 // with the first suffix of `format` added: «лаб.2» → «лаб.2.pdf», «лист.html» stays.
 QString WithFormatSuffix(const QString& path, Format format, const std::vector<Format>& offered);
 
+// The rule itself, for any suffixes (a save dialog's filters too): `path` as it is when its name
+// already ends in "." and one of `chosen` or `offered` (and is longer than that), else with the
+// first of `chosen` added; an empty name or no suffix chosen leaves it as it is.
+QString WithSuffix(const QString& path, const QStringList& chosen, const QStringList& offered);
+
 // The suffixes of a kind, the first one the one added: {"html", "htm"}.
 QStringList FormatSuffixes(Format format);
 

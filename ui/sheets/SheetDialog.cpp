@@ -20,15 +20,15 @@
 
 namespace {
 
-struct Format {
-    const char* name;    // the list's item
-    const char* filter;  // the file dialog's
-    const char* suffix;
+// The list's items, in its order, and the kinds they write.
+struct Choice {
+    const char* name;
+    writers::Format format;
 };
-const Format Formats[] = {
-    {"PDF", "PDF (*.pdf)", "pdf"},
-    {"HTML", "HTML (*.html *.htm)", "html"},
-    {"Текст (.txt)", "Текст (*.txt)", "txt"},
+const Choice Formats[] = {
+    {"PDF", writers::Format::Pdf},
+    {"HTML", writers::Format::Html},
+    {"Текст (.txt)", writers::Format::Text},
 };
 
 QSpinBox* Spin(QWidget* parent, const char* name, int low, int high, int value)
@@ -68,7 +68,7 @@ TSheetDialog::TSheetDialog(QWidget* parent) : QDialog(parent)
     another->setObjectName("sheetAnotherSeed");
     format_ = new QComboBox(this);
     format_->setObjectName("sheetFormat");
-    for (const Format& f : Formats)
+    for (const Choice& f : Formats)
         format_->addItem(f.name);
 
     auto* literalsRow = new QHBoxLayout;
@@ -200,18 +200,18 @@ void TSheetDialog::Save()
         Say("Не составить: " + QString::fromStdString(problem) + ".", true);
         return;
     }
-    const Format& f = Formats[std::max(0, format_->currentIndex())];
+    const Choice& f = Formats[std::max(0, format_->currentIndex())];
     QString filters;
-    for (const Format& g : Formats)
-        filters += QString(filters.isEmpty() ? "" : ";;") + g.filter;
-    QString chosen = f.filter;
-    const QString path = GetSaveFileName(this, "Сохранить лист упражнений", QString("упражнения.") + f.suffix,
-                                         filters, &chosen);
+    for (const Choice& g : Formats)
+        filters += QString(filters.isEmpty() ? "" : ";;") + writers::FormatFilter(g.format);
+    QString chosen = writers::FormatFilter(f.format);
+    const QString path = GetSaveFileName(this, "Сохранить лист упражнений",
+                                         "упражнения." + writers::FormatSuffixes(f.format).first(), filters, &chosen);
     if (path.isEmpty())
         return;
     // The list says the format written: the one chosen in the file dialog.
     for (int i = 0; i < int(std::size(Formats)); ++i)
-        if (chosen == Formats[i].filter)
+        if (writers::FormatOfFilter(chosen) == Formats[i].format)
             format_->setCurrentIndex(i);
     Start(path);
 }

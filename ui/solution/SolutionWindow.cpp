@@ -521,7 +521,7 @@ void TSolutionWindow::SaveCheck()
     const QString page = check_->CheckPage();
     const std::vector<DocumentPicture> pictures = check_->CheckPictures();
     QString filter;
-    QString path = GetSaveFileName(this, "Сохранить проверку", "проверка.html", "HTML (*.html *.htm);;PDF (*.pdf)", &filter);
+    QString path = GetSaveFileName(this, "Сохранить проверку", "проверка.html", writers::FormatFilter(writers::Format::Html) + ";;" + writers::FormatFilter(writers::Format::Pdf), &filter);
     if (path.isEmpty())
         return;
     QString error;
@@ -547,7 +547,7 @@ void TSolutionWindow::Save()
     QString filter;
     bool full = false;
     const QString path = GetSaveFileName(this, "Сохранить ход решения", SaveName(solution_->function),
-                                         "HTML (*.html *.htm);;PDF (*.pdf)", &filter, "Полный документ", &full);
+                                         writers::FormatFilter(writers::Format::Html) + ";;" + writers::FormatFilter(writers::Format::Pdf), &filter, "Полный документ", &full);
     if (path.isEmpty() || !solution_)
         return;
     StartSave(path, full ? method::Extent::Full : method::Extent::Summary);
