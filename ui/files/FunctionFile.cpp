@@ -67,6 +67,15 @@ Text Name(const Text& line, size_t colon)
 size_t QuotedPosition(const std::string& message, const Text& line, size_t offset)
 {
     const Text m = method::Decode(message);
+    // «Номер 9 вне диапазона …»: the number, as an item of its own.
+    if (m.rfind(U"Номер ", 0) == 0) {
+        const Text number = m.substr(6, m.find(U' ', 6) - 6);
+        for (size_t at = line.find(number, offset); !number.empty() && at != Text::npos; at = line.find(number, at + 1)) {
+            const auto apart = [&](size_t i) { return i >= line.size() || !(line[i] >= U'0' && line[i] <= U'9'); };
+            if (apart(at + number.size()) && (at == 0 || apart(at - 1)))
+                return at + 1;
+        }
+    }
     const size_t open = m.find(U'«');
     const size_t close = open == Text::npos ? Text::npos : m.find(U'»', open + 1);
     if (close != Text::npos) {
