@@ -364,6 +364,30 @@ private slots:
         QCOMPARE(Form1->ToolButtonSave->ImageIndex(), 6);
         QCOMPARE(Form1->ToolButtonOpen->ImageIndex(), 7);
         QVERIFY(!Form1->ToolButtonOpen->Button()->icon().isNull());
+        // At the designed width they give way to «»», whose menu has them; a wider window shows them.
+        auto* more = Form1->ToolBar1->Handle()->findChild<QToolButton*>("ToolBarMore");
+        QVERIFY(more);
+        const auto shown = [] { return std::pair(Form1->ToolButtonSave->Visible(), Form1->ToolButtonOpen->Visible()); };
+        QCOMPARE(Form1->ToolBar1->Width(), 692);
+        QCOMPARE(shown(), std::pair(false, false));
+        QVERIFY(more->isVisible());
+        QCOMPARE(more->geometry(), QRect(669, 0, 23, 38));
+        more->menu()->popup(QPoint(0, 0));
+        QStringList hints;
+        for (QAction* a : more->menu()->actions())
+            hints << a->text();
+        QCOMPARE(hints, (QStringList{"Сохранить функцию…", "Открыть функцию…"}));
+        // Its «Открыть функцию…» opens the dialog.
+        WithFileDialog([&] { more->menu()->actions()[1]->trigger(); },
+                       [](QFileDialog* f) { QCOMPARE(f->windowTitle(), QString("Открыть функцию")); });
+        more->menu()->hide();
+        for (const auto& [width, save, open] : {std::tuple{740, true, false}, std::tuple{790, true, true},
+                                               std::tuple{700, false, false}}) {
+            Form1->Handle()->resize(width, Form1->Handle()->height());
+            QCoreApplication::processEvents();
+            QCOMPARE(shown(), std::pair(save, open));
+            QCOMPARE(more->isVisible(), !open);
+        }
     }
 };
 

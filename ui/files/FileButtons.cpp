@@ -9,6 +9,7 @@
 
 #include <QAbstractFileIconProvider>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -64,6 +65,61 @@ void Complain(const QString& message)
         m[0] = m[0].toUpper();
     ShowErrorBox(Application ? Application->Title() : QString("Мак-Класки"), m);
 }
+
+// The tool bar is 692 pixels wide at the window's designed width: the buttons that do not fit
+// give way to «»» at the end of the bar, whose menu has them.
+class Overflow : public QObject {
+public:
+    Overflow(TToolBar* bar, std::vector<TToolButton*> buttons) : QObject(bar->Handle()), bar_(bar), buttons_(buttons)
+    {
+        more_ = new QToolButton(bar->Handle());
+        more_->setObjectName("ToolBarMore");
+        more_->setText("»");
+        more_->setToolTip("Другие кнопки");
+        more_->setAccessibleName("Другие кнопки");
+        more_->setAutoRaise(true);
+        more_->setFocusPolicy(Qt::NoFocus);
+        more_->setPopupMode(QToolButton::InstantPopup);
+        auto* menu = new QMenu(more_);
+        menu->setObjectName("ToolBarMoreMenu");
+        more_->setMenu(menu);
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] {
+            menu->clear();
+            for (TToolButton* b : buttons_)
+                if (!b->Visible()) {
+                    QToolButton* button = b->Button();
+                    QAction* a = menu->addAction(button->icon(), b->Hint);
+                    QObject::connect(a, &QAction::triggered, button, [button] { button->click(); });
+                }
+        });
+        bar->Handle()->installEventFilter(this);
+        Place();
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize)
+            Place();
+        return false;
+    }
+    void Place()
+    {
+        const int width = bar_->Handle()->width(), step = bar_->ButtonWidth, chevron = 23;
+        const int first = buttons_.front()->Left();
+        const int all = int(buttons_.size());
+        int shown = first + step * all <= width ? all : 0;
+        while (shown < all && first + step * (shown + 1) + chevron <= width)
+            ++shown;
+        for (int i = 0; i < all; ++i)
+            buttons_[size_t(i)]->SetVisible(i < shown);
+        more_->setGeometry(first + step * shown, 0, chevron, bar_->ButtonHeight);
+        more_->setVisible(shown < all);
+    }
+
+private:
+    TToolBar* bar_;
+    std::vector<TToolButton*> buttons_;
+    QToolButton* more_;
+};
 
 }  // namespace
 
@@ -170,6 +226,8 @@ void TForm1::CreateFileButtons()
         clear->setEnabled(!list.isEmpty());
         QObject::connect(clear, &QAction::triggered, recent, [] { files::ClearRecentFiles(); });
     });
+
+    new files::Overflow(ToolBar1, {ToolButtonSave, ToolButtonOpen});
 
     // Anywhere in the window; only where a click would work.
     auto shortcut = [this](QKeySequence keys, void (TForm1::*command)(TObject*), TToolButton* button) {
