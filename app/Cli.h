@@ -23,6 +23,7 @@ struct CommandLine {
     std::string count;
     std::optional<std::string> vars, ones, dontCares, seed, literals, variants, title;
     bool unique = false, anyFunction = false;
+    std::optional<std::string> open;  // the window: --open, a function's file to open in it
 
     // A document (HTML or PDF) is laid out with the program's fonts: the command runs with an
     // application on Qt's offscreen platform.

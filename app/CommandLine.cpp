@@ -19,7 +19,9 @@ using Command = CommandLine::Command;
 
 const char* const Usage =
     "Использование:\n"
-    "  zvl                                   окно программы\n"
+    "  zvl [--open ФАЙЛ]                     окно программы; с --open — с функцией из файла\n"
+    "                                        (его пишет «Сохранить функцию…»: строка «функция: 4: 1, 3;\n"
+    "                                        d: 7» и, по желанию, «ответ: …»)\n"
     "  zvl --solve \"ФУНКЦИЯ\" [--output ФАЙЛ [--full]]\n"
     "                                        ход решения (ДНФ и КНФ) текстом, без окна;\n"
     "                                        с --output — документ .html, .pdf или текст .txt;\n"
@@ -111,6 +113,7 @@ const Option Options[] = {
     {"any-function", nullptr, Command::Window, OfExercises},
     {"variants", "k", Command::Window, OfExercises},
     {"title", "ЗАГОЛОВОК", Command::Window, OfExercises},
+    {"open", "ФАЙЛ", Command::Window, OfWindow},
 };
 constexpr size_t OptionCount = std::size(Options);
 constexpr size_t HelpOption = 4;
@@ -170,7 +173,7 @@ std::string Shape(Command c)
         return "--exercises: ожидаются число упражнений и параметры, например --exercises 10 --vars 4 "
                "--output лист.pdf";
     default:
-        return "окно программы открывается без аргументов, а команды пишутся с параметром, например --solve";
+        return "окно программы открывается без аргументов (или с --open ФАЙЛ), а команды пишутся с параметром, например --solve";
     }
 }
 
@@ -281,7 +284,7 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
     if (commands.empty()) {
         out.command = Command::Window;
         for (size_t o = 0; o < OptionCount; ++o)
-            if (isSet(o))
+            if (isSet(o) && !(Options[o].belongs & OfWindow))
                 return Refuse("параметр " + Dashed(Options[o].name) + " бывает только с командой: " +
                               CommandsOf(Options[o].belongs));
         if (!rest.isEmpty()) {
@@ -290,6 +293,7 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
                 return Refuse("неизвестный параметр " + Quoted(a));
             return Refuse("лишний аргумент " + Quoted(a) + ": " + Shape(Command::Window));
         }
+        out.open = optional(OptionOf("open"));
         return true;
     }
 
@@ -298,7 +302,10 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
     out.command = c;
     out.name = Dashed(Options[command].name);
     for (size_t o = 0; o < OptionCount; ++o)
-        if (isSet(o) && Options[o].command == Command::Window && !(Options[o].belongs >> int(c) & 1))
+        if (isSet(o) && Options[o].belongs == OfWindow)
+            return Refuse(out.name + ": параметр " + Dashed(Options[o].name) +
+                          " бывает только без команды, для окна программы");
+        else if (isSet(o) && Options[o].command == Command::Window && !(Options[o].belongs >> int(c) & 1))
             return Refuse(out.name + ": параметр " + Dashed(Options[o].name) + " бывает только с " +
                           CommandsOf(Options[o].belongs));
     const qsizetype wanted = c == Command::Check || c == Command::CheckFile ? 1 : 0;

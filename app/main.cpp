@@ -1,9 +1,10 @@
 // Start-up: the application titled "Мак-Класки", the main window, the hidden About dialog,
 // the event loop; the exit code is 0, also when SIGTERM or SIGINT ended the program. The
 // command line is read once (Cli.h): a command without a window, --help, --version, or the
-// window, which takes no arguments (any other is an error, exit 2); a display that cannot be
-// reached is exit 1.
+// window, which takes no arguments but --open FILE (any other is an error, exit 2; so is a
+// file --open cannot read); a display that cannot be reached is exit 1.
 #include "Cli.h"
+#include "FileButtons.h"
 #include "UnitInfo.h"
 #include "UnitZVL.h"
 #include "Version.h"
@@ -15,7 +16,9 @@
 
 #include <QHashSeed>
 #include <QIcon>
+#include <QFile>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -108,6 +111,15 @@ int main(int argc, char** argv)
     case CommandLine::Command::Exercises: return RunCommand(ExercisesCommand, c);
     case CommandLine::Command::Window: break;
     }
+    // --open: the file is read before the window opens; one that cannot be read is exit 2.
+    files::FunctionFile opened;
+    if (c.open) {
+        opened = files::ReadFunctionFile(QFile::decodeName(c.open->c_str()));
+        if (!opened.ok) {
+            CliError(opened.message);
+            return 2;
+        }
+    }
     if (!DisplayNamed()) {
         std::fputs(NoDisplay, stderr);
         return 1;
@@ -137,6 +149,13 @@ int main(int argc, char** argv)
         app->SetTitle("Мак-Класки");
         app->CreateForm(Form1);
         app->CreateForm(FormInfo);
+        if (c.open)  // once the window is shown
+            QTimer::singleShot(0, Form1->Handle(), [&opened, path = QFile::decodeName(c.open->c_str())] {
+                Dispatch([&] {
+                    files::AddRecentFile(path);
+                    files::ShowFunctionFile(opened);
+                });
+            });
         app->Run();
     } catch (const std::exception&) {
         app->ShowException(DescribeException(std::current_exception()));

@@ -7,7 +7,7 @@ for p in librsvg2-bin imagemagick; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
         { apt-get update -qq && apt-get install -y -qq --no-install-recommends "$p"; }
 done
-for g in new minimise about enter solution sheets; do
+for g in new minimise about enter solution sheets save open; do
     rsvg-convert -w 32 -h 32 glyphs/$g.svg -o glyphs/$g.png
 done
 for s in 16 32 48 64 128 256; do

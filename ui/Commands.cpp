@@ -72,6 +72,14 @@ void TForm1::ComboBoxKolPerChange(TObject*)
     ChangeSize(KolPer, ComboBoxKolPer, true);
 }
 
+void TForm1::SizeChosen(void (TForm1::*change)(TObject*), TObject* Sender)
+{
+    const std::vector<uint32_t> values = GridValues();
+    const int vars = KolPer;
+    (this->*change)(Sender);
+    RestoreBars(values, vars);
+}
+
 void TForm1::FormCreate(TObject*)
 {
     ComboBoxKolPer->SetItemIndex(0);

@@ -141,15 +141,13 @@ public:
     }
 };
 
-// The program's own record of its save dialogs (not Qt's, which every Qt program shares).
-constexpr const char* SettingsOrganization = "ZVL";
-constexpr const char* SettingsApplication = "zvl";
-
 }  // namespace
+
+QSettings ProgramSettings() { return QSettings(QSettings::UserScope, "ZVL", "zvl"); }
 
 QString SaveFolder()
 {
-    QSettings settings(QSettings::UserScope, SettingsOrganization, SettingsApplication);
+    QSettings settings = ProgramSettings();
     const QString last = settings.value("Save/folder").toString();
     if (!last.isEmpty() && QDir::isAbsolutePath(last) && QFileInfo(last).isDir())
         return last;
@@ -174,7 +172,7 @@ QString WithFilterSuffix(const QString& path, const QString& chosen, const QStri
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& name, const QString& filter,
                         QString* selectedFilter, const QString& option, bool* checked)
 {
-    QSettings settings(QSettings::UserScope, SettingsOrganization, SettingsApplication);
+    QSettings settings = ProgramSettings();
     // The type chosen last among the same types offered: "Save/type html htm pdf".
     QStringList patterns;
     for (const QRegularExpressionMatch& m : QRegularExpression(R"(\*\.(\w+))").globalMatch(filter))

@@ -4,6 +4,7 @@
 // for one, never returns.
 #pragma once
 
+#include <QSettings>
 #include <QString>
 
 class QWidget;
@@ -32,3 +33,7 @@ QString SaveFolder();
 // ticked as `*checked` says and giving back its state when the dialog is accepted.
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& name, const QString& filter,
                         QString* selectedFilter, const QString& option = {}, bool* checked = nullptr);
+
+// The program's own settings (the save and open dialogs' folders and types, the recent files):
+// ~/.config/ZVL/zvl.conf, never the file Qt shares between its programs.
+QSettings ProgramSettings();

@@ -3,6 +3,8 @@
 
 #include "Alloc.h"
 
+#include <algorithm>
+
 using namespace vcl;
 
 TLabGrid SdnfLabs = nullptr;
@@ -73,4 +75,26 @@ void TForm1::Label1Click(TObject* Sender)
         letter->Bar->SetCaption("_");
         SetBit(SdnfTerms[r].Value, uint8_t(KolPer - c - 1), 0);
     }
+}
+
+std::vector<uint32_t> GridValues()
+{
+    std::vector<uint32_t> values;
+    for (int i = 0; SdnfTerms && SdnfLabs && i < KolKon; ++i)
+        values.push_back(SdnfTerms[i].Value & ((1u << KolPer) - 1));
+    return values;
+}
+
+void RestoreBars(const std::vector<uint32_t>& values, int vars)
+{
+    const int rows = std::min(int(values.size()), int(KolKon));
+    const int columns = std::min(vars, int(KolPer));
+    for (int r = 0; SdnfTerms && SdnfLabs && r < rows; ++r)
+        for (int c = 0; SdnfLabs[r] && c < columns; ++c) {
+            TLab* cell = SdnfLabs[r][c];
+            if (!cell || (values[r] >> (vars - 1 - c)) & 1)
+                continue;
+            cell->BarLabel->SetCaption("_");
+            SetBit(SdnfTerms[r].Value, uint8_t(KolPer - c - 1), 0);
+        }
 }

@@ -79,6 +79,9 @@ public:
     void ScrollBoxSDNFMouseWheel(vcl::TObject* Sender, vcl::TShiftState Shift, int WheelDelta, vcl::TPoint MousePos,
                                  bool& Handled);
     void PanelSDNFMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+    // A size chosen in a selector: its change handler, and then the bars entered so far put
+    // back where the new grid still has their literals.
+    void SizeChosen(void (TForm1::*change)(vcl::TObject*), vcl::TObject* Sender);
 
     // Beyond the designed layout, each in a folder of its own: «Ход решения» (ui/solution/),
     // entering a function (ui/entry/), exercise sheets (ui/sheets/), shortcuts, the keyboard and
@@ -93,6 +96,15 @@ public:
     // their change handlers run, then the literals toggled as clicks toggle them.
     void EnterFunction(int variables, const std::vector<uint32_t>& sets);
     class TGridKeyboard* GridKeyboard = nullptr;
+    // A function's file (ui/files/): «Сохранить функцию…» writes the grid's function (and the
+    // answer in «Проверка»), «Открыть функцию…» reads one. Each says what went wrong in the
+    // error box and returns false.
+    vcl::TToolButton* ToolButtonSave = nullptr;
+    void ToolButtonSaveClick(vcl::TObject* Sender);
+    vcl::TToolButton* ToolButtonOpen = nullptr;
+    void ToolButtonOpenClick(vcl::TObject* Sender);
+    bool SaveFunctionFile(const QString& path);
+    bool OpenFunctionFile(const QString& path);
 
 private:
     void CreateLayout();
@@ -100,6 +112,7 @@ private:
     void CreateSolutionButton();
     void CreateEntryButton();
     void CreateSheetsButton();
+    void CreateFileButtons();
     void CreateKeyboardAccess();
 };
 
@@ -110,6 +123,11 @@ extern TLabGrid SdnfLabs;
 void BuildSdnfGrid();
 void FreeLabGrid(TLabGrid& grid, uint8_t rows, uint8_t columns);
 void FreeSdnf();
+// Each row's Value as the grid shows it (empty without a grid), and the bars of such rows of
+// `vars` variables put back into the grid as it is now: the rows and the literals (by their
+// index) that both have keep their bars, the rest stays as built.
+std::vector<uint32_t> GridValues();
+void RestoreBars(const std::vector<uint32_t>& values, int vars);
 
 // Result views.
 extern TLabGrid SokrLabs;

@@ -15,6 +15,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     CreateSolutionButton();
     CreateEntryButton();
     CreateSheetsButton();
+    CreateFileButtons();
     CreateKeyboardAccess();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
@@ -93,7 +94,7 @@ void TForm1::CreateLayout()
     ComboBoxKolKon->SetItems(kon);
     ComboBoxKolKon->SetDropDownCount(20);
     ComboBoxKolKon->SetItemHeight(13);
-    ComboBoxKolKon->OnChange = [this](TObject* s) { ComboBoxKolKonChange(s); };
+    ComboBoxKolKon->OnChange = [this](TObject* s) { SizeChosen(&TForm1::ComboBoxKolKonChange, s); };
 
     LabelKolPer = new TLabel(this);
     LabelKolPer->SetParent(PaneArg);
@@ -107,7 +108,7 @@ void TForm1::CreateLayout()
     ComboBoxKolPer->SetItems({"2", "3", "4", "5", "6", "7", "8"});
     ComboBoxKolPer->SetDropDownCount(8);
     ComboBoxKolPer->SetItemHeight(13);
-    ComboBoxKolPer->OnChange = [this](TObject* s) { ComboBoxKolPerChange(s); };
+    ComboBoxKolPer->OnChange = [this](TObject* s) { SizeChosen(&TForm1::ComboBoxKolPerChange, s); };
 
     ToolButtonMin = new TToolButton(this);
     ToolButtonMin->Hint = "Минимизировать";

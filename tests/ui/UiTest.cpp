@@ -342,7 +342,7 @@ private slots:
         QCOMPARE(Form1->GroupBoxSokrDNF->Align(), alClient);
     }
 
-    void sizeChangesStartOver()
+    void sizeChangesReleaseTheResultsAndKeepTheInput()
     {
         Enter(3, {0, 7, 3});
         Choose(Form1->ComboBoxKolKon, 3);  // the item already shown: no change
@@ -365,8 +365,10 @@ private slots:
         QCOMPARE(Form1->GroupBoxSokrDNF->ControlCount(), 0);
         QCOMPARE(Form1->PanelTups->ControlCount(), 0);
         QCOMPARE(int(KolKon), 4);
+        // The rows entered keep their bars; the new one starts as a new grid starts it.
+        const uint32_t kept[] = {0, 7, 3, 7};
         for (int r = 0; r < 4; ++r)
-            QCOMPARE(SdnfTerms[r].Value, 7u);
+            QCOMPARE(SdnfTerms[r].Value, kept[r]);
         QVERIFY(GridMatchesTerms());
     }
 

@@ -12,6 +12,7 @@ dir=$(mktemp -d)
 chmod 700 "$dir"
 export XDG_RUNTIME_DIR="$dir"
 export QT_QPA_PLATFORM=xcb
+export XDG_CONFIG_HOME="$dir/config"  # the program's settings, of this run only
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
 xvfb=$!
 i=0
@@ -115,6 +116,27 @@ else
         fail "the solution window did not close"
 fi
 
+# Ctrl+S saves the grid's function through the save dialog; Ctrl+Shift+O asks for one to open.
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key ctrl+s
+save=$(timeout 10 xdotool search --sync --onlyvisible --name "^Сохранить функцию" | head -1)
+if [ -z "$save" ]; then
+    fail "Ctrl+S did not open the save dialog"
+else
+    xdotool key ctrl+a
+    xdotool type "$dir/saved"
+    xdotool key Return
+    within '[ -s "$dir/saved.zvl" ]' || fail "the function was not saved as saved.zvl"
+    grep -qx "функция: 2: 3, 3" "$dir/saved.zvl" 2>/dev/null || fail "saved: $(cat "$dir/saved.zvl" 2>&1)"
+fi
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key ctrl+shift+o
+within 'xdotool search --onlyvisible --name "^Открыть функцию" >/dev/null 2>&1' ||
+    fail "Ctrl+Shift+O did not open the open dialog"
+xdotool key Escape
+within '! xdotool search --onlyvisible --name "^Открыть функцию" >/dev/null 2>&1' ||
+    fail "Escape did not close the open dialog"
+
 # Now the close box ends the program with exit status 0.
 wmctrl -i -c "$main"
 i=0
@@ -126,6 +148,16 @@ else
     code=$?
     [ $code -eq 0 ] || { fail "exit status $code"; cat "$dir/out"; }
 fi
+app=""
+
+# --open with a function the grid cannot hold: «Ход решения» opens with it beside the window.
+printf 'функция: 4: 1, 3; d: 7\n' >"$dir/dc.zvl"
+"$zvl" --open "$dir/dc.zvl" >"$dir/out" 2>&1 &
+app=$!
+timeout 20 xdotool search --sync --onlyvisible --name "^Ход решения" >/dev/null ||
+    fail "--open did not show the function in «Ход решения»"
+kill $app 2>/dev/null
+wait $app 2>/dev/null
 app=""
 [ $status -eq 0 ] && echo "x11 windows: all checks passed"
 exit $status
