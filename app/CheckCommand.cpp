@@ -185,9 +185,12 @@ bool WriteReport(const CommandLine& c, const std::vector<method::Block>& blocks)
     if (c.format == writers::Format::Text)
         return WriteOutputFile(*c.output, writers::BlocksText(blocks));
     QString error;
+    bool inPlace = false;
     if (WriteDocument(QString::fromStdString(*c.output), c.format,
-                      DocumentPage("Проверка ответов", writers::BlocksHtml(blocks)), {}, error))
+                      DocumentPage("Проверка ответов", writers::BlocksHtml(blocks)), {}, error, {}, &inPlace)) {
+        SayIfWrittenInPlace(*c.output, inPlace);
         return true;
+    }
     CliError("не удалось записать файл " + Quoted(*c.output) + ": " + error.toStdString());
     return false;
 }

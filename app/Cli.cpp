@@ -90,11 +90,21 @@ bool CliPrint(const std::string& text)
     return ok;
 }
 
+void SayIfWrittenInPlace(const std::string& path, bool inPlace)
+{
+    if (inPlace)
+        CliError("файл " + Quoted(path) + " " + WrittenInPlaceNote);
+}
+
 bool WriteOutputFile(const std::string& path, const std::string& bytes)
 {
     QString error;
-    if (WriteFileAtomically(QString::fromStdString(path), QByteArray(bytes.data(), qsizetype(bytes.size())), error))
+    bool inPlace = false;
+    if (WriteFileAtomically(QString::fromStdString(path), QByteArray(bytes.data(), qsizetype(bytes.size())), error,
+                            &inPlace)) {
+        SayIfWrittenInPlace(path, inPlace);
         return true;
+    }
     CliError("не удалось записать файл " + Quoted(path) + ": " + error.toStdString());
     return false;
 }

@@ -65,6 +65,9 @@ std::string Quoted(const std::string& text);
 // What system error `errnum` says, in Russian for the common ones.
 std::string ErrorText(int errnum);
 
+// A file written in place, its folder taking no temporary file, is said on standard error
+// (the command still succeeds).
+void SayIfWrittenInPlace(const std::string& path, bool inPlace);
 // Writes `bytes` to `path` atomically; false (the message printed) when it is not written.
 bool WriteOutputFile(const std::string& path, const std::string& bytes);
 // Writes text to standard output; false (and the message printed) when it cannot be written.

@@ -114,9 +114,11 @@ int ExercisesCommand(const CommandLine& c)
     if (!c.output)
         return CliPrint(writers::SheetText(sheet)) ? 0 : 1;
     QString error;
-    if (!writers::WriteSheet(QString::fromStdString(*c.output), c.format, sheet, error)) {
+    bool inPlace = false;
+    if (!writers::WriteSheet(QString::fromStdString(*c.output), c.format, sheet, error, {}, &inPlace)) {
         CliError("не удалось записать файл " + Quoted(*c.output) + ": " + error.toStdString());
         return 1;
     }
+    SayIfWrittenInPlace(*c.output, inPlace);
     return 0;
 }

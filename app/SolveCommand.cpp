@@ -38,9 +38,11 @@ int SolveCommand(const CommandLine& c)
     const method::Report report =
         method::MakeReport(solution, boxes.get(), formula, c.full ? method::Extent::Full : method::Extent::Summary);
     QString error;
-    if (!WriteSolutionDocument(QString::fromStdString(*c.output), solution, report, error)) {
+    bool inPlace = false;
+    if (!WriteSolutionDocument(QString::fromStdString(*c.output), report, error, {}, &inPlace)) {
         CliError("не удалось записать файл " + Quoted(*c.output) + ": " + error.toStdString());
         return 1;
     }
+    SayIfWrittenInPlace(*c.output, inPlace);
     return 0;
 }

@@ -347,7 +347,7 @@ QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pic
 }  // namespace
 
 bool WriteDocument(const QString& path, writers::Format format, const QString& page,
-                   const std::vector<DocumentPicture>& pictures, QString& error, const DocumentProgress& progress)
+                   const std::vector<DocumentPicture>& pictures, QString& error, const DocumentProgress& progress, bool* inPlace)
 {
     Steps step{progress};
     QByteArray bytes;
@@ -372,7 +372,7 @@ bool WriteDocument(const QString& path, writers::Format format, const QString& p
         error = "документ не удалось составить";
         return false;
     }
-    return WriteFileAtomically(path, bytes, error);
+    return WriteFileAtomically(path, bytes, error, inPlace);
 }
 
 #include "Document.moc"

@@ -41,7 +41,8 @@ inline const char* const DocumentCancelled = "запись отменена";
 
 // Writes `page` (a complete page from DocumentPage) to `path`, atomically: a failed or stopped
 // write leaves an existing file as it was and no new one. false, with the reason in `error`,
-// on failure; `format` is Html or Pdf. Needs no window: it may run on any thread.
+// on failure; `format` is Html or Pdf. Needs no window: it may run on any thread. `inPlace`,
+// when given, says whether the file was written in place (see WriteFileAtomically).
 bool WriteDocument(const QString& path, writers::Format format, const QString& page,
                    const std::vector<DocumentPicture>& pictures, QString& error,
-                   const DocumentProgress& progress = {});
+                   const DocumentProgress& progress = {}, bool* inPlace = nullptr);

@@ -16,14 +16,13 @@ QString SheetPage(const method::ExerciseSheet& sheet)
 }
 
 bool WriteSheet(const QString& path, Format format, const method::ExerciseSheet& sheet, QString& error,
-                const DocumentProgress& progress)
+                const DocumentProgress& progress, bool* inPlace)
 {
     if (format == Format::Text) {
         const std::string text = SheetText(sheet);
-        return WriteFileAtomically(path, QByteArray(text.data(), qsizetype(text.size())), error);
+        return WriteFileAtomically(path, QByteArray(text.data(), qsizetype(text.size())), error, inPlace);
     }
-    return WriteDocument(path, format, SheetPage(sheet),
-                         {}, error, progress);
+    return WriteDocument(path, format, SheetPage(sheet), {}, error, progress, inPlace);
 }
 
 }  // namespace writers

@@ -16,6 +16,6 @@ QString SheetPage(const method::ExerciseSheet& sheet);
 // Writes the sheet to `path` whole or not at all; false, with the reason in `error`. `progress`
 // is told of an HTML or PDF write's steps and may stop it (see WriteDocument); any thread.
 bool WriteSheet(const QString& path, Format format, const method::ExerciseSheet& sheet, QString& error,
-                const DocumentProgress& progress = {});
+                const DocumentProgress& progress = {}, bool* inPlace = nullptr);
 
 }  // namespace writers

@@ -12,7 +12,8 @@ QString SolutionPage(const Report& report)
 
 std::vector<DocumentPicture> SolutionPictures(const Report& report) { return MapPictures(report); }
 
-bool WriteSolutionDocument(const QString& path, const Report& report, QString& error, const DocumentProgress& progress)
+bool WriteSolutionDocument(const QString& path, const Report& report, QString& error, const DocumentProgress& progress,
+                           bool* inPlace)
 {
     const QString page = SolutionPage(report);
     if (progress && !progress(0, 0)) {  // a long page made: a word before it is read
@@ -21,7 +22,7 @@ bool WriteSolutionDocument(const QString& path, const Report& report, QString& e
     }
     const writers::Format format =
         writers::FormatOfPath(path) == writers::Format::Pdf ? writers::Format::Pdf : writers::Format::Html;
-    return WriteDocument(path, format, page, SolutionPictures(report), error, progress);
+    return WriteDocument(path, format, page, SolutionPictures(report), error, progress, inPlace);
 }
 
 bool WriteSolutionDocument(const QString& path, const Solution& s, const Boxes* boxes, const Formula* formula,

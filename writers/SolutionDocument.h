@@ -16,15 +16,9 @@ QString SolutionPage(const method::Report& report);
 std::vector<DocumentPicture> SolutionPictures(const method::Report& report);
 // Writes the document of the solution (.pdf, else HTML) as `report` holds it; false with the
 // reason on failure. Needs no window: it may run on any thread, telling `progress` how far it got.
+// `inPlace` as for WriteDocument.
 bool WriteSolutionDocument(const QString& path, const method::Report& report, QString& error,
-                           const DocumentProgress& progress = {});
-// The same, for callers that hold the solution the report was made of: the report alone
-// decides the bytes.
-inline bool WriteSolutionDocument(const QString& path, const method::Solution&, const method::Report& report,
-                                  QString& error, const DocumentProgress& progress = {})
-{
-    return WriteSolutionDocument(path, report, error, progress);
-}
+                           const DocumentProgress& progress = {}, bool* inPlace = nullptr);
 // The same with the report made here at `extent`: Summary (what «Сохранить…» and
 // `zvl --solve --output` write unless asked for the full document) cuts a large function's long
 // lists, Full keeps every step. `boxes` and `formula` as for method::MakeReport.

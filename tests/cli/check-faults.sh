@@ -83,6 +83,25 @@ chmod 444 "$tmp/read-only.html"
 one_line "--output to a read-only file" "$tmp/err"
 grep -qF "только для чтения" "$tmp/err" || fail "read-only file: reason not said: $(cat "$tmp/err")"
 [ "$(cat "$tmp/read-only.html")" = old ] || fail "read-only file: the old file was changed"
+# A folder that takes no temporary file (as a user who may write the file but not the folder;
+# root may write anywhere, so the case runs as nobody): written in place, and said.
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+    shut=$(mktemp -d)
+    chmod 755 "$shut"
+    printf 'old\n' >"$shut/in-place.txt"
+    chown nobody "$shut/in-place.txt"
+    as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+    if as_nobody test -x "$zvl"; then
+        as_nobody "$zvl" --solve "$f" --output "$shut/in-place.txt" 2>"$tmp/err"; code=$?
+        [ $code -eq 0 ] || fail "--output in a folder that takes no file: exit $code"
+        one_line "--output written in place" "$tmp/err"
+        grep -qF "записан на месте: в папку нельзя записать временный файл" "$tmp/err" ||
+            fail "written in place: not said: $(cat "$tmp/err")"
+        head -n 1 "$shut/in-place.txt" | grep -q "^Функция от " || fail "written in place: not the solution"
+        [ "$(ls -A "$shut")" = in-place.txt ] || fail "written in place: other files left: $(ls -A "$shut")"
+    fi
+    rm -rf "$shut"
+fi
 
 # ---- Output names: one rule for --solve and --exercises. -----------------------------------
 # name | exit | what the file starts with (empty: no file)

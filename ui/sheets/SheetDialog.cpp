@@ -1,5 +1,6 @@
 #include "SheetDialog.h"
 
+#include "AtomicFile.h"
 #include "Characters.h"
 #include "FileDialogs.h"
 #include "Job.h"
@@ -230,10 +231,10 @@ void TSheetDialog::Start(const QString& path)
             return;
         // A PDF of many exercises takes a while to lay out: counted and stoppable too.
         progress.Stage("Записывается файл…");
-        outcome->written = writers::WriteSheet(path, writers::FormatOfPath(path).value_or(writers::Format::Html), outcome->sheet, outcome->error,
-                                               [&progress](int done, int total) {
-                                                   return total > 0 ? progress.Step(done, total) : !progress.Cancelled();
-                                               });
+        outcome->written = writers::WriteSheet(
+            path, writers::FormatOfPath(path).value_or(writers::Format::Html), outcome->sheet, outcome->error,
+            [&progress](int done, int total) { return total > 0 ? progress.Step(done, total) : !progress.Cancelled(); },
+            &outcome->inPlace);
     });
     SetBusy(true);
     Say("Подбираются функции…", false);
@@ -256,8 +257,9 @@ void TSheetDialog::Finish(bool failed, bool cancelled)
         Say(QString("Не удалось записать файл «%1»: %2").arg(path_, outcome->error), true);
     else
         Say(QString("Записано: %1 — %2, ответы в конце.")
-                .arg(path_, QString::fromStdString(method::CountedNoun(sheet.options.count * sheet.options.variants,
-                                                                       "упражнение", "упражнения", "упражнений"))),
+                    .arg(path_, QString::fromStdString(method::CountedNoun(sheet.options.count * sheet.options.variants,
+                                                                           "упражнение", "упражнения", "упражнений"))) +
+                (outcome->inPlace ? QString(" Файл %1.").arg(WrittenInPlaceNote) : QString()),
             false);
     emit SheetEnded(outcome->written);
 }

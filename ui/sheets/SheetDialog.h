@@ -44,6 +44,7 @@ private:
     struct Outcome {
         method::ExerciseSheet sheet;
         bool written = false;
+        bool inPlace = false;  // its folder took no temporary file
         QString error;  // when not written
     };
 

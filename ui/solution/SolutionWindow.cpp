@@ -1,5 +1,6 @@
 #include "SolutionWindow.h"
 
+#include "AtomicFile.h"
 #include "CheckTab.h"
 #include "Engine.h"
 #include "EngineBoxes.h"
@@ -150,6 +151,7 @@ QString ChartProbe(const method::Report& r)
 struct TSolutionWindow::SaveOutcome {
     QString path;
     bool written = false;
+    bool inPlace = false;  // its folder took no temporary file
     QString error;
 };
 
@@ -569,11 +571,12 @@ void TSolutionWindow::StartSave(const QString& path, method::Extent extent)
                 report ? method::Report() : method::MakeReport(*solution, boxes.get(), formula.get(), extent);
             QString error;
             outcome->written = !progress.Cancelled() &&
-                               WriteSolutionDocument(path, *solution, report ? *report : made, error,
-                                                     [&progress](int done, int total) {
-                                                         return total > 0 ? progress.Step(done, total)
-                                                                          : !progress.Cancelled();
-                                                     });
+                               WriteSolutionDocument(
+                                   path, report ? *report : made, error,
+                                   [&progress](int done, int total) {
+                                       return total > 0 ? progress.Step(done, total) : !progress.Cancelled();
+                                   },
+                                   &outcome->inPlace);
             outcome->error = !outcome->written && progress.Cancelled() ? QString(DocumentCancelled) : error;
         });
     if (!started)
@@ -606,7 +609,8 @@ void TSolutionWindow::EndSave(bool failed, bool cancelled)
     cancelSave_->hide();
     saveButton_->setEnabled(true);
     if (written)
-        saveStatus_->setText(QString("Сохранено: «%1»").arg(QFileInfo(path).fileName()));
+        saveStatus_->setText(QString("Сохранено: «%1»").arg(QFileInfo(path).fileName()) +
+                             (outcome->inPlace ? QString(" (%1)").arg(WrittenInPlaceNote) : QString()));
     else if (cancelled)
         saveStatus_->setText("Сохранение отменено: файл не записан");
     else
