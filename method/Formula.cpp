@@ -11,20 +11,6 @@ namespace {
 
 bool IsBinary(FormulaOp op) { return op != FormulaOp::Variable && op != FormulaOp::Constant && op != FormulaOp::Not; }
 
-const char* Sign(FormulaOp op)
-{
-    switch (op) {
-    case FormulaOp::And: return "·";
-    case FormulaOp::Xor: return "⊕";
-    case FormulaOp::Or: return "∨";
-    case FormulaOp::Implies: return "→";
-    case FormulaOp::Equivalent: return "↔";
-    case FormulaOp::Nand: return "↑";
-    case FormulaOp::Nor: return "↓";
-    default: return "";
-    }
-}
-
 FormulaReading Failed(const TextError& e, bool positioned = true)
 {
     FormulaReading r;
@@ -41,6 +27,20 @@ std::string VarsRange(const std::string& n)
 }
 
 }  // namespace
+
+const char* FormulaSign(FormulaOp op)
+{
+    switch (op) {
+    case FormulaOp::And: return "·";
+    case FormulaOp::Xor: return "⊕";
+    case FormulaOp::Or: return "∨";
+    case FormulaOp::Implies: return "→";
+    case FormulaOp::Equivalent: return "↔";
+    case FormulaOp::Nand: return "↑";
+    case FormulaOp::Nor: return "↓";
+    default: return "";
+    }
+}
 
 FormulaReading ReadFormula(const std::string& utf8, int vars)
 {
@@ -140,7 +140,7 @@ std::string FormulaText(const Formula& f, int node)
                 stack.push_back({fr.node, 1, fr.wrap});
                 stack.push_back({n.left, 0, binary(n.left) && !chained(fr.node, n.left)});
             } else if (fr.stage == 1) {
-                out += std::string(" ") + Sign(n.op) + " ";
+                out += std::string(" ") + FormulaSign(n.op) + " ";
                 stack.push_back({fr.node, 2, fr.wrap});
                 stack.push_back({n.right, 0, binary(n.right)});
             } else if (fr.wrap) {

@@ -83,6 +83,10 @@ FormulaReading ReadFormula(const std::string& utf8, int vars = 0);
 // other than the dashes a truth column and set numbers use.
 bool LooksLikeFormula(const std::string& utf8);
 
+// The sign of a binary operation as the program writes it: "·", "⊕", "∨", "→", "↔", "↑", "↓"
+// (empty for a variable, a constant and a negation).
+const char* FormulaSign(FormulaOp op);
+
 // The formula fully parenthesised, in one notation (¬, ·, ⊕, ∨, →, ↔, ↑, ↓): every binary
 // operation in parentheses except the outermost and the links of a chain of one of ·, ∨, ⊕
 // read from the left; "(x1 → x2) ⊕ x3", "(¬x1 · ¬x2 · x3) ∨ (x1 · x2 · x3)". `node` -1 is the root.

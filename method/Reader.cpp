@@ -77,20 +77,6 @@ int Precedence(FormulaOp op)
     }
 }
 
-const char* Sign(FormulaOp op)
-{
-    switch (op) {
-    case FormulaOp::And: return "·";
-    case FormulaOp::Xor: return "⊕";
-    case FormulaOp::Or: return "∨";
-    case FormulaOp::Implies: return "→";
-    case FormulaOp::Equivalent: return "↔";
-    case FormulaOp::Nand: return "↑";
-    case FormulaOp::Nor: return "↓";
-    default: return "";
-    }
-}
-
 const char* const Operand = "переменная, 0, 1 или «(»";
 
 class Parser {
@@ -373,11 +359,11 @@ bool Parser::Binary(const Token& k)
     Level& level = levels_.back();
     if (level.hasBinary && (IsNandNor(k.op) || IsNandNor(level.first))) {
         const bool mine = IsNandNor(k.op);
-        const std::string sign = mine ? Sign(k.op) : Sign(level.first);
+        const std::string sign = mine ? FormulaSign(k.op) : FormulaSign(level.first);
         const std::string other = mine ? (level.first == FormulaOp::And && level.begin == level.end
                                               ? std::string("конъюнкцией")
-                                              : "«" + std::string(Sign(level.first)) + "»")
-                                       : (k.begin == k.end ? std::string("конъюнкцией") : "«" + std::string(Sign(k.op)) + "»");
+                                              : "«" + std::string(FormulaSign(level.first)) + "»")
+                                       : (k.begin == k.end ? std::string("конъюнкцией") : "«" + std::string(FormulaSign(k.op)) + "»");
         return Fail(k.begin, std::max(k.end, k.begin + 1),
                     "«" + sign + "» рядом с " + other + " пишется только в скобках, например (x1 " + sign + " x2) ∨ x3");
     }
@@ -807,7 +793,7 @@ private:
             }
             default:
                 return Fail(n.signBegin, std::max(n.signEnd, n.signBegin + 1),
-                            "в ответе нет операции «" + std::string(Sign(n.op)) +
+                            "в ответе нет операции «" + std::string(FormulaSign(n.op)) +
                                 "»: ответ — ДНФ (конъюнкции через ∨) или КНФ (дизъюнкции в скобках через ·)");
             }
         }

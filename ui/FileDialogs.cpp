@@ -243,3 +243,20 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
     settings.setValue(typeKey, dialog.selectedNameFilter());
     return path;
 }
+
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+{
+    NameOnlyIcons icons;
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setProxyModel(new RussianColumns(&dialog));  // the dialog's child: it outlives the dialog's own work
+    dialog.resize(900, 540);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}

@@ -34,6 +34,10 @@ QString SaveFolder();
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& name, const QString& filter,
                         QString* selectedFilter, const QString& option = {}, bool* checked = nullptr);
 
+// Asks for an existing file to open in the same dialog as GetSaveFileName (entries shown by
+// name and kind alone, Russian columns), opened in `dir`; empty when the user cancels.
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
+
 // The program's own settings (the save and open dialogs' folders and types, the recent files):
 // ~/.config/ZVL/zvl.conf, never the file Qt shares between its programs.
 QSettings ProgramSettings();

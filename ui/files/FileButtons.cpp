@@ -7,7 +7,6 @@
 #include "SolutionWindow.h"
 #include "UnitZVL.h"
 
-#include <QAbstractFileIconProvider>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -30,20 +29,6 @@ const char* const FunctionFilters = "Функция (*.zvl);;Текст (*.txt);
 namespace {
 
 QString Absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
-
-// Each entry's type from its name and kind alone: nothing is opened to guess it.
-class NameOnlyTypes : public QAbstractFileIconProvider {
-public:
-    QString type(const QFileInfo& info) const override
-    {
-        if (info.isSymLink())
-            return "Ссылка";
-        if (info.isDir())
-            return "Папка";
-        const QString suffix = info.suffix();
-        return suffix.isEmpty() ? QString("Файл") : QString("Файл %1").arg(suffix.toUpper());
-    }
-};
 
 // The grid's function: each row's set, in row order.
 std::vector<uint32_t> GridSets()
@@ -138,18 +123,7 @@ QString OpenFolder() { return ProgramSettings().value("files/openFolder", SaveFo
 
 QString GetOpenFunctionFileName(QWidget* parent, const QString& dir)
 {
-    NameOnlyTypes types;
-    QFileDialog dialog(parent, "Открыть функцию", dir, FunctionFilters);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setIconProvider(&types);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    dialog.setViewMode(QFileDialog::Detail);
-    dialog.resize(900, 540);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
+    return GetOpenFileName(parent, "Открыть функцию", dir, FunctionFilters);
 }
 
 void ShowFunctionFile(const FunctionFile& f)
