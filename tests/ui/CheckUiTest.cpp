@@ -127,6 +127,50 @@ private slots:
         QVERIFY(Verdict(tab)->toPlainText().isEmpty());
     }
 
+    // An answer in letters is checked as in x1…xn, and the verdict area says which xi each
+    // letter is; one in x1…xn, or one that does not read, says nothing of names.
+    void answerInLettersSaysTheNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("names");
+        QTest::newRow("lower") << "ab + a'c' + b'c" << "Ответ верный" << "Переменные: a = x1, b = x2, c = x3";
+        QTest::newRow("upper") << "AB + A'C' + B'C" << "Ответ верный" << "Переменные: A = x1, B = x2, C = x3";
+        QTest::newRow("xyz") << "xy + x'z' + y'z" << "Ответ верный" << "Переменные: x = x1, y = x2, z = x3";
+        QTest::newRow("redundant") << "ab + a'c' + b'c + ac" << "Лишняя конъюнкция: 4-я конъюнкция x₁x₃"
+                                   << "Переменные: a = x1, b = x2, c = x3";
+        QTest::newRow("cnf") << "(a + b')(a' + b + c)" << "Не имплицента: 1-я дизъюнкция (x₁ ∨ x\u0305₂)"
+                             << "Переменные: a = x1, b = x2, c = x3";
+        QTest::newRow("indexed") << "x1x2 + x1'x3' + x2'x3" << "Ответ верный" << "";
+        QTest::newRow("mixed kinds") << "ab + Ac" << "Ошибка записи" << "";
+    }
+    void answerInLettersSaysTheNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, verdict);
+        QFETCH(QString, names);
+        TCheckTab tab(nullptr);
+        tab.resize(600, 400);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        tab.ShowSolution(&solution);
+        QVERIFY(Note(tab)->text().contains("буквы a, b, c… (или A, B, C…) либо x, y, z, w"));
+        int read = 0;
+        connect(&tab, &TCheckTab::AnswerRead, this, [&] { ++read; });
+        Line(tab)->setFocus();
+        QTest::keyClicks(Line(tab), typed);
+        QCOMPARE(Line(tab)->text(), typed);
+        QTest::keyClick(Line(tab), Qt::Key_Return);
+        const QString plain = Verdict(tab)->toPlainText();
+        QVERIFY2(plain.startsWith(verdict), qPrintable(plain));
+        // The verdict, the answer as written, then the names (when any).
+        const QStringList paragraphs = plain.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(paragraphs.value(1), typed);
+        QCOMPARE(paragraphs.value(2), names);
+        QCOMPARE(paragraphs.size(), names.isEmpty() ? 2 : 3);
+        QCOMPARE(read, verdict == "Ошибка записи" ? 0 : 1);
+    }
+
     // With ZVL_CHECK_SHOTS=<folder>: a picture of the tab for each verdict, to look at.
     void shots()
     {

@@ -302,6 +302,59 @@ private slots:
         });
     }
 
+    // A formula in letters reads as in x1…xn, and the message says which xi each letter is;
+    // in x1…xn it says nothing of names. Typed key by key, each case into a fresh line.
+    void formulaInLettersSaysTheNames()
+    {
+        struct Case {
+            int vars;
+            const char* typed;
+            QString message;
+        };
+        const Case cases[] = {
+            {3, "(a -> b) ^ c", "Переменные: a = x1, b = x2, c = x3\nПрочитано: (x1 → x2) ⊕ x3"},
+            {3, "(A -> B) ^ C", "Переменные: A = x1, B = x2, C = x3\nПрочитано: (x1 → x2) ⊕ x3"},
+            {4, "xy + z'w", "Переменные: x = x1, y = x2, z = x3, w = x4\nПрочитано: (x1 · x2) ∨ (¬x3 · x4)"},
+            {2, "a", "Переменные: a = x1, b = x2\nПрочитано: x1"},
+            {3, "(x1 -> x2) ^ x3", "Прочитано: (x1 → x2) ⊕ x3"},
+        };
+        for (const Case& c : cases) {
+            Click(4, {1, 2});
+            WithDialog([&](QDialog* d) {
+                Child<QSpinBox>(d, "Variables")->setValue(c.vars);
+                QTest::mouseClick(Child<QRadioButton>(d, "Formula"), Qt::LeftButton);
+                QLineEdit* line = Child<QLineEdit>(d, "Function");
+                line->selectAll();
+                QTest::keyClick(line, Qt::Key_Delete);
+                QTest::keyClicks(line, c.typed);
+                QCOMPARE(Message(d), c.message);
+                QVERIFY(Ok(d)->isEnabled());
+                QVERIFY(!HasReddish(Child<QLabel>(d, "Message")));
+                // The same function as in x1…xn: the set numbers it converts to.
+                QTest::mouseClick(Child<QRadioButton>(d, "SetNumbers"), Qt::LeftButton);
+                QVERIFY(!Message(d).contains("Переменные"));
+                d->reject();
+            });
+        }
+        // Converted back and forth, the letters give the same sets as the indexed names.
+        QString lettered, indexed;
+        for (auto [typed, into] : {std::pair{"(a -> b) ^ c", &lettered}, std::pair{"(x1 -> x2) ^ x3", &indexed}}) {
+            WithDialog([&](QDialog* d) {
+                Child<QSpinBox>(d, "Variables")->setValue(3);
+                QTest::mouseClick(Child<QRadioButton>(d, "Formula"), Qt::LeftButton);
+                QLineEdit* line = Child<QLineEdit>(d, "Function");
+                line->selectAll();
+                QTest::keyClick(line, Qt::Key_Delete);
+                QTest::keyClicks(line, typed);
+                QTest::mouseClick(Child<QRadioButton>(d, "SetNumbers"), Qt::LeftButton);
+                *into = line->text();
+                d->reject();
+            });
+        }
+        QCOMPARE(lettered, QString("0, 2, 5, 6"));
+        QCOMPARE(lettered, indexed);
+    }
+
     // The empty dialog shows its example as a hint, in the ordinary colour, until the first
     // edit; the example never wraps inside.
     void hintBeforeTheFirstEdit()

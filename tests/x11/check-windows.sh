@@ -137,6 +137,49 @@ xdotool key Escape
 within '! xdotool search --onlyvisible --name "^Открыть функцию" >/dev/null 2>&1' ||
     fail "Escape did not close the open dialog"
 
+# «Ввести функцию» (Ctrl+O) by real clicks: a cell of the Karnaugh map, then a value of the
+# truth table; ОК puts the function into the grid, and Ctrl+S saves what the grid holds. The
+# grid of the start has no negated literal, so the dialog opens with nothing typed: the
+# constant 0 of two variables, and each click makes one set 1. The
+# places are those of the dialog's layout (ui/entry/ValueViews.cpp): both views have their
+# top-left corner at (22, 219) in the dialog with this server's fonts; in the table the value
+# of set s is at x 30 + 14·2 … +26, rows of 18 px below a 20 px head; in the map of two
+# variables the cell of set 0 is at (30, 36), 28 px square; the tab «Карта Карно» is the second
+# one, at (218, 197); ОК is the left one of the two buttons at the bottom right.
+origin() { xwininfo -id "$1" | sed -n "s/^ *Absolute upper-left $2: *//p"; }
+size() { xwininfo -id "$1" | sed -n "s/^ *$2: *//p"; }
+click() { xdotool mousemove "$(($(origin "$1" X) + $2))" "$(($(origin "$1" Y) + $3))" click 1; }
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key ctrl+o
+entry=$(timeout 10 xdotool search --sync --onlyvisible --name "^Ввод функции" | head -1)
+if [ -z "$entry" ]; then
+    fail "Ctrl+O did not open «Ввод функции»"
+else
+    within 'xprop -id "$entry" WM_STATE | grep -q "window state: Normal"' ||
+        fail "«Ввод функции» is not in the normal state: $(xprop -id "$entry" WM_STATE)"
+    w=$(size "$entry" Width)
+    h=$(size "$entry" Height)
+    click "$entry" 218 197                                 # the tab «Карта Карно»
+    click "$entry" $((22 + 30 + 14)) $((219 + 36 + 14))    # the map: set 0 → 1
+    click "$entry" 100 197                                 # the tab «Таблица истинности»
+    click "$entry" $((22 + 30 + 28 + 13)) $((219 + 20 + 18 + 9))  # the table: set 1 → 1
+    click "$entry" $((w - 138)) $((h - 24))                # ОК
+    within '! xdotool search --onlyvisible --name "^Ввод функции" >/dev/null 2>&1' ||
+        fail "ОК did not close «Ввод функции» (the dialog is ${w}×${h}; the places above are for 759×631)"
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    xdotool key ctrl+s
+    if ! timeout 10 xdotool search --sync --onlyvisible --name "^Сохранить функцию" >/dev/null; then
+        fail "Ctrl+S did not open the save dialog after «Ввод функции»"
+    else
+        xdotool key ctrl+a
+        xdotool type "$dir/entered"
+        xdotool key Return
+        within '[ -s "$dir/entered.zvl" ]' || fail "the entered function was not saved as entered.zvl"
+        grep -qx "функция: 2: 0, 1" "$dir/entered.zvl" 2>/dev/null ||
+            fail "the clicks in «Ввод функции» gave: $(cat "$dir/entered.zvl" 2>&1) (the dialog is ${w}×${h})"
+    fi
+fi
+
 # Now the close box ends the program with exit status 0.
 wmctrl -i -c "$main"
 i=0

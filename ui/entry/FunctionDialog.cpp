@@ -81,6 +81,7 @@ method::FunctionReading TFunctionDialog::Read(const Entry& e)
         r.function = std::move(f.function);
         r.entered = r.function.ones;
         r.formula = std::move(f.parenthesised);
+        r.names = std::move(f.names);
         return r;
     }
     return e.column ? method::ReadTruthColumn(e.variables, Utf8(e.function))
@@ -258,6 +259,9 @@ void TFunctionDialog::Reread()
         text = "В сетку не войдёт: " + FromUtf8(why) + ". «Решить» откроет «Ход решения».";
     if (!r.message.empty())
         text += (text.isEmpty() ? "" : "\n") + FromUtf8(r.message);
+    // Letters for the variables: which xi each one is.
+    if (r.ok && !r.names.empty())
+        text += QString(text.isEmpty() ? "" : "\n") + "Переменные: " + FromUtf8(r.names);
     if (r.ok && form == Form::Formula) {
         // How the formula was read, with every parenthesis, at most ShownReading characters.
         QString reading = FromUtf8(r.formula);

@@ -84,7 +84,9 @@ TCheckTab::TCheckTab(QWidget* parent) : QWidget(parent)
     changed_->hide();
     note_->setText("Записи: x1 (или X1); отрицание ¬x1, !x1, ~x1, -x1, x1' или x̄1; «и» — x1x2, x1 x2, x1·x2, "
                   "x1*x2, x1&x2, x1∧x2; «или» — ∨, +, | или v между пробелами; КНФ — дизъюнкции в скобках: "
-                  "(x1 ∨ ¬x2)(x3 ∨ x4); константы 0 и 1. Безразличные наборы ответу не мешают.");
+                  "(x1 ∨ ¬x2)(x3 ∨ x4); константы 0 и 1. Безразличные наборы ответу не мешают. "
+                  "Вместо x1, x2, x3… можно писать буквы a, b, c… (или A, B, C…) либо x, y, z, w — "
+                  "одного вида на весь ответ: a = x1, b = x2 и так далее.");
 
     auto* row = new QHBoxLayout;
     row->addWidget(line_, 1);
@@ -184,6 +186,9 @@ void TCheckTab::Check()
                        .arg(Colour(v.kind), QString::fromStdString(method::VerdictTitle(v)).toHtmlEscaped(),
                             writers::LineHtml(v.evidenceLine));
     html += "<p style=\"font-size:12pt\">" + Marked(text, marked) + "</p>";
+    // An answer in letters: which xi each letter is, as the verdict names them.
+    if (a.ok && !a.names.empty())
+        html += "<p id=\"names\">Переменные: " + QString::fromStdString(a.names).toHtmlEscaped() + "</p>";
     verdict_->setHtml(html);
 
     if (a.ok)
