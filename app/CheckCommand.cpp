@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 using method::VerdictKind;
 
 int CheckCommand(const CommandLine& c)
@@ -223,6 +225,13 @@ int CheckFileCommand(const CommandLine& c)
                 std::fclose(f);
         }
     } closer{file};
+    // The report written over the answers it is made of would lose them.
+    struct stat answersFile {}, reportFile {};
+    if (c.output && fstat(fileno(file), &answersFile) == 0 && stat(c.output->c_str(), &reportFile) == 0 &&
+        answersFile.st_dev == reportFile.st_dev && answersFile.st_ino == reportFile.st_ino) {
+        CliError("--check-file: отчёт " + Quoted(*c.output) + " — это сам " + source + " с ответами; задайте другой файл");
+        return 2;
+    }
     // Buffered; the summary's print flushes and says a failure.
     auto print = [](const std::string& out) {
         errno = 0;

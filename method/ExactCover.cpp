@@ -263,9 +263,13 @@ CoverResult SolveExactCover(const CoverProblem& problem)
 
     Outcome out;
     {
+        // GLPK serves one solve at a time; the time spent waiting for another one's end is not
+        // taken from this one's budget.
+        const auto asked = Clock::now();
         std::lock_guard<std::mutex> lock(glpkMutex);
+        const auto waited = Clock::now() - asked;
         out = Run(R, C, int(ia.size()) - 1, ia.data(), ja.data(), ar.data(), objective.data(), start.data(),
-                  deadline, x.data());
+                  deadline + waited, x.data());
     }
     if (out.fault)
         throw std::bad_alloc();  // GLPK fails on its own data only when memory runs out

@@ -15,8 +15,7 @@
 //                is an error (x1 - x2 is neither a negation nor an operation);
 //   and          ·, ⋅, ∙, *, &, &&, ∧, and juxtaposition: x1x2, ab, a(b ∨ c);
 //   xor          ⊕, ^, xor;
-//   or           ∨, +, ||, and v or V between blanks; a single | is an error (it is also
-//                the Sheffer stroke);
+//   or           ∨, +, |, ||, and v or V between blanks (the Sheffer stroke is ↑);
 //   implication  →, ->, =>, ⇒ (right-associative);
 //   equivalence  ↔, <->, <=>, ≡, ⇔;
 //   Sheffer ↑ and Peirce ↓: with parentheses only;

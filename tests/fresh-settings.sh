@@ -9,7 +9,7 @@ dir=$1
 shift
 rm -rf "$dir"
 mkdir -p "$dir/home" "$dir/config" "$dir/cache" "$dir/data" "$dir/tmp" || exit 1
-HOME=$dir/home XDG_CONFIG_HOME=$dir/config XDG_CACHE_HOME=$dir/cache XDG_DATA_HOME=$dir/data TMPDIR=$dir/tmp "$@"
+ZVL_FRESH_HOME=$dir/home HOME=$dir/home XDG_CONFIG_HOME=$dir/config XDG_CACHE_HOME=$dir/cache XDG_DATA_HOME=$dir/data TMPDIR=$dir/tmp "$@"
 status=$?
 rm -rf "$dir"
 exit $status

@@ -251,6 +251,17 @@ TABLE
 timeout 120 "$zvl" --check-file "$f" - </dev/zero >/dev/null 2>"$tmp/err"; code=$?
 [ $code -eq 2 ] && grep -qF "стандартный ввод длиннее 64 МиБ" "$tmp/err" || fail "--check-file - </dev/zero: exit $code: $(cat "$tmp/err")"
 
+# ---- --check-file: the report never goes over the answers, by name or through a link. -----
+printf 'Иванов\tx1\n' >"$tmp/answers.txt"
+ln -sf "$tmp/answers.txt" "$tmp/answers-link.txt"
+for source in answers.txt answers-link.txt; do
+    "$zvl" --check-file "2: 2, 3" "$tmp/$source" --output "$tmp/answers.txt" >/dev/null 2>"$tmp/err"; code=$?
+    [ $code -eq 2 ] || fail "--check-file $source --output answers.txt: exit $code"
+    one_line "--check-file over its answers" "$tmp/err"
+    grep -qF "с ответами; задайте другой файл" "$tmp/err" || fail "report over answers: not said: $(cat "$tmp/err")"
+    [ "$(cat "$tmp/answers.txt")" = "$(printf 'Иванов\tx1')" ] || fail "--check-file $source: the answers were replaced"
+done
+
 # ---- --check-file: what the file holds is shown escaped, in every output. -----------------
 # A name with an escape sequence, a NUL, a byte that is not UTF-8, a line separator and a
 # carriage return, and a heading with an escape sequence.

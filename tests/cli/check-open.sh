@@ -12,6 +12,7 @@ trap 'rm -rf "$tmp"' EXIT
 cd "$tmp" || exit 1
 printf '# zvl\nфункция: 4: 1, 3; d: 7x\n' >broken.zvl
 printf 'функция: 3: 1\n' >good.zvl
+mkfifo fifo
 # No display: a good file gets as far as the window, a bad one never does.
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 # arguments | status | what the one line says
@@ -28,6 +29,7 @@ while IFS='|' read -r args want says; do
     grep -qF -- "$says" err || fail "$args: '$(cat err)' does not say '$says'"
 done <<'TABLE'
 --open missing.zvl|2|zvl: файл «missing.zvl» не открыть: нет такого файла или папки
+--open fifo|2|zvl: файл «fifo» — не обычный файл
 --open=missing.zvl|2|«missing.zvl» не открыть
 --open .|2|это папка
 --open broken.zvl|2|zvl: файл «broken.zvl», строка 2, позиция 22: безразличные наборы: непонятная запись «7x»

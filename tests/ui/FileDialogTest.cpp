@@ -91,6 +91,14 @@ private:
     }
 
 private slots:
+    // The dialogs' folders are the home's and the documents folder, which the tests empty and
+    // remove: only in a home made for the run (tests/fresh-settings.sh), never a user's own.
+    void initTestCase()
+    {
+        const QString fresh = qEnvironmentVariable("ZVL_FRESH_HOME");
+        if (fresh.isEmpty() || QDir(fresh).absolutePath() != QDir::homePath())
+            QSKIP("run through tests/fresh-settings.sh: these tests remove folders of the home");
+    }
     // A bare name opens in the folder this program saved to last, while it is there; else in the
     // documents folder, else at home. Qt's own last folder (every Qt program's) is not read.
     void opensInTheProgramsOwnFolder()

@@ -190,6 +190,11 @@ FunctionFile ReadFunctionFile(const QString& path)
         f.message = "файл " + shown + " — это папка";
         return f;
     }
+    // A pipe, a device or a socket would keep the window waiting for bytes that may never come.
+    if (info.exists() && !info.isFile()) {
+        f.message = "файл " + shown + " — не обычный файл";
+        return f;
+    }
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         f.message = "файл " + shown + " не открыть: " + (errno ? SystemErrorText(errno) : file.errorString().toStdString());
