@@ -91,11 +91,14 @@ public:
     }
 };
 
-// The suffix of a filter's first pattern: "HTML (*.html *.htm)" → "html".
-QString FilterSuffix(const QString& filter)
+// The suffixes of a filter's patterns, "HTML (*.html *.htm)" → {"html", "htm"}; the first is
+// the one a name gets.
+QStringList FilterSuffixes(const QString& filter)
 {
-    const QRegularExpressionMatch m = QRegularExpression(R"(\*\.(\w+))").match(filter);
-    return m.hasMatch() ? m.captured(1) : QString();
+    QStringList found;
+    for (const QRegularExpressionMatch& m : QRegularExpression(R"(\*\.([^\s)*?;]+))").globalMatch(filter))
+        found << m.captured(1);
+    return found;
 }
 
 // The name typed gets the chosen filter's suffix as the dialog accepts it, before the dialog
@@ -159,25 +162,14 @@ QString SaveFolder()
 
 QString WithFilterSuffix(const QString& path, const QString& chosen, const QString& filters)
 {
-    // The suffixes of a filter's patterns, "HTML (*.html *.htm)" → {"html", "htm"}.
-    auto suffixes = [](const QString& filter) {
-        QStringList found;
-        for (const QRegularExpressionMatch& m : QRegularExpression(R"(\*\.([^\s)*?;]+))").globalMatch(filter))
-            found << m.captured(1);
-        return found;
-    };
-    return writers::WithSuffix(path, suffixes(chosen), suffixes(filters));
+    return writers::WithSuffix(path, FilterSuffixes(chosen), FilterSuffixes(filters));
 }
-
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& name, const QString& filter,
                         QString* selectedFilter, const QString& option, bool* checked)
 {
     QSettings settings = ProgramSettings();
     // The type chosen last among the same types offered: "Save/type html htm pdf".
-    QStringList patterns;
-    for (const QRegularExpressionMatch& m : QRegularExpression(R"(\*\.(\w+))").globalMatch(filter))
-        patterns << m.captured(1).toLower();
-    const QString typeKey = "Save/type " + patterns.join(' ');
+    const QString typeKey = "Save/type " + FilterSuffixes(filter).join(' ').toLower();
     const QString start = QDir::isAbsolutePath(name) ? name : QDir(SaveFolder()).filePath(name);
     NameOnlyIcons icons;
     SuffixingDialog dialog(parent, caption, start, filter);
@@ -196,19 +188,19 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
     // replace an existing file; a suffix of another filter follows the filter chosen.
     const QStringList filters = dialog.nameFilters();
     auto follow = [&dialog, filters](const QString& filter) {
-        const QString suffix = FilterSuffix(filter);
+        const QString suffix = FilterSuffixes(filter).value(0);
         dialog.setDefaultSuffix(suffix);
         auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
         if (!name || suffix.isEmpty())
             return;
         const QString text = name->text();
-        for (const QString& other : filters) {
-            const QString old = FilterSuffix(other);
-            if (!old.isEmpty() && old != suffix && text.endsWith("." + old, Qt::CaseInsensitive)) {
-                name->setText(text.left(text.size() - old.size()) + suffix);
-                break;
-            }
-        }
+        for (const QString& other : filters)
+            for (const QString& old : FilterSuffixes(other))
+                if (old != suffix && !FilterSuffixes(filter).contains(old, Qt::CaseInsensitive) &&
+                    text.endsWith("." + old, Qt::CaseInsensitive)) {
+                    name->setText(text.left(text.size() - old.size()) + suffix);
+                    return;
+                }
     };
     follow(dialog.selectedNameFilter());
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);

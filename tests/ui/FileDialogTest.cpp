@@ -230,6 +230,10 @@ private slots:
             d->selectNameFilter("PDF (*.pdf)");
             emit d->filterSelected("PDF (*.pdf)");
             nameAfterPdf = name->text();
+            // Any suffix of another filter follows, the second one too.
+            name->setText("ответ.htm");
+            emit d->filterSelected("PDF (*.pdf)");
+            nameAfterPdf += " " + name->text();
             name->setText("ответ");
             QTest::keyClick(name, Qt::Key_Return);
         });
@@ -237,7 +241,7 @@ private slots:
         const QString path = GetSaveFileName(nullptr, "Сохранить", dir.filePath("ход-решения.html"),
                                              "HTML (*.html *.htm);;PDF (*.pdf)", &filter);
         QVERIFY(asked);
-        QCOMPARE(nameAfterPdf, QString("ответ.pdf"));
+        QCOMPARE(nameAfterPdf, QString("ответ.pdf ответ.pdf"));
         QCOMPARE(path, dir.filePath("ответ.pdf"));
         QCOMPARE(filter, QString("PDF (*.pdf)"));
     }
