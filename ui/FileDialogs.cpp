@@ -144,6 +144,19 @@ public:
     }
 };
 
+// What the save and the open dialog share: Qt's own dialog, entries shown by name and kind
+// alone, Russian, the list in detail with Russian sizes and dates.
+void SetUp(QFileDialog& dialog, NameOnlyIcons& icons, QFileDialog::AcceptMode mode, QFileDialog::FileMode files)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(files);
+    dialog.setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setProxyModel(new RussianColumns(&dialog));  // the dialog's child: it outlives the dialog's own work
+}
+
 }  // namespace
 
 QSettings ProgramSettings() { return QSettings(QSettings::UserScope, "ZVL", "zvl"); }
@@ -173,13 +186,7 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
     const QString start = QDir::isAbsolutePath(name) ? name : QDir(SaveFolder()).filePath(name);
     NameOnlyIcons icons;
     SuffixingDialog dialog(parent, caption, start, filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setIconProvider(&icons);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    dialog.setViewMode(QFileDialog::Detail);
-    dialog.setProxyModel(new RussianColumns(&dialog));  // the dialog's child: it outlives the dialog's own work
+    SetUp(dialog, icons, QFileDialog::AcceptSave, QFileDialog::AnyFile);
     if (selectedFilter && !selectedFilter->isEmpty())
         dialog.selectNameFilter(*selectedFilter);
     else if (const QString last = settings.value(typeKey).toString(); dialog.nameFilters().contains(last))
@@ -240,13 +247,7 @@ QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& 
 {
     NameOnlyIcons icons;
     QFileDialog dialog(parent, caption, dir, filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setIconProvider(&icons);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    dialog.setViewMode(QFileDialog::Detail);
-    dialog.setProxyModel(new RussianColumns(&dialog));  // the dialog's child: it outlives the dialog's own work
+    SetUp(dialog, icons, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     dialog.resize(900, 540);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
