@@ -326,7 +326,7 @@ size_t SkipBlanks(const Text& t, size_t i)
 enum class Part { None, Ones, Zeros, DontCares };
 
 // The part marker at t[i…]: Σ, ∑, Σm, m (ones), Π, ∏, ΠM, M (zeros), d, Σd (don't-cares)
-// before "(", or «безразличные» before ":"; i then after it.
+// before "(", or d or «безразличные» before ":"; i then after it.
 Part Marker(const Text& t, size_t& i)
 {
     size_t k = i;
@@ -349,6 +349,10 @@ Part Marker(const Text& t, size_t& i)
         p = t[k] == 'm' ? Part::Ones : t[k] == 'M' ? Part::Zeros : Part::DontCares;
         ++k;
         const size_t after = SkipBlanks(t, k);
+        if (p == Part::DontCares && after < t.size() && IsColon(t[after])) {
+            i = k;  // "; d: 2, 7", as after set numbers
+            return p;
+        }
         if (after == t.size() || t[after] != '(')
             return Part::None;  // a variable d, not a list
         for (size_t j = after + 1; j < t.size() && t[j] != ')'; ++j)
