@@ -21,6 +21,7 @@
 
 using namespace vcl;
 using method::Value;
+using zvltest::Child;
 using zvltest::Choose;
 
 class EntryClickTest : public QObject {
@@ -47,14 +48,6 @@ private:
         });
         QTest::mouseClick(Form1->ToolButtonEnter->Button(), Qt::LeftButton);
         QVERIFY(ran);
-    }
-    template <class T>
-    static T* Child(QWidget* parent, const char* name)
-    {
-        T* child = parent->findChild<T*>(name);
-        if (!child)
-            qFatal("no child %s", name);
-        return child;
     }
     static QLineEdit* Line(QDialog* d) { return Child<QLineEdit>(d, "Function"); }
     static QLineEdit* DontCares(QDialog* d) { return Child<QLineEdit>(d, "DontCares"); }

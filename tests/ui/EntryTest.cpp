@@ -24,6 +24,7 @@
 #include <functional>
 
 using namespace vcl;
+using zvltest::Child;
 using zvltest::Choose;
 
 class EntryTest : public QObject {
@@ -76,14 +77,6 @@ private:
         });
         QTest::mouseClick(Form1->ToolButtonEnter->Button(), Qt::LeftButton);
         QVERIFY(ran);
-    }
-    template <class T>
-    static T* Child(QWidget* parent, const char* name)
-    {
-        T* child = parent->findChild<T*>(name);
-        if (!child)
-            qFatal("no child %s", name);
-        return child;
     }
     static QPushButton* Ok(QDialog* d) { return Child<QPushButton>(d, "Ok"); }
     // The message as read: without the label's invisible break and no-break marks.

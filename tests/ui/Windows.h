@@ -49,6 +49,16 @@ inline void Choose(vcl::TComboBox* box, int value)
     box->Box()->setCurrentIndex(box->Items().indexOf(QString::number(value)));
 }
 
+// The child of `parent` named `name`; a missing one ends the test program, naming it.
+template <class T>
+T* Child(QWidget* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(name);
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
 }  // namespace zvltest
 
 // The test program: the fonts, the application object and the pictures, as at start-up.
