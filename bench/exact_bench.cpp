@@ -10,6 +10,7 @@
 #include "ExactCover.h"
 #include "HardFamily.h"
 #include "Method.h"
+#include "PrimeChart.h"
 #include "SplitMix.h"
 
 #include <benchmark/benchmark.h>
@@ -18,29 +19,6 @@
 #include <chrono>
 
 namespace {
-
-// The prime chart of a side (every prime that covers a target).
-method::CoverProblem Chart(const method::Function& f, method::Side side)
-{
-    method::Limits small;
-    small.minimumBudget = small.listBudget = small.countBudget = 1;
-    small.deadEndsShown = 1;
-    small.solverSeconds = 0;
-    const method::SideSolution s = method::SolveSide(f, side, small);
-    method::CoverProblem p;
-    p.columns = int(s.targets.size());
-    for (size_t q = 0; q < s.primes.size(); ++q) {
-        std::vector<int> row;
-        for (int c = 0; c < p.columns; ++c)
-            if (s.chart[q][c])
-                row.push_back(c);
-        if (!row.empty()) {
-            p.rows.push_back(row);
-            p.literals.push_back(s.primes[q].Literals());
-        }
-    }
-    return p;
-}
 
 method::Function Random8(uint64_t seed)
 {
@@ -104,12 +82,12 @@ void Solve(benchmark::State& state, method::CoverProblem p, double seconds)
 
 void Symmetric(benchmark::State& state)
 {
-    Solve(state, Chart(SymmetricFunction(8, 0b111000), method::Side::Dnf), 10);
+    Solve(state, PrimeChart(SymmetricFunction(8, 0b111000), method::Side::Dnf), 10);
 }
 
 void RandomFunction(benchmark::State& state, uint64_t seed, double seconds)
 {
-    Solve(state, Chart(Random8(seed), method::Side::Dnf), seconds);
+    Solve(state, PrimeChart(Random8(seed), method::Side::Dnf), seconds);
 }
 
 void RandomChart(benchmark::State& state, uint64_t seed, double seconds) { Solve(state, RandomRows(seed), seconds); }

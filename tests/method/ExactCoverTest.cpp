@@ -7,6 +7,7 @@
 #include "Exercises.h"
 #include "HardFamily.h"
 #include "Method.h"
+#include "PrimeChart.h"
 #include "Text.h"
 #include "TextWriter.h"
 
@@ -66,28 +67,6 @@ void ExpectOptimal(const CoverProblem& p, const CoverResult& got, const Best& wa
     EXPECT_TRUE(std::is_sorted(got.chosen.begin(), got.chosen.end()));
 }
 
-// The prime chart of a side (every prime that covers a target, the core left in).
-CoverProblem Chart(const Function& f, Side side)
-{
-    Limits small;
-    small.minimumBudget = small.listBudget = small.countBudget = 1;
-    small.deadEndsShown = 1;
-    const SideSolution s = SolveSide(f, side, small);
-    CoverProblem p;
-    p.columns = int(s.targets.size());
-    for (size_t q = 0; q < s.primes.size(); ++q) {
-        std::vector<int> row;
-        for (int c = 0; c < p.columns; ++c)
-            if (s.chart[q][c])
-                row.push_back(c);
-        if (!row.empty()) {
-            p.rows.push_back(row);
-            p.literals.push_back(s.primes[q].Literals());
-        }
-    }
-    return p;
-}
-
 }  // namespace
 
 TEST(ExactCover, RandomChartsAgainstEnumeration)
@@ -124,7 +103,7 @@ TEST(ExactCover, SymmetricAndThresholdChartsAgainstEnumeration)
         for (uint64_t seed = 1; seed <= 40; ++seed)
             for (const Function& f : {RandomSymmetric(vars, seed), RandomThreshold(vars, seed)})
                 for (Side side : {Side::Dnf, Side::Cnf}) {
-                    const CoverProblem p = Chart(f, side);
+                    const CoverProblem p = PrimeChart(f, side);
                     if (p.rows.size() > 20 || p.columns == 0)
                         continue;
                     SCOPED_TRACE(testing::Message() << vars << " variables, seed " << seed);
@@ -136,7 +115,7 @@ TEST(ExactCover, SymmetricAndThresholdChartsAgainstEnumeration)
 
 TEST(ExactCover, SymmetricThreeToFiveOfEight)
 {
-    const CoverProblem p = Chart(SymmetricFunction(8, 0b111000), Side::Dnf);
+    const CoverProblem p = PrimeChart(SymmetricFunction(8, 0b111000), Side::Dnf);
     ASSERT_EQ(p.rows.size(), 560u);  // every term of 3 literals of one polarity and 2 of the other
     const CoverResult r = SolveExactCover(p);
     ASSERT_TRUE(r.found);
@@ -165,7 +144,7 @@ TEST(ExactCover, EdgeCases)
 // Solves at once from several threads give each its own answer.
 TEST(ExactCover, ConcurrentCalls)
 {
-    const CoverProblem hard = Chart(SymmetricFunction(7, 0b11100), Side::Dnf);
+    const CoverProblem hard = PrimeChart(SymmetricFunction(7, 0b11100), Side::Dnf);
     const Best want{SolveExactCover(hard).literals, int(SolveExactCover(hard).chosen.size())};
     std::vector<CoverResult> got(4);
     std::vector<std::thread> threads;
@@ -211,7 +190,7 @@ void ExpectValidCover(const CoverProblem& p, const CoverResult& r)
 // than seconds to prove, and a limit of 20 ms still gives a cover.
 TEST(ExactCover, OutOfTimeTheBestCoverFoundNotProven)
 {
-    CoverProblem p = Chart(SymmetricFunction(8, 0b111000), Side::Dnf);
+    CoverProblem p = PrimeChart(SymmetricFunction(8, 0b111000), Side::Dnf);
     for (double seconds : {0.0, 1e-4, 1e-3, 5e-3, 2e-2}) {
         SCOPED_TRACE(seconds);
         p.seconds = seconds;
