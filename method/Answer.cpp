@@ -78,11 +78,36 @@ public:
                 marks_[v] = Mark::DontCare;
     }
 
+    // Every fault at once: the verdict's word is the first kind found, its evidence says each
+    // kind found in turn, and `faulty` holds every term at fault.
     Verdict Run()
     {
         Verdict v;
         v.side = side_;
-        if (!(NotImplicants(v) || Misses(v) || NotPrime(v) || Redundant(v)))
+        Verdict found[4];
+        for (Verdict& f : found)
+            f.side = side_;
+        const bool any[4] = {NotImplicants(found[0]), Misses(found[1]), NotPrime(found[2]), Redundant(found[3])};
+        bool first = true;
+        for (int k = 0; k < 4; ++k) {
+            if (!any[k])
+                continue;
+            if (first) {
+                v.kind = found[k].kind;
+                v.set = found[k].set;
+            } else {
+                v.evidenceLine.push_back(TextSpan("; "));
+            }
+            first = false;
+            v.evidenceLine.insert(v.evidenceLine.end(), found[k].evidenceLine.begin(), found[k].evidenceLine.end());
+            v.faulty.insert(v.faulty.end(), found[k].faulty.begin(), found[k].faulty.end());
+        }
+        std::sort(v.faulty.begin(), v.faulty.end());
+        v.faulty.erase(std::unique(v.faulty.begin(), v.faulty.end()), v.faulty.end());
+        v.droppableTogether = found[3].droppableTogether;
+        v.togetherLargest = found[3].togetherLargest;
+        v.reduced = found[3].reduced;
+        if (first)
             JudgeDeadEnd(v);
         v.evidence = PlainText(v.evidenceLine);
         return v;
@@ -113,8 +138,9 @@ private:
         return false;
     }
 
-    bool NotImplicants(Verdict& v) const
+    bool NotImplicants(Verdict& v)
     {
+        notImplicant_.assign(a_.terms.size(), false);
         std::vector<Line> parts;
         for (size_t i = 0; i < a_.terms.size(); ++i) {
             uint32_t set = 0;
@@ -123,6 +149,7 @@ private:
             if (v.faulty.empty())
                 v.set = set;
             v.faulty.push_back(int(i));
+            notImplicant_[i] = true;
             const int target = TargetValue();
             parts.push_back(Label(int(i)) + " — не " + (side_ == Side::Dnf ? "импликанта" : "имплицента") +
                             ": на наборе " + SetText(set, vars_) + " она равна " + std::to_string(target) +
@@ -202,11 +229,12 @@ private:
                 if (key(order[k]) == key(order[k - 1]))
                     firstCopy[order[k]] = firstCopy[order[k - 1]] >= 0 ? firstCopy[order[k - 1]] : int(order[k - 1]);
         }
-        // Of the distinct terms, those whose target sets others cover too.
+        // Of the distinct terms, those whose target sets others cover too; a term that is no
+        // implicant is a fault of its own and covers nothing the answer may keep.
         std::vector<Term> distinct;
         std::vector<int> distinctAt(n, -1);
         for (size_t i = 0; i < n; ++i)
-            if (firstCopy[i] < 0) {
+            if (firstCopy[i] < 0 && !notImplicant_[i]) {
                 distinctAt[i] = int(distinct.size());
                 distinct.push_back(a_.terms[i]);
             }
@@ -217,6 +245,8 @@ private:
         const std::vector<int> droppable = DroppableTerms(distinct, targets);
         std::vector<Line> parts;
         for (size_t i = 0; i < n; ++i) {
+            if (notImplicant_[i])
+                continue;
             if (firstCopy[i] >= 0) {
                 v.faulty.push_back(int(i));
                 parts.push_back(Label(int(i)) + " — лишняя: она повторяет " + std::to_string(firstCopy[i] + 1) + "-ю");
@@ -262,7 +292,9 @@ private:
             std::vector<int> keep;
             v.togetherLargest = SmallestKeep(distinct, droppable, targets, keep);
             for (size_t i = 0; i < n; ++i)
-                if (firstCopy[i] >= 0 ||
+                if (notImplicant_[i])
+                    continue;
+                else if (firstCopy[i] >= 0 ||
                     (std::binary_search(droppable.begin(), droppable.end(), distinctAt[i]) &&
                      !std::binary_search(keep.begin(), keep.end(), distinctAt[i])))
                     v.droppableTogether.push_back(int(i));
@@ -387,6 +419,7 @@ private:
     int vars_;
     Side side_ = Side::Dnf;
     std::vector<Mark> marks_;
+    std::vector<bool> notImplicant_;  // by term, after NotImplicants
 };
 
 }  // namespace
@@ -515,11 +548,23 @@ std::vector<Block> CheckBlocks(const Function& f, const std::string& answer, con
         return blocks;
     Block map;
     map.kind = Block::Kind::Map;
-    map.map = {f, reading.side, reading.terms, "check", "Карта Карно: проверенный ответ"};
+    map.map = {f, reading.side, reading.terms, v.faulty, "check", "Карта Карно: проверенный ответ"};
     blocks.push_back(map);
+    if (!v.faulty.empty()) {
+        std::vector<Line> terms;
+        for (int i : v.faulty)
+            terms.push_back({TermSpan(reading.terms[size_t(i)], f.vars, reading.side)});
+        blocks.push_back(para(Line{TextSpan(v.faulty.size() == 1 ? "Группа с ошибкой (на карте закрашена красным): "
+                                                                  : "Группы с ошибкой (на карте закрашены красным): ")} +
+                              Join(terms, ", ") + "."));
+    }
     const WrongCells w = FindWrongCells(f, reading.side, reading.terms);
     if (w.Empty()) {
-        blocks.push_back(para({TextSpan("Ответ верен на каждой клетке карты.")}));
+        const bool right = v.kind == VerdictKind::Correct || v.kind == VerdictKind::Unproven;
+        blocks.push_back(para({TextSpan(right ? "Ответ верен на каждой клетке карты."
+                                        : v.kind == VerdictKind::NotMinimal
+                                            ? "Ответ равен функции на каждой клетке карты, но он не минимальный."
+                                            : "Ответ равен функции на каждой клетке карты, но в нём есть ошибки (см. выше).")}));
         return blocks;
     }
     Line where{TextSpan("Клетки, где ответ неверен (на карте перечёркнуты): ")};

@@ -71,7 +71,7 @@ struct Verdict {
     Line evidenceLine;
     std::string evidence;
     // The answer's terms at fault (indices into AnswerReading::terms, ascending): the terms
-    // that are not implicants, not prime, or redundant; none for the other kinds.
+    // that are not implicants, not prime, or redundant, whatever the kind.
     std::vector<int> faulty;
     // Only ReadError: the reading's position.
     size_t errorPosition = 0;
@@ -92,10 +92,12 @@ struct Verdict {
     bool reduced = false;
 };
 
-// Checks in this order and reports the first that applies: a term that is not an implicant
-// (a clause that is not an implicate), a target set the answer misses, a term that is not
-// prime, a redundant term (a repeated one is redundant; when several are, which of them can be
-// dropped together, and whether the answer is the reduced form), a dead-end form with more
+// Checks in this order and names every fault at once, the verdict's kind the first that
+// applies: a term that is not an implicant (a clause that is not an implicate), the target
+// sets the answer misses, a term that is not prime, a redundant term among the implicants (a
+// repeated one is redundant; when several are, which of them can be dropped together, and
+// whether the answer is the reduced form); the evidence says each kind found, in this order,
+// and `faulty` holds every term at fault. With none of them: a dead-end form with more
 // literals than the minimum (or than the best found, when the minimum is not proven); else the
 // answer is minimal, or, when the minimum is not proven, a dead-end form not known to be
 // minimal. Don't-care sets never count against an
@@ -123,8 +125,8 @@ struct WrongCells {
 WrongCells FindWrongCells(const Function& f, Side side, const std::vector<Term>& terms);
 
 // The check of an answer as a document: the function, the answer as written and as read, the
-// verdict, and for 2–6 variables the map with the answer's groups (picture "check") and the
-// cells where it is wrong.
+// verdict, and for 2–6 variables the map with the answer's groups (picture "check"), the terms
+// at fault marked among them, and the cells where it is wrong.
 std::vector<Block> CheckBlocks(const Function& f, const std::string& answer, const AnswerReading& reading,
                                const Verdict& v);
 

@@ -3,6 +3,7 @@
 #include "Answer.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace method {
 
@@ -933,6 +934,95 @@ AnswerReading ReadAnswer(const std::string& utf8, int vars)
     r.ok = true;
     r.names = NamesMapping(e.names, vars);
     return r;
+}
+
+TermList ReadTermList(const Text& t, size_t from, int vars, Side side)
+{
+    TermList list;
+    auto fail = [&](size_t begin, size_t end, std::string what) {
+        list = TermList{};
+        list.error = {begin, end - begin, std::move(what)};
+        return list;
+    };
+    if (vars < MinVars || vars > MaxVars)
+        return fail(from, from, "число переменных " + std::to_string(vars) + " вне диапазона 2–8");
+    const char* const termWord = side == Side::Dnf ? "конъюнкция" : "дизъюнкция";
+    size_t at = std::min(from, t.size());
+    for (;;) {
+        size_t end = at;
+        while (end < t.size() && !IsComma(t[end]))
+            ++end;
+        size_t begin = at, last = end;
+        while (begin < last && IsBlank(t[begin]))
+            ++begin;
+        while (last > begin && IsBlank(t[last - 1]))
+            --last;
+        if (begin == last) {
+            // Nothing at all is an empty list; nothing between two commas is a slip.
+            if (end < t.size() || !list.terms.empty())
+                return fail(begin, begin, std::string("между запятыми ожидается куб вроде ") +
+                                              ("0" + std::string(size_t(vars - 1), '-')) + " или " + termWord);
+            list.ok = true;
+            return list;
+        }
+        const bool cube = std::all_of(t.begin() + long(begin), t.begin() + long(last),
+                                      [](char32_t c) { return c == '0' || c == '1' || IsDash(c); });
+        Term term;
+        if (cube) {
+            if (last - begin != size_t(vars))
+                return fail(begin, last, "в кубе " + CountedNoun(long(last - begin), "знак", "знака", "знаков") +
+                                             ", а переменных " + std::to_string(vars) +
+                                             ": один знак 0, 1 или – на переменную, x1 первой");
+            for (size_t i = begin; i < last; ++i) {
+                const uint32_t bit = 1u << (vars - 1 - int(i - begin));
+                if (t[i] == '0' || t[i] == '1')
+                    term.mask |= bit;
+                if (t[i] == '1')
+                    term.value |= bit;
+            }
+        } else {
+            const Text item = t.substr(begin, last - begin);
+            const AnswerReading r = ReadAnswer(Utf8(item), vars);
+            if (!r.ok)
+                return fail(begin + r.error.position, begin + r.error.position + r.error.length, r.error.message);
+            // One literal reads as a conjunction and as a disjunction of one literal.
+            const bool literal = r.terms.size() == 1 && !r.constant && std::popcount(r.terms[0].mask) == 1;
+            if (r.constant)
+                return fail(begin, last, std::string("ожидается ") + termWord + " или куб, а здесь константа");
+            if (side == Side::Dnf) {
+                if (r.terms.size() != 1 || (r.side == Side::Cnf && !literal))
+                    return fail(begin, last, "ожидается одна конъюнкция (или куб), а здесь " +
+                                                 std::string(r.side == Side::Dnf ? "дизъюнкция конъюнкций" : "дизъюнкция"));
+                term = r.terms[0];
+                if (r.side == Side::Cnf)  // (x1): the cube where the clause is 0
+                    term.value ^= term.mask;
+            } else if (r.side == Side::Cnf) {
+                if (r.terms.size() != 1)
+                    return fail(begin, last, "ожидается одна дизъюнкция (или куб), а здесь их " +
+                                                 std::to_string(r.terms.size()));
+                term = r.terms[0];
+            } else {
+                // A disjunction of literals read as a DNF of one-literal terms: the clause is 0
+                // where each literal is 0.
+                for (const Term& lit : r.terms) {
+                    if (std::popcount(lit.mask) != 1)
+                        return fail(begin, last, "ожидается дизъюнкция литералов (или куб), а здесь конъюнкция");
+                    if (term.mask & lit.mask)
+                        return fail(begin, last, "переменная второй раз в одной дизъюнкции");
+                    term.mask |= lit.mask;
+                    term.value |= lit.mask & ~lit.value;
+                }
+            }
+        }
+        list.terms.push_back(term);
+        list.spans.push_back({begin, last});
+        list.cubes.push_back(cube);
+        if (end == t.size()) {
+            list.ok = true;
+            return list;
+        }
+        at = end + 1;
+    }
 }
 
 }  // namespace method

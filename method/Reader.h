@@ -26,9 +26,12 @@
 
 #include "Characters.h"
 #include "Formula.h"
+#include "Method.h"
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace method {
 
@@ -72,5 +75,19 @@ FunctionHead ReadFunctionHead(const Text& t, size_t from);
 // comma, semicolon or colon, and a letter, a parenthesis or a sign of an operation other than
 // a dash.
 bool LooksLikeExpression(const Text& t, size_t from);
+
+// A list of terms of one side, as a course writes a step: items between commas (or
+// semicolons), each a cube of `vars` characters 0, 1 and a dash (– or -), x1 first, or a term
+// in any notation an answer takes — a conjunction for a DNF, a disjunction (in parentheses or
+// not) for a CNF, whose term is then the cube of sets where it is 0. Read from t[from…]; an
+// empty list is no term. Positions (the spans, the error) are in t.
+struct TermList {
+    bool ok = false;
+    std::vector<Term> terms;
+    std::vector<std::pair<size_t, size_t>> spans;  // [begin, end) of each item, trimmed
+    std::vector<bool> cubes;                       // each item written as a cube
+    TextError error;
+};
+TermList ReadTermList(const Text& t, size_t from, int vars, Side side);
 
 }  // namespace method

@@ -103,6 +103,7 @@ struct Map {
     Function function;
     Side side = Side::Dnf;
     std::vector<Term> groups;
+    std::vector<int> faulty;   // the groups at fault (a checked answer's terms), ascending
     std::string pictureId;     // the document's picture of it: "dnf", "cnf", "check"
     std::string title;         // the picture's title for readers: «Карта Карно: минимальная ДНФ»
 };

@@ -125,7 +125,8 @@ QString KarnaughWrongLegend(Side side)
                              : "✕ — ответ здесь неверен: 0 не покрыт или 1 покрыта";
 }
 
-KarnaughScene MakeKarnaughScene(const Function& f, Side side, const std::vector<Term>& terms)
+KarnaughScene MakeKarnaughScene(const Function& f, Side side, const std::vector<Term>& terms,
+                                const std::vector<int>& faulty)
 {
     KarnaughScene scene;
     scene.side = side;
@@ -142,6 +143,7 @@ KarnaughScene MakeKarnaughScene(const Function& f, Side side, const std::vector<
         g.spoken = QString::fromStdString(TermText(terms[i], f.vars, side));
         g.sets = GroupSets(scene.layout, g.group);
         g.style = static_cast<int>(i);
+        g.faulty = std::binary_search(faulty.begin(), faulty.end(), static_cast<int>(i));
         scene.groups.push_back(std::move(g));
     }
     // Depths: larger groups outside; a group runs inside every group it shares a cell with
@@ -476,6 +478,15 @@ void PaintKarnaugh(KarnaughCanvas& canvas, const KarnaughScene& scene, const Kar
             canvas.Line(cell.topRight(), cell.bottomLeft(), {KarnaughWrongColour(), 3});
         }
 
+    // A group at fault on a light red ground, its cells' values left legible.
+    for (const KarnaughSceneGroup& group : scene.groups)
+        if (group.faulty)
+            for (const KarnaughPiece& p : group.group.pieces) {
+                QColor fill = KarnaughWrongColour();
+                fill.setAlphaF(0.22f);
+                canvas.FillPath(geo.Area(p, group.level, scene.levels), fill);
+            }
+
     // Groups: the hovered one filled lightly and drawn thicker, on top of the others.
     auto drawGroup = [&](int g, bool hovered) {
         const KarnaughSceneGroup& group = scene.groups[g];
@@ -568,11 +579,11 @@ QString KarnaughNoGroups(Side side)
 }
 
 DocumentPicture KarnaughFormPicture(const Function& f, Side side, const std::vector<Term>& terms, const QString& id,
-                                    const QString& title)
+                                    const QString& title, const std::vector<int>& faulty)
 {
     if (!KarnaughDrawn(f.vars))
         return {};
-    KarnaughScene scene = MakeKarnaughScene(f, side, terms);
+    KarnaughScene scene = MakeKarnaughScene(f, side, terms, faulty);
     QSizeF size = KarnaughGeometry(scene.layout).size;
     DocumentPicture picture;
     picture.id = id;
@@ -590,11 +601,11 @@ DocumentPicture KarnaughFormPicture(const Function& f, Side side, const std::vec
     return picture;
 }
 
-QString KarnaughLegendHtml(const Function& f, Side side, const std::vector<Term>& groups)
+QString KarnaughLegendHtml(const Function& f, Side side, const std::vector<Term>& groups, const std::vector<int>& faulty)
 {
     if (!KarnaughDrawn(f.vars))
         return {};
-    KarnaughScene scene = MakeKarnaughScene(f, side, groups);
+    KarnaughScene scene = MakeKarnaughScene(f, side, groups, faulty);
     if (scene.groups.empty())
         return "<p class=\"karnaugh-legend\">" + KarnaughNoGroups(side).toHtmlEscaped() + "</p>";
     // The swatch: the group's colour, and its dash where the colours repeat.
@@ -608,7 +619,8 @@ QString KarnaughLegendHtml(const Function& f, Side side, const std::vector<Term>
         html += QString("<tr><td style=\"color:%1; font-weight:bold; white-space:nowrap\" title=\"%2\">%3</td>"
                         "<td style=\"white-space:nowrap\">%4</td><td>клетки %5</td></tr>")
                     .arg(KarnaughGroupColour(g.style).name(), KarnaughGroupColourName(g.style), swatch,
-                         g.text.toHtmlEscaped(), QString::fromStdString(SetList(g.sets)));
+                         g.text.toHtmlEscaped(),
+                         QString::fromStdString(SetList(g.sets)) + (g.faulty ? " — с ошибкой" : ""));
     }
     if (!scene.wrong.Empty())
         html += QString("<tr><td style=\"color:%1; font-weight:bold\">✕</td><td colspan=\"2\">%2</td></tr>")
@@ -619,10 +631,10 @@ QString KarnaughLegendHtml(const Function& f, Side side, const std::vector<Term>
 DocumentPicture MapPicture(const Map& map)
 {
     return KarnaughFormPicture(map.function, map.side, map.groups, QString::fromStdString(map.pictureId),
-                               QString::fromStdString(map.title));
+                               QString::fromStdString(map.title), map.faulty);
 }
 
-QString MapLegendHtml(const Map& map) { return KarnaughLegendHtml(map.function, map.side, map.groups); }
+QString MapLegendHtml(const Map& map) { return KarnaughLegendHtml(map.function, map.side, map.groups, map.faulty); }
 
 std::vector<DocumentPicture> MapPictures(std::span<const Block> blocks)
 {

@@ -28,6 +28,7 @@ struct KarnaughSceneGroup {
     std::vector<uint32_t> sets;  // its cells, ascending
     int style = 0;               // colour and dash: KarnaughGroupColour/Dash
     int level = 0;               // outlines of overlapping groups run at different depths
+    bool faulty = false;         // a term at fault (of a checked answer): its area on red
 };
 
 struct KarnaughScene {
@@ -47,8 +48,9 @@ struct KarnaughScene {
 };
 
 // The scene of a function with the terms of a form of `side` (cubes of ones for a DNF, of
-// zeros for a CNF); not drawn for more than 6 variables.
-KarnaughScene MakeKarnaughScene(const method::Function& f, method::Side side, const std::vector<method::Term>& terms);
+// zeros for a CNF); not drawn for more than 6 variables. `faulty`: the terms at fault, ascending.
+KarnaughScene MakeKarnaughScene(const method::Function& f, method::Side side, const std::vector<method::Term>& terms,
+                                const std::vector<int>& faulty = {});
 
 // The look of group i: ten colours told apart also with the common colour vision
 // deficiencies, then the same colours dashed.
@@ -154,10 +156,11 @@ QString KarnaughNoGroups(method::Side side);
 // A document's picture of the map of `f` with the groups of any form of `side` (a cell of 33
 // points; empty id when the map is not drawn: more than 6 variables), titled for readers.
 DocumentPicture KarnaughFormPicture(const method::Function& f, method::Side side, const std::vector<method::Term>& terms,
-                                    const QString& id, const QString& title);
+                                    const QString& id, const QString& title, const std::vector<int>& faulty = {});
 // The legend of such a map as HTML: each group's colour and dash, its term and its cells, and
 // what the red cross means when the form is wrong somewhere; empty when the map is not drawn.
-QString KarnaughLegendHtml(const method::Function& f, method::Side side, const std::vector<method::Term>& groups);
+QString KarnaughLegendHtml(const method::Function& f, method::Side side, const std::vector<method::Term>& groups,
+                           const std::vector<int>& faulty = {});
 
 // A report's map block as a document holds it: the picture (its id and title the block's) and
 // the legend written after it.

@@ -268,7 +268,20 @@ TEST(Answer, EachVerdictWithItsEvidence)
         {"3: 1, 3; d: 5, 7", "x3", K::Correct, {}, "минимальная ДНФ (литералов: 1)"},
         {"3: 1, 3; d: 5, 7", "¬x1x3", K::NotPrime, {0}, "можно вычеркнуть литерал ¬x1"},
         {"3: 1, 3; d: 5, 7", "¬x1¬x2x3 ∨ ¬x1x2x3", K::NotPrime, {0, 1}, "можно вычеркнуть любой из литералов ¬x1, ¬x2"},
-        {"3: 1, 3; d: 5, 7", "x1x3", K::NotEqual, {}, "на наборе 1 (001)"},
+        // Every fault at once: the ones missed, then the same term not prime and covering no one.
+        {"3: 1, 3; d: 5, 7", "x1x3", K::NotEqual, {0},
+         "на наборе 1 (001) функция равна 1, а ответ равен 0 (всего таких наборов 2: 1, 3); 1-я конъюнкция x1·x3 — не "
+         "простая импликанта: можно вычеркнуть литерал x1; 1-я конъюнкция x1·x3 — лишняя: она не покрывает ни одного "
+         "набора, где функция равна 1"},
+        // Two conjunctions that are no implicants (sets 3, 15) and five ones left uncovered.
+        {"4: 0-2, 5-10, 14", "x1'x4 + x2x3", K::NotImplicant, {0, 1},
+         "1-я конъюнкция ¬x1·x4 — не импликанта: на наборе 3 (0011) она равна 1, а функция равна 0; 2-я конъюнкция "
+         "x2·x3 — не импликанта: на наборе 15 (1111) она равна 1, а функция равна 0; на наборе 0 (0000) функция равна 1, "
+         "а ответ равен 0 (всего таких наборов 5: 0, 2, 8, 9, 10)"},
+        // A term no implicant makes no other redundant: x1x2x3 is only not prime.
+        {"3: 0, 1, 2, 5-7", "x1 ∨ ¬x1¬x3 ∨ ¬x2x3 ∨ x1x2x3", K::NotImplicant, {0, 3},
+         "1-я конъюнкция x1 — не импликанта: на наборе 4 (100) она равна 1, а функция равна 0; 4-я конъюнкция "
+         "x1·x2·x3 — не простая импликанта: можно вычеркнуть любой из литералов x2, x3"},
         // One 0 and don't-cares 6, 7: the prime x1·x2 covers don't-cares only.
         {"3: 0; d: 6, 7", "¬x1¬x2¬x3 ∨ x1x2", K::Redundant, {1},
          "2-я конъюнкция x1·x2 — лишняя: она не покрывает ни одного набора, где функция равна 1"},
@@ -408,28 +421,43 @@ Literals ToLiterals(const Term& t, int vars, Side side)
     return out;
 }
 
+// Every fault at once: the kind the first found (not an implicant, a target missed, not prime,
+// redundant), `faulty` every term at fault of any kind; redundancy among the implicants only.
 VerdictKind Expected(const Own& own, const std::vector<Literals>& terms, std::vector<int>& faulty)
 {
     faulty.clear();
-    for (size_t i = 0; i < terms.size(); ++i)
-        if (!own.Implicant(terms[i]))
-            faulty.push_back(int(i));
-    if (!faulty.empty())
-        return VerdictKind::NotImplicant;
+    std::vector<VerdictKind> kinds;
+    std::vector<bool> implicant(terms.size());
+    std::set<int> at;
+    for (size_t i = 0; i < terms.size(); ++i) {
+        implicant[i] = own.Implicant(terms[i]);
+        if (!implicant[i])
+            at.insert(int(i));
+    }
+    if (!at.empty())
+        kinds.push_back(VerdictKind::NotImplicant);
     for (uint32_t set : own.targets) {
         bool hit = false;
         for (const Literals& t : terms)
             hit = hit || own.Hits(t, set);
-        if (!hit)
-            return VerdictKind::NotEqual;
+        if (!hit) {
+            kinds.push_back(VerdictKind::NotEqual);
+            break;
+        }
     }
+    bool notPrime = false;
     for (size_t i = 0; i < terms.size(); ++i)
-        if (!own.Prime(terms[i]))
-            faulty.push_back(int(i));
-    if (!faulty.empty())
-        return VerdictKind::NotPrime;
+        if (implicant[i] && !own.Prime(terms[i])) {
+            at.insert(int(i));
+            notPrime = true;
+        }
+    if (notPrime)
+        kinds.push_back(VerdictKind::NotPrime);
+    bool redundant = false;
+    auto sorted = [](Literals l) { std::sort(l.begin(), l.end()); return l; };
     for (size_t i = 0; i < terms.size(); ++i) {
-        auto sorted = [](Literals l) { std::sort(l.begin(), l.end()); return l; };
+        if (!implicant[i])
+            continue;
         bool repeat = false;
         for (size_t j = 0; j < i; ++j)
             repeat = repeat || sorted(terms[j]) == sorted(terms[i]);
@@ -439,14 +467,19 @@ VerdictKind Expected(const Own& own, const std::vector<Literals>& terms, std::ve
                 continue;
             bool other = false;
             for (size_t j = 0; j < terms.size(); ++j)
-                other = other || (j != i && sorted(terms[j]) != sorted(terms[i]) && own.Hits(terms[j], set));
+                other = other || (j != i && implicant[j] && sorted(terms[j]) != sorted(terms[i]) && own.Hits(terms[j], set));
             needed = needed || !other;
         }
-        if (repeat || !needed)
-            faulty.push_back(int(i));
+        if (repeat || !needed) {
+            at.insert(int(i));
+            redundant = true;
+        }
     }
-    if (!faulty.empty())
-        return VerdictKind::Redundant;
+    if (redundant)
+        kinds.push_back(VerdictKind::Redundant);
+    faulty.assign(at.begin(), at.end());
+    if (!kinds.empty())
+        return kinds.front();
     size_t literals = 0;
     for (const Literals& t : terms)
         literals += t.size();
@@ -656,7 +689,9 @@ TEST(Answer, LongAnswersNameEveryFaultyTerm)
         ASSERT_EQ(v.faulty.size(), n - c.firstFaulty) << c.function;
         for (size_t k = 0; k < v.faulty.size(); ++k)
             ASSERT_EQ(v.faulty[k], int(c.firstFaulty + k)) << c.function;
-        EXPECT_EQ(v.evidence, expected) << c.function;
+        // Every fault at once: the kind's own pieces first, then the others (the sets missed,
+        // the terms repeated).
+        EXPECT_EQ(v.evidence.substr(0, expected.size()), expected) << c.function;
     }
 }
 

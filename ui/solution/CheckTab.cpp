@@ -115,6 +115,7 @@ void TCheckTab::ShowSolution(const method::Solution* s)
     verdict_->clear();
     blocks_.clear();
     reading_ = {};
+    faulty_.clear();
     line_->setEnabled(s != nullptr);
     button_->setEnabled(s != nullptr);
     changed_->hide();
@@ -139,7 +140,9 @@ std::string TCheckTab::CheckText() const { return writers::BlocksText(blocks_); 
 
 QString TCheckTab::CheckPage() const
 {
-    const auto legend = [](const method::Map& map) { return KarnaughLegendHtml(map.function, map.side, map.groups); };
+    const auto legend = [](const method::Map& map) {
+        return KarnaughLegendHtml(map.function, map.side, map.groups, map.faulty);
+    };
     return DocumentPage("Проверка ответа", writers::BlocksHtml(blocks_, legend));
 }
 
@@ -149,7 +152,7 @@ std::vector<DocumentPicture> TCheckTab::CheckPictures() const
     if (!solution_ || !reading_.ok)
         return pictures;
     DocumentPicture p = KarnaughFormPicture(solution_->function, reading_.side, reading_.terms, "check",
-                                            "Карта Карно: проверенный ответ");
+                                            "Карта Карно: проверенный ответ", faulty_);
     if (!p.id.isEmpty())
         pictures.push_back(std::move(p));
     return pictures;
@@ -174,6 +177,7 @@ void TCheckTab::Check()
     const method::AnswerReading& a = reading_;
     const method::Verdict v = method::CheckAnswer(*solution_, a);
     blocks_ = method::CheckBlocks(solution_->function, text.toStdString(), a, v);
+    faulty_ = v.faulty;
 
     std::vector<std::pair<size_t, size_t>> marked;
     if (v.kind == method::VerdictKind::ReadError && v.errorPosition > 0)

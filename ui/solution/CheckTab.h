@@ -32,6 +32,8 @@ public:
     std::vector<DocumentPicture> CheckPictures() const;
     // Puts the last check on the clipboard, as plain text and as HTML.
     void Copy();
+    // The last answer's terms at fault (ascending), which the map marks.
+    const std::vector<int>& Faulty() const { return faulty_; }
 
 signals:
     // The answer just checked, read as a form (to be shown on the map).
@@ -47,5 +49,6 @@ private:
     method::Function function_;  // the function of the last solution shown
     // The last check.
     method::AnswerReading reading_;
+    std::vector<int> faulty_;
     std::vector<method::Block> blocks_;
 };

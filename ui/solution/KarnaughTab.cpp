@@ -184,7 +184,7 @@ void TKarnaughTab::ShowSolution(const Solution* s)
     QSignalBlocker block(formBox_);
     auto add = [this](Side side, std::vector<Term> terms, const QString& title) {
         formBox_->addItem(title, static_cast<int>(choices_.size()));
-        choices_.push_back({side, std::move(terms), false});
+        choices_.push_back({side, std::move(terms), false, {}});
     };
     for (Side side : {Side::Dnf, Side::Cnf}) {
         const SideSolution& ss = side == Side::Dnf ? s->dnf : s->cnf;
@@ -227,7 +227,8 @@ void TKarnaughTab::ShowSide(Side side)
         formBox_->setCurrentIndex(index);  // shown through the box's signal
 }
 
-void TKarnaughTab::ShowAnswer(Side side, const std::vector<Term>& terms, const QString& text)
+void TKarnaughTab::ShowAnswer(Side side, const std::vector<Term>& terms, const QString& text,
+                              const std::vector<int>& faulty)
 {
     // Named in the window's notation; as written in its tooltip.
     QStringList names;
@@ -252,7 +253,7 @@ void TKarnaughTab::ShowAnswer(Side side, const std::vector<Term>& terms, const Q
     formBox_->addItem(title.size() > longest ? title.left(longest - 1) + "…" : title, static_cast<int>(choices_.size()));
     formBox_->setItemData(formBox_->count() - 1, title + "\nКак написан: " + text, Qt::ToolTipRole);
     formBox_->setItemData(formBox_->count() - 1, form, Qt::UserRole + 1);
-    choices_.push_back({side, terms, true});
+    choices_.push_back({side, terms, true, faulty});
     formBox_->setCurrentIndex(formBox_->count() - 1);
     ShowChoice(formBox_->count() - 1);
 }
@@ -266,23 +267,29 @@ void TKarnaughTab::ShowChoice(int index)
     if (!ok || which < 0 || which >= static_cast<int>(choices_.size()))
         return;
     const Choice& c = choices_[which];
-    KarnaughScene scene = MakeKarnaughScene(solution_->function, c.side, c.terms);
+    KarnaughScene scene = MakeKarnaughScene(solution_->function, c.side, c.terms, c.faulty);
     scene.showZeros = zerosBox_->isChecked();
     view_->SetScene(std::move(scene));
     zerosBox_->setEnabled(c.side == Side::Dnf);
     if (c.answer) {
         const WrongCells& w = view_->Scene().wrong;
+        QStringList faulty;
+        for (int i : c.faulty)
+            faulty << writers::TermRich(c.terms[size_t(i)], solution_->function.vars, c.side);
+        const QString groups = faulty.isEmpty() ? QString()
+                                                : QString(" Группы с ошибкой закрашены красным: %1.").arg(faulty.join(", "));
         answerNote_->setText(
             QString("Карта показывает ответ, проверенный на вкладке «Проверка» (%1): %2. %3")
                 .arg(FormName(c.side), formBox_->itemData(index, Qt::UserRole + 1).toString(),
-                     w.Empty() ? QString("Он верен на каждой клетке.")
+                     w.Empty() ? (faulty.isEmpty() ? QString("Он верен на каждой клетке.")
+                                                   : QString("Он равен функции на каждой клетке.") + groups)
                                : QString("Клетки, где он неверен, перечёркнуты красным: %1.")
                                      .arg(SetListText([&] {
                                          std::vector<uint32_t> all = w.uncovered;
                                          all.insert(all.end(), w.covered.begin(), w.covered.end());
                                          std::sort(all.begin(), all.end());
                                          return all;
-                                     }()))));
+                                     }())) + groups));
         answerNote_->show();
     } else {
         answerNote_->hide();

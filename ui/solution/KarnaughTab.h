@@ -30,8 +30,10 @@ public:
     // groups of zeros. A checked answer shown stays.
     void ShowSide(method::Side side);
     // Shows a learner's answer checked in «Проверка» among the choices, as «Ответ из «Проверки»: …»
-    // with a line under the map saying so, and selects it; `text` is the answer as written.
-    void ShowAnswer(method::Side side, const std::vector<method::Term>& terms, const QString& text);
+    // with a line under the map saying so, and selects it; `text` is the answer as written,
+    // `faulty` its terms at fault (ascending), whose groups the map marks.
+    void ShowAnswer(method::Side side, const std::vector<method::Term>& terms, const QString& text,
+                    const std::vector<int>& faulty = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -41,6 +43,7 @@ private:
         method::Side side;
         std::vector<method::Term> terms;
         bool answer = false;
+        std::vector<int> faulty;
     };
     void ShowChoice(int index);
     void FillLegend();

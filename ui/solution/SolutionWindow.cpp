@@ -224,7 +224,7 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(more_, &QTimer::timeout, this, [this] { LoadMore(); });
     connect(check_, &TCheckTab::AnswerRead, this,
             [this](Side side, const std::vector<method::Term>& terms, const QString& text) {
-                karnaugh_->ShowAnswer(side, terms, text);
+                karnaugh_->ShowAnswer(side, terms, text, check_->Faulty());
             });
 
 
