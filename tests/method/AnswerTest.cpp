@@ -836,3 +836,37 @@ TEST(Answer, RedundantTermsDroppedTogetherAsMostAsTheFunctionAllows)
 }
 
 }  // namespace
+
+// The check's document: a term at fault is marked among the map's groups, and the map never
+// says the answer is right on every cell while it has a fault.
+TEST(Answer, TheChecksMapMarksEveryTermAtFault)
+{
+    struct Case {
+        const char* function;
+        const char* answer;
+        std::vector<int> faulty;
+        const char* says;  // the paragraph after the map
+    };
+    const Case table[] = {
+        {"3: 0, 1, 2, 5-7", "¬x1¬x3 ∨ ¬x2x3 ∨ x1x2 ∨ x1x3", {3}, "Ответ равен функции на каждой клетке карты, но в нём есть ошибки"},
+        {"3: 0, 1, 2, 5-7", "¬x1¬x3 ∨ ¬x2x3 ∨ x2¬x3 ∨ x1x3", {}, "Ответ равен функции на каждой клетке карты, но он не минимальный."},
+        {"3: 0, 1, 2, 5-7", "x1·x2 ∨ ¬x1·¬x3 ∨ ¬x2·x3", {}, "Ответ верен на каждой клетке карты."},
+        {"4: 0-2, 5-10, 14", "x1'x4 + x2x3", {0, 1}, "Клетки, где ответ неверен (на карте перечёркнуты): единицы, не покрытые "
+                                                     "ответом, — 0, 2, 8, 9, 10; нули, покрытые ответом, — 3, 15."},
+    };
+    for (const Case& c : table) {
+        const Function f = Fn(c.function);
+        const AnswerReading a = ReadAnswer(c.answer, f.vars);
+        const Verdict v = CheckAnswer(Solve(f), a);
+        const std::vector<Block> blocks = CheckBlocks(f, c.answer, a, v);
+        const auto map = std::find_if(blocks.begin(), blocks.end(), [](const Block& b) { return b.kind == Block::Kind::Map; });
+        ASSERT_NE(map, blocks.end()) << c.answer;
+        EXPECT_EQ(map->map.faulty, c.faulty) << c.answer;
+        const std::string text = writers::BlocksText(blocks);
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        const bool marked = text.find(c.faulty.size() == 1 ? "Группа с ошибкой (на карте закрашена красным): "
+                                                           : "Группы с ошибкой (на карте закрашены красным): ") !=
+                            std::string::npos;
+        EXPECT_EQ(marked, !c.faulty.empty()) << text;
+    }
+}
