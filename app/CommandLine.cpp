@@ -35,6 +35,14 @@ const char* const Usage =
     "                                        ФАЙЛ «-» — стандартный ввод; строка длиннее 256 КиБ — ошибка\n"
     "                                        записи; файл длиннее 64 МиБ или больше 250000 ответов не\n"
     "                                        дочитывается (код 2); с --output — таблица .html, .pdf или .txt\n"
+    "  zvl --check-steps \"ФУНКЦИЯ\" ФАЙЛ     проверка решения по шагам: строки «ДНФ» или «КНФ» (первой,\n"
+    "                                        по желанию), «шаг K: T, T, …» (члены K-го склеивания),\n"
+    "                                        «простые: T, …», «ядро: T, …», «ответ: ФОРМА»; T — куб из\n"
+    "                                        0, 1, – (x1 первой) или конъюнкция (дизъюнкция для КНФ);\n"
+    "                                        на каждый шаг строка «…: ВЕРНО» или «…: ОШИБКА: » со всеми\n"
+    "                                        ошибками, в конце «Итого: верно a из b»; ФАЙЛ «-» —\n"
+    "                                        стандартный ввод; код 0 — все шаги верны, 1 — есть ошибка,\n"
+    "                                        2 — файл не прочитан (строка и позиция)\n"
     "  zvl --exercises N --vars n [--ones k] [--dont-cares k] [--seed s] [--unique]\n"
     "      [--literals a-b] [--any-function] [--variants k] [--title \"ЗАГОЛОВОК\"] [--output ФАЙЛ]\n"
     "                                        N упражнений с ответами: текстом, с --output — .pdf,\n"
@@ -86,6 +94,7 @@ enum : unsigned {
     OfCheck = 1u << int(Command::Check),
     OfCheckFile = 1u << int(Command::CheckFile),
     OfExercises = 1u << int(Command::Exercises),
+    OfCheckSteps = 1u << int(Command::CheckSteps),
 };
 
 struct Option {
@@ -114,6 +123,7 @@ const Option Options[] = {
     {"variants", "k", Command::Window, OfExercises},
     {"title", "ЗАГОЛОВОК", Command::Window, OfExercises},
     {"open", "ФАЙЛ", Command::Window, OfWindow},
+    {"check-steps", "ФУНКЦИЯ", Command::CheckSteps, 0},
 };
 constexpr size_t OptionCount = std::size(Options);
 constexpr size_t HelpOption = 4;
@@ -169,6 +179,9 @@ std::string Shape(Command c)
     case Command::CheckFile:
         return "--check-file: ожидаются функция в кавычках и файл ответов (в строке: имя, табуляция, ответ; "
                "- — стандартный ввод), затем, если нужен отчёт, --output отчёт.pdf, .html или .txt";
+    case Command::CheckSteps:
+        return "--check-steps: ожидаются функция в кавычках и файл шагов (строки «шаг 1: …», «простые: …», «ядро: …», "
+               "«ответ: …»; - — стандартный ввод), например --check-steps \"4: 0-2, 5-10, 14\" шаги.txt";
     case Command::Exercises:
         return "--exercises: ожидаются число упражнений и параметры, например --exercises 10 --vars 4 "
                "--output лист.pdf";
@@ -308,7 +321,7 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
         else if (isSet(o) && Options[o].command == Command::Window && !(Options[o].belongs >> int(c) & 1))
             return Refuse(out.name + ": параметр " + Dashed(Options[o].name) + " бывает только с " +
                           CommandsOf(Options[o].belongs));
-    const qsizetype wanted = c == Command::Check || c == Command::CheckFile ? 1 : 0;
+    const qsizetype wanted = c == Command::Check || c == Command::CheckFile || c == Command::CheckSteps ? 1 : 0;
     if (rest.size() > wanted)
         return Refuse("лишний аргумент " + Quoted(ToBytes(rest[wanted])) + ". " + Shape(c));
     if (rest.size() < wanted)
@@ -323,6 +336,8 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
         out.answer = ToBytes(rest[0]);
     if (c == Command::CheckFile)
         out.answers = ToBytes(rest[0]);
+    if (c == Command::CheckSteps)
+        out.steps = ToBytes(rest[0]);
     out.output = optional(OptionOf("output"));
     out.full = isSet(OptionOf("full"));
     if (out.full && !out.output)

@@ -30,7 +30,7 @@ namespace {
 
 const char* const NoDisplay =
     "zvl: окно не открыть: нет дисплея (не заданы DISPLAY и WAYLAND_DISPLAY, или к дисплею нет доступа); "
-    "без окна работают --solve, --check, --check-file и --exercises\n";
+    "без окна работают --solve, --check, --check-file, --check-steps и --exercises\n";
 
 // SIGTERM and SIGINT (the session ending, Ctrl+C in a terminal) close the main window as its
 // close box does, so the program releases everything and returns 0. The handler only writes
@@ -109,6 +109,7 @@ int main(int argc, char** argv)
     case CommandLine::Command::Check: return RunCommand(CheckCommand, c);
     case CommandLine::Command::CheckFile: return RunCommand(CheckFileCommand, c);
     case CommandLine::Command::Exercises: return RunCommand(ExercisesCommand, c);
+    case CommandLine::Command::CheckSteps: return RunCommand(CheckStepsCommand, c);
     case CommandLine::Command::Window: break;
     }
     // --open: the file is read before the window opens; one that cannot be read is exit 2.
