@@ -9,6 +9,7 @@
 #include "FunctionText.h"
 #include "HtmlWriter.h"
 #include "KarnaughTab.h"
+#include "StepsTab.h"
 #include "ResultsSignal.h"
 #include "SolutionDocument.h"
 #include "TextWriter.h"
@@ -217,6 +218,9 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     check_->setObjectName("CheckTab");
     check_->findChild<QLineEdit*>("AnswerLine")->installEventFilter(filter);
     tabs_->addTab(check_, "Проверка");
+    auto* stepsTab = new steps::TStepsTab(this);
+    stepsTab->setObjectName("StepsTab");
+    tabs_->addTab(stepsTab, "Проверка по шагам");
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) { Load(i); });
     more_ = new QTimer(this);
     more_->setSingleShot(true);
@@ -325,6 +329,7 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
     FitSummary();
     karnaugh_->ShowSolution(solution_.get());
     check_->ShowSolution(solution_.get());
+    findChild<steps::TStepsTab*>("StepsTab")->ShowSolution(solution_.get());
     sides_->button(0)->setChecked(true);
     side_ = Side::Dnf;
     Unload();
@@ -485,6 +490,7 @@ void TSolutionWindow::Release()
     truth_->clear();
     karnaugh_->ShowSolution(nullptr);
     check_->ShowSolution(nullptr);
+    findChild<steps::TStepsTab*>("StepsTab")->ShowSolution(nullptr);
     summary_->clear();
     report_.reset();
     solution_.reset();
