@@ -362,10 +362,12 @@ std::vector<Block> StepBlocks(const std::vector<StepCheck>& checks, bool showMis
     };
     for (const StepCheck& c : checks) {
         Line line{TextSpan(c.label, Look::Bold)};
+        line.push_back(TextSpan(": "));
         if (c.Right()) {
-            line.push_back(TextSpan(": ВЕРНО", Look::Answer));
+            line.push_back(TextSpan("ВЕРНО", Look::Answer));
         } else {
-            line.push_back(TextSpan(": ОШИБКА: ", Look::Bad));
+            line.push_back(TextSpan("ОШИБКА", Look::Bad));
+            line.push_back(TextSpan(": "));
             line = line + Join(c.faults, "; ");
         }
         paragraph(std::move(line));

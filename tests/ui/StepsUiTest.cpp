@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -123,6 +124,9 @@ private slots:
         for (size_t g = 0; g < 4; ++g)
             QCOMPARE(scene.groups[g].faulty, g == 3);
         QVERIFY(scene.wrong.Empty());
+        auto* legend = Child<QListWidget>(&w, "KarnaughLegend");
+        for (int g = 0; g < 4; ++g)
+            QCOMPARE(legend->item(g)->text().endsWith(" — с ошибкой"), g == 3);
         const QString note = Child<QLabel>(&w, "KarnaughAnswerNote")->text();
         QVERIFY2(!note.contains("верен на каждой клетке"), qPrintable(note));
         QVERIFY2(note.contains("Группы с ошибкой закрашены красным: x₁x₃"), qPrintable(note));

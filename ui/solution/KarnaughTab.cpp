@@ -311,7 +311,11 @@ void TKarnaughTab::FillLegend()
         item->setToolTip(QString("%1: %2 (%3)").arg(g.text, cells, KarnaughGroupColourName(g.style)));
         item->setData(Qt::AccessibleTextRole, QString("%1: %2").arg(g.spoken, cells));
         item->setData(Qt::AccessibleDescriptionRole, KarnaughGroupColourName(g.style));
-        widest = std::max(widest, legend_->fontMetrics().horizontalAdvance(g.text));
+        if (g.faulty) {  // a checked answer's term at fault, its area on red
+            item->setText(g.text + " — с ошибкой");
+            item->setForeground(KarnaughWrongColour());
+        }
+        widest = std::max(widest, legend_->fontMetrics().horizontalAdvance(item->text()));
     }
     if (scene.groups.empty()) {
         auto* item = new QListWidgetItem(KarnaughNoGroups(scene.side), legend_);

@@ -1,5 +1,6 @@
 #include "StepsTab.h"
 
+#include "Document.h"
 #include "HtmlWriter.h"
 #include "TextWriter.h"
 
@@ -140,7 +141,9 @@ void TStepsTab::ShowVerdicts()
                           "«ответ: …».</p>");
         return;
     }
-    verdict_->setHtml(writers::BlocksHtml(method::StepBlocks(checks_, showMissing_)));
+    // As the window's other tabs: the page with the documents' style (ОШИБКА on red, ВЕРНО green).
+    verdict_->document()->setDefaultStyleSheet(QString());
+    verdict_->setHtml(DocumentPage(QString(), writers::BlocksHtml(method::StepBlocks(checks_, showMissing_))));
 }
 
 std::string TStepsTab::VerdictText() const
