@@ -947,6 +947,9 @@ TermList ReadTermList(const Text& t, size_t from, int vars, Side side)
     if (vars < MinVars || vars > MaxVars)
         return fail(from, from, "число переменных " + std::to_string(vars) + " вне диапазона 2–8");
     const char* const termWord = side == Side::Dnf ? "конъюнкция" : "дизъюнкция";
+    // One kind of names in a list, as in an answer: the first term written with variables sets it.
+    bool named = false;
+    std::string names;
     size_t at = std::min(from, t.size());
     for (;;) {
         size_t end = at;
@@ -985,6 +988,11 @@ TermList ReadTermList(const Text& t, size_t from, int vars, Side side)
             const AnswerReading r = ReadAnswer(Utf8(item), vars);
             if (!r.ok)
                 return fail(begin + r.error.position, begin + r.error.position + r.error.length, r.error.message);
+            if (named && r.names != names)
+                return fail(begin, last, "переменные в списке называются одинаково: везде x1, x2, … или везде буквы "
+                                         "одного вида");
+            named = true;
+            names = r.names;
             // One literal reads as a conjunction and as a disjunction of one literal.
             const bool literal = r.terms.size() == 1 && !r.constant && std::popcount(r.terms[0].mask) == 1;
             if (r.constant)

@@ -56,6 +56,9 @@ TEST(Steps, ReadsTermListsAsCubesOrTerms)
         {"0-1-, x1 + x2", Side::Dnf, "!6"},
         {"x1x2", Side::Cnf, "!0"},
         {"0-1-, x5", Side::Dnf, "!6"},
+        {"ab, 0-1-, c'd", Side::Dnf, "11––|0–1–|––01"},
+        {"ab, 0-1-, x1", Side::Dnf, "!10"},
+        {"ab, Cd", Side::Dnf, "!5"},
     };
     for (const Case& c : table) {
         const TermList l = List(c.text, 4, c.side);
@@ -125,6 +128,42 @@ TEST(Steps, ReadsTheLinesOfSteps)
         }
         EXPECT_EQ(read, c.read) << c.text;
     }
+}
+
+// Mutated sheets: each reads or names a line and a place inside it, and a sheet that reads
+// checks (under the sanitizers, any fault of memory fails the run).
+TEST(Steps, MutatedSheetsReadOrNameTheirFault)
+{
+    const std::string sample = "КНФ\nшаг 1: 000-, 0-01 # note\nшаг 2: --01\nпростые: x1 + x2', (x3 ∨ ¬x4)\nядро: 1--1\n"
+                               "ответ: (x3 + x4')(x1 + x2' + x4)\n";
+    const Solution s = Solve(Fn("4: 2, 3, 7, 8, 12; d: 0"));
+    const std::string alphabet[] = {"0", "1", "-", "–", ",", ":", "\n", " ", "#", "x", "2", "'", "(", ")", "+", "∨",
+                                    "¬", "шаг ", "ядро", "ДНФ", "\xFF", "\r", "a", "9"};
+    std::mt19937 rng(7);
+    int read = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::string text = sample;
+        for (int k = 1 + int(rng() % 4); k > 0; --k) {
+            const size_t at = rng() % (text.size() + 1);
+            switch (rng() % 3) {
+            case 0: text.insert(at, alphabet[rng() % std::size(alphabet)]); break;
+            case 1: text.erase(at, 1 + rng() % 3); break;
+            default: text.replace(at, 1, alphabet[rng() % std::size(alphabet)]); break;
+            }
+        }
+        const StepSheet sheet = ReadSteps(text, 4);
+        if (!sheet.ok) {
+            ASSERT_GE(sheet.errorLine, 1u) << text;
+            ASSERT_LE(sheet.errorLine, size_t(std::count(text.begin(), text.end(), '\n') + 1)) << text;
+            ASSERT_FALSE(sheet.error.message.empty()) << text;
+            continue;
+        }
+        ++read;
+        const std::vector<StepCheck> checks = CheckSteps(s, sheet);
+        ASSERT_EQ(checks.size(), sheet.steps.size());
+        ASSERT_FALSE(writers::BlocksText(StepBlocks(checks, true)).empty());
+    }
+    EXPECT_GT(read, 500);
 }
 
 // The verdicts in words, on a function of 4 variables: ones 2, 3, 7, 8, 12, zero 6 among them.
