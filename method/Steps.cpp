@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
 #include <utility>
 
 namespace method {
@@ -85,9 +86,13 @@ Line operator+(Line a, std::string words)
 
 Line Join(const std::vector<Line>& items, const std::string& sep)
 {
+    // Appended in place: a long step has a piece for each of its terms.
     Line l;
-    for (size_t i = 0; i < items.size(); ++i)
-        l = i ? l + sep + items[i] : items[i];
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i)
+            l.push_back(TextSpan(sep));
+        l.insert(l.end(), items[i].begin(), items[i].end());
+    }
     return l;
 }
 
@@ -105,12 +110,12 @@ Line LiteralPiece(const Term& t, uint32_t bit, int vars, Side side)
 std::vector<int> FirstCopies(const std::vector<Term>& terms)
 {
     std::vector<int> first(terms.size(), -1);
-    for (size_t i = 0; i < terms.size(); ++i)
-        for (size_t j = 0; j < i; ++j)
-            if (terms[j] == terms[i] && first[j] < 0) {
-                first[i] = int(j);
-                break;
-            }
+    std::map<Key, int> seen;  // a long list stays n log n
+    for (size_t i = 0; i < terms.size(); ++i) {
+        const auto [at, added] = seen.emplace(KeyOf(terms[i]), int(i));
+        if (!added)
+            first[i] = at->second;
+    }
     return first;
 }
 
@@ -368,7 +373,8 @@ std::vector<Block> StepBlocks(const std::vector<StepCheck>& checks, bool showMis
         } else {
             line.push_back(TextSpan("ОШИБКА", Look::Bad));
             line.push_back(TextSpan(": "));
-            line = line + Join(c.faults, "; ");
+            const Line faults = Join(c.faults, "; ");
+            line.insert(line.end(), faults.begin(), faults.end());
         }
         paragraph(std::move(line));
         if (showMissing && !c.missing.empty()) {

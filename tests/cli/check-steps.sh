@@ -84,6 +84,16 @@ done <<'EOF2'
 ядро 0000|строка 1, позиция 1: нет двоеточия
 EOF2
 
+# Long steps (a line of 20,000 cubes each, repeats among them): every fault named, a line a step.
+awk 'BEGIN { srand(3); for (s = 0; s < 3; ++s) { printf "%s", (s == 0 ? "шаг 2: " : s == 1 ? "простые: " : "ядро: ");
+      for (i = 0; i < 20000; ++i) { c = ""; for (k = 0; k < 8; ++k) c = c substr("01-", int(rand() * 3) + 1, 1);
+      printf "%s%s", (i ? ", " : ""), c } printf "\n" } }' >"$work/long.txt"
+out=$("$zvl" --check-steps "8: 0-99" "$work/long.txt" 2>"$work/err")
+code=$?
+[ "$code" -eq 1 ] || fail "long steps: exit $code $(cat "$work/err")"
+[ "$(printf '%s\n' "$out" | wc -l)" -eq 4 ] || fail "long steps: not four lines"
+[ "$(printf '%s\n' "$out" | grep -c 'записана второй раз')" -eq 3 ] || fail "long steps: repeats not named"
+
 # No step at all: the score of nothing and exit 1.
 printf '# nothing\n\n' >"$work/empty.txt"
 out=$("$zvl" --check-steps "$f" "$work/empty.txt" 2>"$work/err")
