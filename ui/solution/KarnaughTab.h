@@ -16,6 +16,7 @@ class QLabel;
 class QListWidget;
 class QStackedWidget;
 class TKarnaughView;
+class TLoopPanel;
 
 class TKarnaughTab : public QWidget {
     Q_OBJECT
@@ -32,6 +33,12 @@ public:
     // Shows a learner's answer checked in «Проверка» among the choices, as «Ответ из «Проверки»: …»
     // with a line under the map saying so, and selects it; `text` is the answer as written.
     void ShowAnswer(method::Side side, const std::vector<method::Term>& terms, const QString& text);
+
+    // The learner's own groups under the map (ui/practice/LoopPanel.h).
+    TLoopPanel* LoopPanel() const { return loops_; }
+    // Practice: the forms' groups not drawn (a checked answer's still are) until shown again.
+    void SetGroupsHidden(bool hidden);
+    bool GroupsHidden() const { return groupsHidden_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -60,6 +67,8 @@ private:
     std::vector<Choice> choices_;
     int legendRow_ = -1;  // the legend entry chosen by a click or the keyboard
     QStackedWidget* pages_;
+    TLoopPanel* loops_;
+    bool groupsHidden_ = false;
 };
 
 // The map of `s` with the minimal form of `side`, for documents (empty id when the map is not
