@@ -44,6 +44,9 @@ TLoopPanel::TLoopPanel(QWidget* parent, TKarnaughView* view) : QWidget(parent), 
     status_->setObjectName("LoopStatus");
     status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
+    // Three lines whatever it says: the map above stays where it is while the words change.
+    status_->setFixedHeight(3 * status_->fontMetrics().lineSpacing());
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     verdict_ = new QTextBrowser(this);
     verdict_->setObjectName("LoopVerdict");
     verdict_->setOpenLinks(false);

@@ -61,6 +61,9 @@ TPracticeMode::TPracticeMode(QWidget* window, QWidget* summary, std::span<QTextB
     for (size_t i = 0; i < views.size(); ++i) {
         QTextBrowser* view = views[i];
         QWidget* cover = MakeCover(view, "StepCover");
+        // A click on it gives the tab's view the keyboard (Ctrl+Tab goes on to the next tab).
+        cover->setFocusPolicy(Qt::ClickFocus);
+        cover->setFocusProxy(view);
         auto* column = new QVBoxLayout(cover);
         auto* text = new QLabel(cover);
         text->setObjectName("StepCoverText");
