@@ -254,6 +254,43 @@ private slots:
         QCOMPARE(LoopSets(), drawn);
     }
 
+    // The keyboard draws as the mouse does, from the marked cell: Space, the arrows (past the
+    // edge too), Space; Shift+Space adds to the last loop; Escape drops; Delete takes away.
+    void loopsDrawnWithTheKeyboard()
+    {
+        Open(Homework);
+        StartDrawing();
+        View()->setFocus(Qt::TabFocusReason);  // the mark on the first cell, set 0
+        QCOMPARE(View()->CursorSet(), 0);
+        QTest::keyClick(View(), Qt::Key_Space);
+        QTest::keyClick(View(), Qt::Key_Left);  // past the left edge: set 2
+        QCOMPARE(View()->CursorSet(), 2);
+        QVERIFY2(LoopStatus()->text().startsWith("Клетки 0, 2 — группа"), qPrintable(LoopStatus()->text()));
+        QTest::keyClick(View(), Qt::Key_Space);
+        QCOMPARE(LoopSets(), (std::vector<std::vector<uint32_t>>{{0, 2}}));
+        // The same columns in the bottom row added: the corners.
+        QTest::keyClick(View(), Qt::Key_Up);  // the plain arrows move the mark as ever: row 00 is the top
+        QCOMPARE(View()->CursorSet(), 2);
+        QTest::keyClick(View(), Qt::Key_End, Qt::ControlModifier);  // the last cell: set 10
+        QCOMPARE(View()->CursorSet(), 10);
+        QTest::keyClick(View(), Qt::Key_Space, Qt::ShiftModifier);
+        QTest::keyClick(View(), Qt::Key_Right);  // past the right edge: 8
+        QTest::keyClick(View(), Qt::Key_Return);
+        QCOMPARE(LoopSets(), (std::vector<std::vector<uint32_t>>{{0, 2, 8, 10}}));
+        // Dropped: nothing changes.
+        QTest::keyClick(View(), Qt::Key_Space);
+        QTest::keyClick(View(), Qt::Key_Up);
+        QTest::keyClick(View(), Qt::Key_Escape);
+        QCOMPARE(LoopSets(), (std::vector<std::vector<uint32_t>>{{0, 2, 8, 10}}));
+        QVERIFY(!LoopStatus()->text().startsWith("Клетки"));
+        // Delete on a cell of it.
+        QCOMPARE(View()->CursorSet(), 12);  // the Escape left the mark where the loop reached
+        QTest::keyClick(View(), Qt::Key_Down);
+        QCOMPARE(View()->CursorSet(), 8);
+        QTest::keyClick(View(), Qt::Key_Delete);
+        QVERIFY(LoopSets().empty());
+    }
+
     // On 5 variables: across the two sub-maps without Shift the cells are no group; the same
     // cells on the second sub-map added with Shift make one.
     void shiftAddsTheSameCellsOnAnotherSubMap()

@@ -2,6 +2,7 @@
 
 #include "KarnaughView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -76,7 +77,7 @@ std::vector<uint32_t> TLoopDrawing::Cells(const TKarnaughView& view, int row0, i
 
 void TLoopDrawing::Press(TKarnaughView& view, QMouseEvent* e)
 {
-    if (!view.Scene().Drawn())
+    if (!view.Scene().Drawn() || keyed_)
         return;
     const QPoint at = GridPlace(view, e->position());
     const int set = view.SetAtGrid(at.y(), at.x());
@@ -111,9 +112,75 @@ void TLoopDrawing::Release(TKarnaughView& view, QMouseEvent* e)
     emit Drawn(shape, adding_);
 }
 
-void TLoopDrawing::Update(TKarnaughView& view, QPointF at)
+bool TLoopDrawing::Key(TKarnaughView& view, QKeyEvent* e)
 {
-    const QPoint now = GridPlace(view, at);
+    if (dragging_)
+        return false;
+    const KarnaughLayout& l = view.Scene().layout;
+    QPoint cursor;
+    if (view.CursorSet() >= 0) {
+        int row = 0, col = 0;
+        view.GridOf(uint32_t(view.CursorSet()), row, col);
+        cursor = QPoint(col, row);
+    }
+    switch (e->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!keyed_) {
+            if (view.CursorSet() < 0)
+                view.SetCursorSet(view.SetAtGrid(0, 0));
+            keyed_ = true;
+            adding_ = (e->modifiers() & Qt::ShiftModifier) && !last_.empty();
+            start_ = keyAt_ = cursor;
+            UpdateTo(view, keyAt_);
+        } else {
+            keyed_ = false;
+            const method::LoopShape shape = std::move(shape_);
+            shape_ = {};
+            view.update();
+            emit Drawn(shape, adding_);
+        }
+        return true;
+    case Qt::Key_Escape:
+        if (!keyed_)
+            return false;
+        keyed_ = false;
+        shape_ = {};
+        view.update();
+        emit Dropped();
+        return true;
+    case Qt::Key_Delete:
+        if (keyed_ || view.CursorSet() < 0)
+            return false;
+        emit EraseAt(uint32_t(view.CursorSet()));
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (!keyed_)
+            return false;
+        const int dx = e->key() == Qt::Key_Left ? -1 : e->key() == Qt::Key_Right ? 1 : 0;
+        const int dy = e->key() == Qt::Key_Up ? -1 : e->key() == Qt::Key_Down ? 1 : 0;
+        // As far as once round a sub-map beyond an edge.
+        keyAt_ = QPoint(std::clamp(keyAt_.x() + dx, -l.cols, view.GridCols() - 1 + l.cols),
+                        std::clamp(keyAt_.y() + dy, -l.rows, view.GridRows() - 1 + l.rows));
+        UpdateTo(view, keyAt_);
+        // The mark on the cell the loop reaches, said as the keyboard's cell is.
+        const int set = view.SetAtGrid(Wrap(keyAt_.y(), l.subRows, l.rows), Wrap(keyAt_.x(), l.subCols, l.cols));
+        if (set >= 0)
+            view.SetCursorSet(set);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+void TLoopDrawing::Update(TKarnaughView& view, QPointF at) { UpdateTo(view, GridPlace(view, at)); }
+
+void TLoopDrawing::UpdateTo(TKarnaughView& view, QPoint now)
+{
     std::vector<uint32_t> cells = Cells(view, start_.y(), start_.x(), now.y(), now.x());
     if (adding_)
         cells.insert(cells.end(), last_.begin(), last_.end());
@@ -126,7 +193,7 @@ void TLoopDrawing::Update(TKarnaughView& view, QPointF at)
 
 void TLoopDrawing::Paint(QPainter& p, const TKarnaughView& view) const
 {
-    if (!dragging_ || shape_.sets.empty())
+    if (!Dragging() || shape_.sets.empty())
         return;
     const KarnaughLayout& l = view.Scene().layout;
     const KarnaughGeometry geo(l);

@@ -18,9 +18,9 @@ using namespace method;
 namespace {
 
 const QString Rule =
-    "Протяните указатель по клеткам — получится группа. За краем карты группа продолжается с другого "
-    "края. С Shift клетки добавляются к последней группе (группа на нескольких подкартах). Правая кнопка "
-    "на клетке убирает группу.";
+    "Протяните указатель по клеткам — получится группа; за краем карты она продолжается с другого края; "
+    "с Shift клетки добавляются к последней группе (группа на нескольких подкартах); правая кнопка убирает "
+    "группу. Клавиши: пробел у отмеченной клетки — начать и закончить, стрелки — растянуть, Esc, Delete.";
 
 QString Sets(const std::vector<uint32_t>& sets) { return QString::fromStdString(SetList(sets)); }
 
@@ -93,6 +93,7 @@ TLoopPanel::TLoopPanel(QWidget* parent, TKarnaughView* view) : QWidget(parent), 
     });
     connect(drawing_, &TLoopDrawing::Dragged, this, &TLoopPanel::ShowDrag);
     connect(drawing_, &TLoopDrawing::Drawn, this, &TLoopPanel::Drawn);
+    connect(drawing_, &TLoopDrawing::Dropped, this, [this] { status_->setText(Rule); });
     connect(drawing_, &TLoopDrawing::EraseAt, this, [this](uint32_t set) {
         for (size_t i = Own().size(); i-- > 0;)
             if (Own()[i].Covers(set)) {

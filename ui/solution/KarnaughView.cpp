@@ -221,6 +221,8 @@ void TKarnaughView::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
         return;
     }
+    if (drawing_ && drawing_->Key(*this, e))
+        return;
     int row = 0, col = 0;
     if (cursorSet_ >= 0)
         GridOf(static_cast<uint32_t>(cursorSet_), row, col);
