@@ -4,6 +4,7 @@
 set -eu
 
 PKGS="build-essential cmake ninja-build pkg-config
+python3
 qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-qpa-plugins
 libgl-dev
 googletest libgtest-dev libbenchmark-dev poppler-utils

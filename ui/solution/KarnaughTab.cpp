@@ -2,6 +2,7 @@
 
 #include "HtmlWriter.h"
 #include "KarnaughView.h"
+#include "LoopPanel.h"
 #include "Text.h"
 
 #include <QCheckBox>
@@ -119,6 +120,8 @@ TKarnaughTab::TKarnaughTab(QWidget* parent) : QWidget(parent)
     answerNote_->setStyleSheet("color: #8a1020;");
     answerNote_->hide();
     column->addWidget(answerNote_);
+    loops_ = new TLoopPanel(page, view_);
+    column->addWidget(loops_);
     pages_->addWidget(page);
 
     notDrawn_ = new QLabel("Карта Карно строится для функций от 2 до 6 переменных", pages_);
@@ -146,7 +149,22 @@ TKarnaughTab::TKarnaughTab(QWidget* parent) : QWidget(parent)
     });
     connect(legend_, &QListWidget::itemEntered, this,
             [this](QListWidgetItem* item) { view_->SetLegendGroup(legend_->row(item)); });
+    connect(loops_, &TLoopPanel::LoopsShown, this, [this] {
+        formBox_->setEnabled(false);
+        answerNote_->hide();
+        FillLegend();
+    });
+    connect(loops_, &TLoopPanel::DrawingEnded, this, [this] {
+        formBox_->setEnabled(true);
+        ShowChoice(formBox_->currentIndex());
+    });
     ShowSolution(nullptr);
+}
+
+void TKarnaughTab::SetGroupsHidden(bool hidden)
+{
+    groupsHidden_ = hidden;
+    ShowChoice(formBox_->currentIndex());
 }
 
 TKarnaughTab::~TKarnaughTab()
@@ -168,6 +186,7 @@ bool TKarnaughTab::eventFilter(QObject* watched, QEvent* e)
 void TKarnaughTab::ShowSolution(const Solution* s)
 {
     solution_ = s;
+    loops_->SetSolution(s);
     choices_.clear();
     {
         QSignalBlocker block(formBox_);
@@ -207,6 +226,7 @@ void TKarnaughTab::ShowSide(Side side)
     if (!solution_ || !ok || shown < 0 || shown >= static_cast<int>(choices_.size()))
         return;
     const Choice& c = choices_[shown];
+    loops_->SetSide(side);
     if (c.answer || c.side == side)
         return;
     // The forms of a side come in the same order: the minimal, the reduced, then the dead-end ones.
@@ -267,7 +287,15 @@ void TKarnaughTab::ShowChoice(int index)
     if (!ok || which < 0 || which >= static_cast<int>(choices_.size()))
         return;
     const Choice& c = choices_[which];
-    KarnaughScene scene = MakeKarnaughScene(solution_->function, c.side, c.terms, c.faulty);
+    if (loops_->Drawing()) {
+        loops_->ShowLoops();
+        return;
+    }
+    const bool hide = groupsHidden_ && !c.answer;
+    KarnaughScene scene = MakeKarnaughScene(solution_->function, c.side, hide ? std::vector<Term>{} : c.terms,
+                                             hide ? std::vector<int>{} : c.faulty);
+    if (hide)
+        scene.wrong = {};
     scene.showZeros = zerosBox_->isChecked();
     view_->SetScene(std::move(scene));
     zerosBox_->setEnabled(c.side == Side::Dnf);
@@ -318,7 +346,9 @@ void TKarnaughTab::FillLegend()
         widest = std::max(widest, legend_->fontMetrics().horizontalAdvance(item->text()));
     }
     if (scene.groups.empty()) {
-        auto* item = new QListWidgetItem(KarnaughNoGroups(scene.side), legend_);
+        auto* item = new QListWidgetItem(groupsHidden_ && !loops_->Drawing() ? QString("Группы скрыты: тренировка")
+                                                                            : KarnaughNoGroups(scene.side),
+                                         legend_);
         item->setFlags(Qt::ItemIsEnabled);
         widest = legend_->fontMetrics().horizontalAdvance(item->text());
     }

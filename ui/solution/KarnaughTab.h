@@ -16,6 +16,7 @@ class QLabel;
 class QListWidget;
 class QStackedWidget;
 class TKarnaughView;
+class TLoopPanel;
 
 class TKarnaughTab : public QWidget {
     Q_OBJECT
@@ -34,6 +35,12 @@ public:
     // `faulty` its terms at fault (ascending), whose groups the map marks.
     void ShowAnswer(method::Side side, const std::vector<method::Term>& terms, const QString& text,
                     const std::vector<int>& faulty = {});
+
+    // The learner's own groups under the map (ui/practice/LoopPanel.h).
+    TLoopPanel* LoopPanel() const { return loops_; }
+    // Practice: the forms' groups not drawn (a checked answer's still are) until shown again.
+    void SetGroupsHidden(bool hidden);
+    bool GroupsHidden() const { return groupsHidden_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -63,6 +70,8 @@ private:
     std::vector<Choice> choices_;
     int legendRow_ = -1;  // the legend entry chosen by a click or the keyboard
     QStackedWidget* pages_;
+    TLoopPanel* loops_;
+    bool groupsHidden_ = false;
 };
 
 // The map of `s` with the minimal form of `side`, for documents (empty id when the map is not

@@ -1,6 +1,7 @@
 #include "KarnaughView.h"
 
 #include "KarnaughAccessible.h"
+#include "LoopDrawing.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -126,6 +127,14 @@ void TKarnaughView::paintEvent(QPaintEvent*)
     marks.cursorSet = hasFocus() && keyboard_ ? cursorSet_ : -1;
     KarnaughPainterCanvas canvas(p);
     PaintKarnaugh(canvas, scene_, marks);
+    if (drawing_)
+        drawing_->Paint(p, *this);
+}
+
+void TKarnaughView::SetDrawing(TLoopDrawing* drawing)
+{
+    drawing_ = drawing;
+    update();
 }
 
 int TKarnaughView::SetAt(QPointF widgetPoint) const
@@ -175,6 +184,14 @@ void TKarnaughView::mouseMoveEvent(QMouseEvent* e)
         update();
         Announce();
     }
+    if (drawing_)
+        drawing_->Move(*this, e);
+}
+
+void TKarnaughView::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (drawing_)
+        drawing_->Release(*this, e);
 }
 
 void TKarnaughView::mousePressEvent(QMouseEvent* e)
@@ -184,6 +201,8 @@ void TKarnaughView::mousePressEvent(QMouseEvent* e)
     setFocus(Qt::MouseFocusReason);
     if (set >= 0)
         SetCursorSet(set);
+    if (drawing_)
+        drawing_->Press(*this, e);
     update();
 }
 
@@ -202,6 +221,8 @@ void TKarnaughView::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
         return;
     }
+    if (drawing_ && drawing_->Key(*this, e))
+        return;
     int row = 0, col = 0;
     if (cursorSet_ >= 0)
         GridOf(static_cast<uint32_t>(cursorSet_), row, col);

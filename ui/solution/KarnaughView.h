@@ -7,6 +7,8 @@
 #include <QTransform>
 #include <QWidget>
 
+class TLoopDrawing;
+
 class TKarnaughView : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +35,10 @@ public:
     // Picture units to widget pixels.
     QTransform ToWidget() const;
 
+    // Drawing groups by dragging over the cells (ui/practice/LoopDrawing.h) while set; the
+    // clicks and the keyboard as usual while not (nullptr).
+    void SetDrawing(TLoopDrawing* drawing);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -46,6 +52,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -59,4 +66,5 @@ private:
     KarnaughScene scene_;
     int hoverSet_ = -1, hoverGroup_ = -1, legendGroup_ = -1, cursorSet_ = -1;
     bool keyboard_ = false;
+    TLoopDrawing* drawing_ = nullptr;
 };

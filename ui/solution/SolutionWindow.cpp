@@ -10,12 +10,15 @@
 #include "HtmlWriter.h"
 #include "KarnaughTab.h"
 #include "StepsTab.h"
+#include "LoopPanel.h"
+#include "PracticeMode.h"
 #include "ResultsSignal.h"
 #include "SolutionDocument.h"
 #include "TextWriter.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -270,6 +273,13 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     top->addWidget(summaryArea_, 1, Qt::AlignTop);
     top->addWidget(dnf, 0, Qt::AlignTop);
     top->addWidget(cnf, 0, Qt::AlignTop);
+    practice_ = new TPracticeMode(this, summaryArea_, views_, tabs_, karnaugh_);
+    top->addWidget(practice_->Switch(), 0, Qt::AlignTop);
+    connect(karnaugh_->LoopPanel(), &TLoopPanel::ToCheck, this, [this](const QString& answer) {
+        check_->findChild<QLineEdit*>("AnswerLine")->setText(answer);
+        check_->Check();
+        tabs_->setCurrentWidget(check_);
+    });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(saveStatus_, 1);
     buttons->addWidget(saveProgress_);
@@ -333,6 +343,7 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
     sides_->button(0)->setChecked(true);
     side_ = Side::Dnf;
     Unload();
+    practice_->NewFunction();
     {
         const QSignalBlocker block(tabs_);  // the first tab is filled below, once
         const int truthTab = tabs_->indexOf(truth_);
@@ -368,6 +379,7 @@ void TSolutionWindow::ShowSide(Side side)
     side_ = side;
     karnaugh_->ShowSide(side);
     Unload();
+    practice_->SideShown(side);
     Load(tabs_->currentIndex());
 }
 

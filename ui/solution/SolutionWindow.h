@@ -24,6 +24,7 @@ class QTextBrowser;
 class TCheckTab;
 class TJob;
 class TKarnaughTab;
+class TPracticeMode;
 
 class TSolutionWindow : public QWidget {
     Q_OBJECT
@@ -103,6 +104,7 @@ private:
     size_t next_[5] = {};   // the part's next block to add to its tab; 0 when all are there
     QTimer* more_;
     bool placed_ = false;
+    TPracticeMode* practice_;  // «Тренировка» (ui/practice)
 };
 
 // The one solution window, made on first use (it goes with the main window).
