@@ -8,6 +8,7 @@
 #include "Document.h"
 #include "FunctionArgument.h"
 #include "HtmlWriter.h"
+#include "ReportFile.h"
 #include "TextWriter.h"
 
 #include <QString>
@@ -186,10 +187,11 @@ bool WriteReport(const CommandLine& c, const std::vector<method::Block>& blocks)
 {
     if (c.format == writers::Format::Text)
         return WriteOutputFile(*c.output, writers::BlocksText(blocks));
+    // HTML, PDF and LaTeX: the one dispatch every report goes through.
     QString error;
     bool inPlace = false;
-    if (WriteDocument(QString::fromStdString(*c.output), c.format,
-                      DocumentPage("Проверка ответов", writers::BlocksHtml(blocks)), {}, error, {}, &inPlace)) {
+    if (writers::WriteReportFile(QString::fromStdString(*c.output), c.format, "Проверка ответов", blocks, {c.fragment},
+                                 error, {}, &inPlace)) {
         SayIfWrittenInPlace(*c.output, inPlace);
         return true;
     }
