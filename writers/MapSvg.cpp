@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace method;
 
@@ -46,7 +47,15 @@ QString MapSvg(const Map& map)
     // Under the map: a row a group (or the word that there are none) and the wrong cells' mark.
     const int rows = std::max<int>(1, int(scene.groups.size())) + (scene.wrong.Empty() ? 0 : 1);
     const double legendHeight = LegendTop + rows * LegendRow;
-    const double width = geo.size.width();
+    // As wide as the map, its title and the longest line of the legend (DejaVu Sans: about
+    // 0.62 em a character).
+    double width = std::max(geo.size.width(), 2 * KarnaughGeometry::Margin + map.title.size() / 2.0 * 16 * 0.7);
+    for (const KarnaughSceneGroup& g : scene.groups)
+        width = std::max(width, KarnaughGeometry::Margin * 2 + Swatch + 10 +
+                                    (g.text.size() + 10 + SetList(g.sets).size()) * 14 * 0.62);
+    if (!scene.wrong.Empty())
+        width = std::max(width, KarnaughGeometry::Margin * 2 + Swatch + 10 + KarnaughWrongLegend(map.side).size() * 14 * 0.62);
+    width = std::ceil(width);
     const double height = TitleHeight + geo.size.height() + legendHeight;
 
     QString svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";

@@ -32,6 +32,11 @@ public:
     // Shows a learner's answer checked in «Проверка» among the choices, as «Ответ из «Проверки»: …»
     // with a line under the map saying so, and selects it; `text` is the answer as written.
     void ShowAnswer(method::Side side, const std::vector<method::Term>& terms, const QString& text);
+    // The map shown (its function, the chosen form's groups, «Карта Карно: <form>»); false when
+    // there is none (no function, more than 6 variables).
+    bool ShownMap(method::Map& map) const;
+    // «Сохранить карту…»: the map shown as an SVG file (writers/MapSvg), through the save dialog.
+    void SaveMap();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
