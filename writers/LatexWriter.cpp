@@ -208,7 +208,10 @@ std::string FormulaMath(const std::string& text)
             continue;
         }
         switch (c) {
-        case ' ': m += ' '; break;
+        case ' ':
+            if (!m.empty() && m.back() != ' ')
+                m += ' ';
+            break;
         case ',': m += ",\\allowbreak "; break;
         case 0x00AC: m += "\\neg "; break;
         case 0x2228: m += "\\vee "; break;
@@ -784,7 +787,7 @@ std::string LatexDocument(const std::string& title, const std::string& body, boo
         return "% " + LatexText(title) +
                ": фрагмент документа LaTeX (программа «Мак-Класки», zvl), для pdflatex.\n"
                "% Вставьте его в тело своего документа (\\input или как есть); в преамбуле нужны пакеты:\n% " +
-               packages.substr(0, packages.size() - 2) +
+               packages.substr(0, packages.size() - 3) +
                "\n% Таблицы рассчитаны на ширину текста около 17 см (A4, поля 2 см); длинные — longtable,\n"
                "% его ширины столбцов устанавливаются со второго запуска pdflatex.\n" +
                Macros + Colours + body;
