@@ -214,6 +214,8 @@ bool ReadDocumentKind(CommandLine& out, bool fragment, bool map,
 {
     out.fragment = fragment;
     out.map = map;
+    if (side && !map)
+        return Refuse("--solve: --side бывает только с --map: чья это карта, ДНФ или КНФ");
     if (fragment && out.format != writers::Format::Latex)
         return Refuse(out.name + ": --fragment бывает только с --output ФАЙЛ.tex: это фрагмент документа LaTeX");
     if (map && out.format != writers::Format::Svg)
@@ -223,8 +225,6 @@ bool ReadDocumentKind(CommandLine& out, bool fragment, bool map,
             return Refuse(out.name + ": файл " + Quoted(*out.output) + " — в файл .svg пишется только карта Карно (--solve … --map)");
         return Refuse("--solve: файл " + Quoted(*out.output) + " — в .svg пишется карта Карно: добавьте --map");
     }
-    if (side && !map)
-        return Refuse("--solve: --side бывает только с --map: чья это карта, ДНФ или КНФ");
     if (side) {
         const std::string& v = *side;
         if (v == "dnf" || v == "DNF" || v == "ДНФ")
