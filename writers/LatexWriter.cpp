@@ -615,11 +615,13 @@ public:
     {
         out_ += "\\fill[" + FillOf(c) + "] " + PathOf(path) + ";\n";
     }
-    void Text(QPointF at, Anchor anchor, const QString& text, int size, const QColor& c, bool bold, bool) override
+    void Text(QPointF at, Anchor anchor, const QString& text, int size, const QColor& c, bool bold, bool halo) override
     {
         const char* const anchors[] = {"north west", "center", "south west", "north east"};
         const double points = size * scale_;
-        out_ += "\\node[anchor=" + std::string(anchors[anchor]) + ",inner sep=0pt,text=" + Colour(c) +
+        // A halo: the text on a white ground, legible over an outline.
+        out_ += "\\node[anchor=" + std::string(anchors[anchor]) + (halo ? ",fill=white,inner sep=0.4pt" : ",inner sep=0pt") +
+                ",text=" + Colour(c) +
                 ",font=\\fontsize{" + Number(points) + "}{" + Number(points * 1.2) + "}\\selectfont" +
                 (bold ? "\\bfseries" : "") + "] at " + Point(at) + " {" + TextOf(text) + "};\n";
     }
@@ -675,8 +677,8 @@ std::string MapLatex(const Map& map)
         return {};
     const KarnaughScene scene = MakeKarnaughScene(map.function, map.side, map.groups);
     const QSizeF size = KarnaughGeometry(scene.layout).size;
-    // A cell of 1.3 cm (37 points), the set numbers of 8.5 points; narrower only where the page needs it.
-    const double scale = std::min(0.85, Room / size.width());
+    // A cell of 1.4 cm (40 points), the set numbers of 9 points; narrower only where the page needs it.
+    const double scale = std::min(0.9, Room / size.width());
     TikzCanvas canvas(scale);
     PaintKarnaugh(canvas, scene);
     std::string s = "\\par\\medskip\\noindent\\begin{tikzpicture}[x=" + Number(scale) + "pt,y=-" + Number(scale) +
