@@ -278,7 +278,11 @@ bool TKarnaughTab::ShownMap(method::Map& map) const
     map.function = solution_->function;
     map.side = choices_[which].side;
     map.groups = choices_[which].terms;
-    map.title = "Карта Карно: " + formBox_->itemText(index).toStdString();
+    // «Минимальная ДНФ» as a title's second half: «Карта Карно: минимальная ДНФ» (ТДНФ stays).
+    QString form = formBox_->itemText(index);
+    if (form.size() > 1 && form[1].isLower())
+        form[0] = form[0].toLower();
+    map.title = "Карта Карно: " + form.toStdString();
     return true;
 }
 
