@@ -31,6 +31,8 @@ const char* const Usage =
     "                                        карта Карно (2–6 переменных) с группами минимальной\n"
     "                                        ДНФ (--side cnf — КНФ) в файл SVG\n"
     "  zvl --check \"ФУНКЦИЯ\" \"ОТВЕТ\"        проверка ответа: ДНФ или КНФ этой функции\n"
+    "      [--output ФАЙЛ]                   с --output — проверка документом (с картой Карно):\n"
+    "                                        .html, .pdf, .tex или текст .txt\n"
     "  zvl --check-file \"ФУНКЦИЯ\" ФАЙЛ [--output ОТЧЁТ]\n"
     "                                        проверка ответов из файла (строка: имя, табуляция, ответ;\n"
     "                                        пустые строки и строки с # пропускаются; первая строка, не\n"
@@ -52,7 +54,7 @@ const char* const Usage =
     "  zvl --help                            эта справка\n"
     "  zvl --version                         версия программы\n"
     "\n"
-    "--output ФАЙЛ.tex (у --solve, --check-file и --exercises) — документ LaTeX для pdflatex;\n"
+    "--output ФАЙЛ.tex (у --solve, --check, --check-file и --exercises) — документ LaTeX для pdflatex;\n"
     "с --fragment — без преамбулы, для вставки в свой документ (нужные пакеты названы в его начале).\n"
     "\n"
     "Параметры пишутся в любом порядке, каждый не больше одного раза; значение — следующим\n"
@@ -108,7 +110,7 @@ const Option Options[] = {
     {"exercises", "N", Command::Exercises, 0},
     {"help", nullptr, Command::Help, 0},
     {"version", nullptr, Command::Version, 0},
-    {"output", "ФАЙЛ", Command::Window, OfSolve | OfCheckFile | OfExercises},
+    {"output", "ФАЙЛ", Command::Window, OfSolve | OfCheck | OfCheckFile | OfExercises},
     {"full", nullptr, Command::Window, OfSolve},
     {"vars", "n", Command::Window, OfExercises},
     {"ones", "k", Command::Window, OfExercises},
@@ -120,7 +122,7 @@ const Option Options[] = {
     {"variants", "k", Command::Window, OfExercises},
     {"title", "ЗАГОЛОВОК", Command::Window, OfExercises},
     {"open", "ФАЙЛ", Command::Window, OfWindow},
-    {"fragment", nullptr, Command::Window, OfSolve | OfCheckFile | OfExercises},
+    {"fragment", nullptr, Command::Window, OfSolve | OfCheck | OfCheckFile | OfExercises},
     {"map", nullptr, Command::Window, OfSolve},
     {"side", "dnf|cnf", Command::Window, OfSolve},
 };

@@ -1,8 +1,8 @@
 #!/bin/sh
 # zvl --output x.tex: documents pdflatex compiles. A solution of 4 variables, one of 8 (the
 # summary), a formula's (its truth table), a sheet of two variants with their keys and a title
-# full of TeX's special characters, a --check-file report whose names are TeX commands and
-# specials, and a --fragment put into a teacher's own document: each compiled twice (a long
+# full of TeX's special characters, a --check of one answer (its map), a --check-file report
+# whose names are TeX commands and specials, and a --fragment put into a teacher's own document: each compiled twice (a long
 # table's widths settle on the second run) with no error, no missing character and no box
 # overfull by more than 20 pt in the log; the PDF's text holds every heading of the HTML the
 # same command writes, and the names as typed. --map writes a well-formed SVG; the options that
@@ -103,6 +103,17 @@ if compile check; then
     done
 fi
 
+# ---- A --check of one answer, with its map and the cells where it is wrong. ---------------
+for kind in tex html; do
+    "$zvl" --check "4: 0, 1, 2, 5-7, 9, 13; d: 12" "x1'x2'x4' + x3'x4 + x1'x2x3 + x1x2" --output "$tmp/answer.$kind" >/dev/null
+    [ $? -eq 1 ] || fail "answer $kind: exit $?"
+done
+if compile answer; then
+    headings answer
+    grep -q 'tikzpicture' "$tmp/answer.tex" || fail "answer: no map"
+    grep -q 'НЕ ИМПЛИКАНТА' "$tmp/answer.txt" || fail "answer: no verdict"
+fi
+
 # ---- A fragment in a document of one's own, with the packages its comments name. ----------
 "$zvl" --solve "4: 0, 1, 2, 5-7, 9, 13; d: 12" --output "$tmp/fragment.tex" --fragment || fail "fragment: exit $?"
 grep -q 'documentclass\|begin{document}' "$tmp/fragment.tex" && fail "fragment: has a preamble"
@@ -145,7 +156,7 @@ done <<TABLE
 --solve 3:1 --map --side both --output $tmp/out.svg|--side «both»: ожидается dnf (ДНФ) или cnf (КНФ)
 --solve 7:1 --map --output $tmp/out.svg|карта Карно рисуется для функций от 2 до 6 переменных
 --exercises 2 --vars 3 --output $tmp/out.svg|в файл .svg пишется только карта Карно
---check 3:1 x1 --fragment|параметр --fragment бывает только с --solve, --check-file и --exercises
+--check 3:1 x1 --map --output $tmp/out.svg|параметр --map бывает только с --solve
 --exercises 2 --vars 3 --map --output $tmp/out.svg|параметр --map бывает только с --solve
 TABLE
 exit $status
