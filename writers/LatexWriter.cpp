@@ -415,7 +415,8 @@ Extent CellExtent(const Cell& c)
 constexpr double Room = 470;
 // What a column adds to its cells: \tabcolsep on both sides (4 pt) and a rule.
 constexpr double ColumnFrame = 8.4;
-// Rows of a table set as one block (tabular): more go into a longtable, which pages break.
+// Rows of a table set as one block (tabular): more (a third as many with wrapped cells) go into a
+// longtable, which pages break.
 constexpr size_t ShortTable = 18;
 
 const char* AlignOf(Cell::Align a) { return a == Cell::Align::Right ? "r" : a == Cell::Align::Center ? "c" : "l"; }
@@ -466,7 +467,9 @@ std::string TablePart(const Table& t, const std::vector<size_t>& which, const st
         }
         return s + " \\\\ \\hline\n";
     };
-    const bool longTable = rows.size() > ShortTable;
+    // Rows of wrapped paragraphs may be tall: a page breaks between them too.
+    const bool wraps = std::any_of(columns.begin(), columns.end(), [](const Column& c) { return c.width > 0; });
+    const bool longTable = rows.size() > ShortTable || (wraps && rows.size() > ShortTable / 3);
     std::string s = std::string("{") + size + "\\setlength{\\tabcolsep}{4pt}\n";
     if (longTable) {
         s += "\\begin{longtable}[l]{" + spec + "}\n\\hline\n";
