@@ -1,7 +1,7 @@
 #!/bin/sh
 # zvl --output x.tex: documents pdflatex compiles. A solution of 4 variables, one of 8 (the
-# summary), a formula's (its truth table), a sheet of two variants with their keys and a title
-# full of TeX's special characters, a --check of one answer (its map), a --check-file report
+# summary and the whole, 143 pages), two formulas' (their truth tables), a sheet of two variants
+# with their keys and a title full of TeX's special characters, a --check of one answer (its map), a --check-file report
 # whose names are TeX commands and specials, and a --fragment put into a teacher's own document: each compiled twice (a long
 # table's widths settle on the second run) with no error, no missing character and no box
 # overfull by more than 20 pt in the log; the PDF's text holds every heading of the HTML the
@@ -66,14 +66,19 @@ headings() {
 }
 
 # ---- Solutions. ----------------------------------------------------------------------------
-while IFS='|' read -r name function; do
-    "$zvl" --solve "$function" --output "$tmp/$name.tex" || { fail "$name: tex: exit $?"; continue; }
-    "$zvl" --solve "$function" --output "$tmp/$name.html" || { fail "$name: html: exit $?"; continue; }
+# name | function | more options
+while IFS='|' read -r name function more; do
+    # shellcheck disable=SC2086
+    "$zvl" --solve "$function" --output "$tmp/$name.tex" $more || { fail "$name: tex: exit $?"; continue; }
+    # shellcheck disable=SC2086
+    "$zvl" --solve "$function" --output "$tmp/$name.html" $more || { fail "$name: html: exit $?"; continue; }
     compile "$name" && headings "$name"
 done <<'TABLE'
-solution4|4: 0, 1, 2, 5-7, 9, 13; d: 12
-solution8|8: 0-99, 130, 177, 200-230
-formula|(x1 → x2) ⊕ x3 ∨ ¬(x4 ↔ x5)
+solution4|4: 0, 1, 2, 5-7, 9, 13; d: 12|
+solution8|8: 0-99, 130, 177, 200-230|
+full8|8: 0-99, 130, 177, 200-230|--full
+formula|(x1 → x2) ⊕ x3 ∨ ¬(x4 ↔ x5)|
+formula8|(x1 → x2) ⊕ (x3 ∨ ¬x4) ↔ (x5 ∧ x6 → ¬(x7 ⊕ x8)) ∨ x1x2x3 ∨ ¬(x4 ↔ x5)|
 TABLE
 
 # ---- A sheet with its keys; the title typed with TeX's special characters. ----------------
