@@ -1,12 +1,13 @@
 #!/bin/sh
 # zvl --output x.tex: documents pdflatex compiles. A solution of 4 variables, one of 8 (the
-# summary and the whole, 143 pages), two formulas' (their truth tables), a sheet of two variants
-# with their keys and a title full of TeX's special characters, a --check of one answer (its map), a --check-file report
-# whose names are TeX commands and specials, and a --fragment put into a teacher's own document: each compiled twice (a long
-# table's widths settle on the second run) with no error, no missing character and no box
-# overfull by more than 20 pt in the log; the PDF's text holds every heading of the HTML the
-# same command writes, and the names as typed. --map writes a well-formed SVG; the options that
-# do not go together are refused.
+# summary and the whole, 143 pages), two formulas' (their truth tables), a sheet of two
+# variants with their keys and a title full of TeX's special characters, a --check of one
+# answer (its map), a --check-file report whose names are TeX commands and specials, and a
+# --fragment put into a teacher's own document: each compiled twice (a long table's widths
+# settle on the second run) with no error, no missing character and no box overfull by more
+# than 20 pt in the log; the PDF's text holds every heading of the HTML the same command
+# writes, and the names as typed. --map writes a well-formed SVG; the options that do not go
+# together are refused.
 #   check-latex.sh ZVL TEXMFVAR   (TeX's generated fonts are kept there between runs)
 set -u
 zvl=$1
