@@ -1,5 +1,6 @@
 // zvl --check and --check-file: a learner's DNF or CNF of a function checked, one verdict line
-// per answer: a fixed word (ВЕРНО, НЕ МИНИМАЛЬНАЯ, …), a colon and the evidence. --check-file
+// per answer: a fixed word (ВЕРНО, НЕ МИНИМАЛЬНАЯ, …), a colon and the evidence; --check can
+// write the check as a document (--output, as «Проверка» saves it). --check-file
 // ends with the score and can write the verdicts as a table (--output): one report of blocks
 // (method/Report.h) written as text, HTML or PDF.
 #include "Cli.h"
@@ -8,6 +9,7 @@
 #include "Document.h"
 #include "FunctionArgument.h"
 #include "HtmlWriter.h"
+#include "ReportFile.h"
 #include "TextWriter.h"
 
 #include <QString>
@@ -29,9 +31,22 @@ int CheckCommand(const CommandLine& c)
     if (!ReadFunctionArgument(c.function, read))
         return 2;
     const method::Solution s = method::Solve(read.reading.function);
-    const method::Verdict v = method::CheckAnswer(s, c.answer);
+    const method::AnswerReading reading = method::ReadAnswer(c.answer, s.function.vars);
+    const method::Verdict v = method::CheckAnswer(s, reading);
     if (!CliPrint(method::VerdictLine(v) + "\n"))
         return 1;
+    // --output: the check as «Проверка» saves it — the function, the answer, the verdict, the map.
+    if (c.output) {
+        QString error;
+        bool inPlace = false;
+        if (!writers::WriteReportFile(QString::fromStdString(*c.output), c.format, "Проверка ответа",
+                                      method::CheckBlocks(s.function, c.answer, reading, v), {c.fragment}, error, {},
+                                      &inPlace)) {
+            CliError("не удалось записать файл " + Quoted(*c.output) + ": " + error.toStdString());
+            return 1;
+        }
+        SayIfWrittenInPlace(*c.output, inPlace);
+    }
     return v.kind == VerdictKind::Correct    ? 0
            : v.kind == VerdictKind::ReadError ? 2
            : v.kind == VerdictKind::Unproven  ? 3
@@ -186,10 +201,11 @@ bool WriteReport(const CommandLine& c, const std::vector<method::Block>& blocks)
 {
     if (c.format == writers::Format::Text)
         return WriteOutputFile(*c.output, writers::BlocksText(blocks));
+    // HTML, PDF and LaTeX: the one dispatch every report goes through.
     QString error;
     bool inPlace = false;
-    if (WriteDocument(QString::fromStdString(*c.output), c.format,
-                      DocumentPage("Проверка ответов", writers::BlocksHtml(blocks)), {}, error, {}, &inPlace)) {
+    if (writers::WriteReportFile(QString::fromStdString(*c.output), c.format, "Проверка ответов", blocks, {c.fragment},
+                                 error, {}, &inPlace)) {
         SayIfWrittenInPlace(*c.output, inPlace);
         return true;
     }

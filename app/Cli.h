@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Format.h"
+#include "Method.h"
 
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ struct CommandLine {
     std::optional<std::string> output;  // --output: the file, its kind in `format`
     writers::Format format = writers::Format::Text;
     bool full = false;           // --solve --output --full: every step of 7–8 variables
+    bool fragment = false;       // --output x.tex --fragment: the LaTeX body without its preamble
+    bool map = false;            // --solve --map --output x.svg: the Karnaugh map alone
+    method::Side side = method::Side::Dnf;  // --map --side dnf|cnf: the minimal form whose map it is
     // --exercises: the count and the options' values as given (the command checks them).
     std::string count;
     std::optional<std::string> vars, ones, dontCares, seed, literals, variants, title;

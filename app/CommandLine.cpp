@@ -27,7 +27,12 @@ const char* const Usage =
     "                                        с --output — документ .html, .pdf или текст .txt;\n"
     "                                        документ функции от 7–8 переменных сокращён (длинные\n"
     "                                        списки — первые пункты), с --full — полный\n"
+    "  zvl --solve \"ФУНКЦИЯ\" --map [--side dnf|cnf] --output КАРТА.svg\n"
+    "                                        карта Карно (2–6 переменных) с группами минимальной\n"
+    "                                        ДНФ (--side cnf — КНФ) в файл SVG\n"
     "  zvl --check \"ФУНКЦИЯ\" \"ОТВЕТ\"        проверка ответа: ДНФ или КНФ этой функции\n"
+    "      [--output ФАЙЛ]                   с --output — проверка документом (с картой Карно):\n"
+    "                                        .html, .pdf, .tex или текст .txt\n"
     "  zvl --check-file \"ФУНКЦИЯ\" ФАЙЛ [--output ОТЧЁТ]\n"
     "                                        проверка ответов из файла (строка: имя, табуляция, ответ;\n"
     "                                        пустые строки и строки с # пропускаются; первая строка, не\n"
@@ -56,6 +61,9 @@ const char* const Usage =
     "                                        строка для фамилии и группы\n"
     "  zvl --help                            эта справка\n"
     "  zvl --version                         версия программы\n"
+    "\n"
+    "--output ФАЙЛ.tex (у --solve, --check, --check-file и --exercises) — документ LaTeX для pdflatex;\n"
+    "с --fragment — без преамбулы, для вставки в свой документ (нужные пакеты названы в его начале).\n"
     "\n"
     "Параметры пишутся в любом порядке, каждый не больше одного раза; значение — следующим\n"
     "аргументом или через «=»: --output отчёт.pdf, --output=отчёт.pdf, --solve=\"3: 0, 1\".\n"
@@ -111,7 +119,7 @@ const Option Options[] = {
     {"exercises", "N", Command::Exercises, 0},
     {"help", nullptr, Command::Help, 0},
     {"version", nullptr, Command::Version, 0},
-    {"output", "ФАЙЛ", Command::Window, OfSolve | OfCheckFile | OfExercises},
+    {"output", "ФАЙЛ", Command::Window, OfSolve | OfCheck | OfCheckFile | OfExercises},
     {"full", nullptr, Command::Window, OfSolve},
     {"vars", "n", Command::Window, OfExercises},
     {"ones", "k", Command::Window, OfExercises},
@@ -124,6 +132,9 @@ const Option Options[] = {
     {"title", "ЗАГОЛОВОК", Command::Window, OfExercises},
     {"open", "ФАЙЛ", Command::Window, OfWindow},
     {"check-steps", "ФУНКЦИЯ", Command::CheckSteps, 0},
+    {"fragment", nullptr, Command::Window, OfSolve | OfCheck | OfCheckFile | OfExercises},
+    {"map", nullptr, Command::Window, OfSolve},
+    {"side", "dnf|cnf", Command::Window, OfSolve},
 };
 constexpr size_t OptionCount = std::size(Options);
 constexpr size_t HelpOption = 4;
@@ -202,10 +213,42 @@ bool OutputFormatOf(const std::string& command, const std::string& path, writers
     }
     const std::optional<writers::Format> named = writers::FormatOfPath(QString::fromStdString(path));
     if (!named) {
-        CliError(command + ": файл " + Quoted(path) + " — ожидается имя с расширением .pdf, .html, .htm или .txt");
+        CliError(command + ": файл " + Quoted(path) + " — ожидается имя с расширением .pdf, .html, .htm или .txt, " +
+                 "документ LaTeX — .tex" + (command == "--solve" ? "; карта Карно (--map) — .svg" : ""));
         return false;
     }
     format = *named;
+    return true;
+}
+
+// What --fragment, --map and --side ask of the --output file; false (the message printed) when
+// they do not go with it: a fragment is of a LaTeX document, a map goes into an SVG file, and an
+// SVG file holds only a map.
+bool ReadDocumentKind(CommandLine& out, bool fragment, bool map,
+                      const std::optional<std::string>& side)
+{
+    out.fragment = fragment;
+    out.map = map;
+    if (side && !map)
+        return Refuse("--solve: --side бывает только с --map: чья это карта, ДНФ или КНФ");
+    if (fragment && out.format != writers::Format::Latex)
+        return Refuse(out.name + ": --fragment бывает только с --output ФАЙЛ.tex: это фрагмент документа LaTeX");
+    if (map && out.format != writers::Format::Svg)
+        return Refuse("--solve: --map пишет карту Карно в файл SVG: --map --output карта.svg");
+    if (!map && out.output && out.format == writers::Format::Svg) {
+        if (out.command != Command::Solve)
+            return Refuse(out.name + ": файл " + Quoted(*out.output) + " — в файл .svg пишется только карта Карно (--solve … --map)");
+        return Refuse("--solve: файл " + Quoted(*out.output) + " — в .svg пишется карта Карно: добавьте --map");
+    }
+    if (side) {
+        const std::string& v = *side;
+        if (v == "dnf" || v == "DNF" || v == "ДНФ")
+            out.side = method::Side::Dnf;
+        else if (v == "cnf" || v == "CNF" || v == "КНФ")
+            out.side = method::Side::Cnf;
+        else
+            return Refuse("--side " + Quoted(v) + ": ожидается dnf (ДНФ) или cnf (КНФ)");
+    }
     return true;
 }
 
@@ -343,6 +386,8 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
     if (out.full && !out.output)
         return Refuse("--solve: --full бывает только с --output: это полный документ");
     if (out.output && !OutputFormatOf(out.name, *out.output, out.format))
+        return false;
+    if (!ReadDocumentKind(out, isSet(OptionOf("fragment")), isSet(OptionOf("map")), optional(OptionOf("side"))))
         return false;
     out.vars = optional(OptionOf("vars"));
     out.ones = optional(OptionOf("ones"));

@@ -115,7 +115,7 @@ int ExercisesCommand(const CommandLine& c)
         return CliPrint(writers::SheetText(sheet)) ? 0 : 1;
     QString error;
     bool inPlace = false;
-    if (!writers::WriteSheet(QString::fromStdString(*c.output), c.format, sheet, error, {}, &inPlace)) {
+    if (!writers::WriteSheet(QString::fromStdString(*c.output), c.format, sheet, error, {}, &inPlace, {c.fragment})) {
         CliError("не удалось записать файл " + Quoted(*c.output) + ": " + error.toStdString());
         return 1;
     }

@@ -4,7 +4,11 @@
 
 #include "EngineRun.h"
 #include "FunctionArgument.h"
+#include "LatexWriter.h"
+#include "MapSvg.h"
+#include "ReportFile.h"
 #include "SolutionDocument.h"
+#include "Karnaugh.h"
 #include "TextWriter.h"
 
 #include <memory>
@@ -39,7 +43,27 @@ int SolveCommand(const CommandLine& c)
         method::MakeReport(solution, boxes.get(), formula, c.full ? method::Extent::Full : method::Extent::Summary);
     QString error;
     bool inPlace = false;
-    if (!WriteSolutionDocument(QString::fromStdString(*c.output), report, error, {}, &inPlace)) {
+    const QString path = QString::fromStdString(*c.output);
+    // The Karnaugh map alone, of the minimal DNF or CNF.
+    if (c.map) {
+        const method::Map* map = writers::ReportMap(report, c.side);
+        if (!map || !method::KarnaughDrawn(f.vars)) {
+            CliError("--solve --map: карта Карно рисуется для функций от 2 до 6 переменных, а у этой их " +
+                     std::to_string(f.vars));
+            return 2;
+        }
+        if (!writers::WriteMapSvg(path, *map, error, &inPlace)) {
+            CliError("не удалось записать файл " + Quoted(*c.output) + ": " + error.toStdString());
+            return 1;
+        }
+        SayIfWrittenInPlace(*c.output, inPlace);
+        return 0;
+    }
+    const bool written = c.format == writers::Format::Latex
+                             ? writers::WriteReportFile(path, c.format, report.title, writers::DocumentBlocks(report),
+                                                        {c.fragment}, error, {}, &inPlace)
+                             : WriteSolutionDocument(path, report, error, {}, &inPlace);
+    if (!written) {
         CliError("не удалось записать файл " + Quoted(*c.output) + ": " + error.toStdString());
         return 1;
     }

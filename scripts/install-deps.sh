@@ -14,7 +14,8 @@ xvfb xauth openbox xdotool wmctrl x11-utils
 desktop-file-utils appstream
 dpkg-dev lintian
 poppler-utils
-clang libclang-rt-14-dev"
+clang libclang-rt-14-dev
+texlive-latex-recommended texlive-lang-cyrillic texlive-pictures cm-super librsvg2-bin"
 
 missing=""
 for p in $PKGS; do

@@ -1,6 +1,6 @@
-// The kinds of file the program writes — plain text, an HTML page, a PDF document — and the
-// one rule that ties a file's name to its kind: a name ends in the kind's suffix (any case:
-// .txt; .html or .htm; .pdf); a name with none of them gets the chosen kind's first suffix.
+// The kinds of file the program writes — plain text, an HTML page, a PDF document, a LaTeX
+// document (.tex), an SVG picture — and the one rule that ties a file's name to its kind: a
+// name ends in the kind's suffix (any case: .txt; .html or .htm; .pdf; .tex; .svg); a name with none of them gets the chosen kind's first suffix.
 // The command line, the save dialogs and the writers all judge a name by this rule alone.
 #pragma once
 
@@ -12,7 +12,7 @@
 
 namespace writers {
 
-enum class Format { Text, Html, Pdf };
+enum class Format { Text, Html, Pdf, Latex, Svg };
 
 // The kind a name asks for by its suffix; none for another suffix, no suffix, or a name that is
 // only a suffix («.pdf»).
@@ -30,7 +30,8 @@ QString WithSuffix(const QString& path, const QStringList& chosen, const QString
 // The suffixes of a kind, the first one the one added: {"html", "htm"}.
 QStringList FormatSuffixes(Format format);
 
-// A file dialog's filter for a kind, «PDF (*.pdf)», «HTML (*.html *.htm)», «Текст (*.txt)»; and
+// A file dialog's filter for a kind, «PDF (*.pdf)», «HTML (*.html *.htm)», «Текст (*.txt)»,
+// «LaTeX (*.tex)», «SVG (*.svg)»; and
 // the kind a filter of these names (none for another filter).
 QString FormatFilter(Format format);
 std::optional<Format> FormatOfFilter(const QString& filter);

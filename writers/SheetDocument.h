@@ -4,6 +4,7 @@
 
 #include "Document.h"
 #include "Exercises.h"
+#include "ReportFile.h"
 
 #include <QString>
 
@@ -15,7 +16,8 @@ QString SheetPage(const method::ExerciseSheet& sheet);
 
 // Writes the sheet to `path` whole or not at all; false, with the reason in `error`. `progress`
 // is told of an HTML or PDF write's steps and may stop it (see WriteDocument); any thread.
+// `options`: a LaTeX file's (the fragment).
 bool WriteSheet(const QString& path, Format format, const method::ExerciseSheet& sheet, QString& error,
-                const DocumentProgress& progress = {}, bool* inPlace = nullptr);
+                const DocumentProgress& progress = {}, bool* inPlace = nullptr, const ReportFileOptions& options = {});
 
 }  // namespace writers

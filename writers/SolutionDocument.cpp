@@ -2,6 +2,8 @@
 
 #include "HtmlWriter.h"
 #include "MapPicture.h"
+#include "ReportFile.h"
+#include "LatexWriter.h"
 
 using namespace method;
 
@@ -15,6 +17,9 @@ std::vector<DocumentPicture> SolutionPictures(const Report& report) { return Map
 bool WriteSolutionDocument(const QString& path, const Report& report, QString& error, const DocumentProgress& progress,
                            bool* inPlace)
 {
+    if (writers::FormatOfPath(path) == writers::Format::Latex)  // written whole, the maps as TikZ
+        return writers::WriteReportFile(path, writers::Format::Latex, report.title, writers::DocumentBlocks(report), {},
+                                        error, progress, inPlace);
     const QString page = SolutionPage(report);
     if (progress && !progress(0, 0)) {  // a long page made: a word before it is read
         error = DocumentCancelled;

@@ -127,6 +127,7 @@ a.TXT|0|Функция от 3 переменных
 a.htm|0|<!DOCTYPE html>
 a.html|0|<!DOCTYPE html>
 a.pdf|0|%PDF-
+a.tex|0|документ LaTeX
 a.pfd|2|
 a.docx|2|
 noext|2|

@@ -1,9 +1,10 @@
 // The tab «Карта Карно»: the map painted at two sizes, the form selector, the cell named under
 // the pointer and at the keyboard's cell, the accessible table and legend, the map for
-// documents. With ZVL_KARNAUGH_SHOTS=<folder> it also saves pictures of a few maps to look at.
+// documents, «Сохранить карту…» writing the map shown as SVG. With ZVL_KARNAUGH_SHOTS=<folder> it also saves pictures of a few maps to look at.
 #include "MapPicture.h"
 #include "KarnaughTab.h"
 #include "KarnaughView.h"
+#include "WhenShown.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -13,7 +14,9 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace method;
@@ -164,6 +167,29 @@ private slots:
     // The pointer on a cell names it; on a group's outline it marks the group and its legend
     // entry; the arrow keys move the keyboard's cell, with its mark only while the keyboard
     // is in use.
+    // «Сохранить карту…» through the save dialog: the form chosen, its groups and every cell.
+    void savesTheMapShown()
+    {
+        Show(Corners);
+        const int reduced = FormBox()->findText("Сокращенная КНФ");
+        QVERIFY(reduced >= 0);
+        FormBox()->setCurrentIndex(reduced);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("карта КНФ.svg");
+        {
+            zvltest::WhenShown<QFileDialog> answer([&](QFileDialog* d) { zvltest::TypeFileName(d, path); });
+            QTest::mouseClick(tab->findChild<QPushButton*>("KarnaughSave"), Qt::LeftButton);
+            QVERIFY(answer.Answered());
+        }
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(saved.readAll());
+        QVERIFY(svg.contains("<title>Карта Карно: сокращенная КНФ</title>"));
+        QCOMPARE(svg.count("class=\"cell\""), 16);
+        QCOMPARE(svg.count("class=\"group\""), int(solution.cnf.primes.size()));
+        QCOMPARE(svg.count("class=\"group\""), Legend()->count());
+    }
+
     void pointerAndKeyboard()
     {
         Show(Corners);

@@ -30,6 +30,7 @@ const Choice Formats[] = {
     {"PDF", writers::Format::Pdf},
     {"HTML", writers::Format::Html},
     {"Текст (.txt)", writers::Format::Text},
+    {"LaTeX (.tex)", writers::Format::Latex},
 };
 
 QSpinBox* Spin(QWidget* parent, const char* name, int low, int high, int value)

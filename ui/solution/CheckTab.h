@@ -30,6 +30,8 @@ public:
     std::string CheckText() const;
     QString CheckPage() const;
     std::vector<DocumentPicture> CheckPictures() const;
+    // The last check's blocks (for a file of another kind: LaTeX).
+    const std::vector<method::Block>& Blocks() const { return blocks_; }
     // Puts the last check on the clipboard, as plain text and as HTML.
     void Copy();
     // The last answer's terms at fault (ascending), which the map marks.

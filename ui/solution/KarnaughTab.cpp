@@ -1,6 +1,8 @@
 #include "KarnaughTab.h"
 
+#include "FileDialogs.h"
 #include "HtmlWriter.h"
+#include "MapSvg.h"
 #include "KarnaughView.h"
 #include "LoopPanel.h"
 #include "Text.h"
@@ -12,6 +14,8 @@
 #include <QIconEngine>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -90,6 +94,12 @@ TKarnaughTab::TKarnaughTab(QWidget* parent) : QWidget(parent)
     top->addWidget(formBox_);
     top->addStretch(1);
     top->addWidget(zerosBox_);
+    // The map shown, with its groups and legend, as an SVG file.
+    auto* saveMap = new QPushButton("Сохранить карту…", page);
+    saveMap->setObjectName("KarnaughSave");
+    saveMap->setToolTip("Карта с группами выбранной формы и легендой — файл SVG");
+    connect(saveMap, &QPushButton::clicked, this, &TKarnaughTab::SaveMap);
+    top->addWidget(saveMap);
     column->addLayout(top);
 
     auto* middle = new QHBoxLayout;
@@ -276,6 +286,41 @@ void TKarnaughTab::ShowAnswer(Side side, const std::vector<Term>& terms, const Q
     choices_.push_back({side, terms, true, faulty});
     formBox_->setCurrentIndex(formBox_->count() - 1);
     ShowChoice(formBox_->count() - 1);
+}
+
+bool TKarnaughTab::ShownMap(method::Map& map) const
+{
+    const int index = formBox_->currentIndex();
+    bool ok = false;
+    const int which = index < 0 ? -1 : formBox_->itemData(index).toInt(&ok);
+    if (!solution_ || !ok || which < 0 || which >= static_cast<int>(choices_.size()) ||
+        !KarnaughDrawn(solution_->function.vars))
+        return false;
+    map.function = solution_->function;
+    map.side = choices_[which].side;
+    // Practice keeps the forms' groups to itself until they are shown: the file too.
+    if (!(groupsHidden_ && !choices_[which].answer))
+        map.groups = choices_[which].terms;
+    // «Минимальная ДНФ» as a title's second half: «Карта Карно: минимальная ДНФ» (ТДНФ stays).
+    QString form = formBox_->itemText(index);
+    if (form.size() > 1 && form[1].isLower())
+        form[0] = form[0].toLower();
+    map.title = "Карта Карно: " + form.toStdString();
+    return true;
+}
+
+void TKarnaughTab::SaveMap()
+{
+    method::Map map;
+    if (!ShownMap(map))
+        return;
+    QString filter = writers::FormatFilter(writers::Format::Svg);
+    const QString path = GetSaveFileName(this, "Сохранить карту Карно", "карта.svg", filter, &filter);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!writers::WriteMapSvg(path, map, error))
+        QMessageBox::warning(this, "Ход решения", QString("Не удалось записать файл «%1»: %2").arg(path, error));
 }
 
 void TKarnaughTab::ShowChoice(int index)

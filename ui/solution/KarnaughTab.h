@@ -41,6 +41,11 @@ public:
     // Practice: the forms' groups not drawn (a checked answer's still are) until shown again.
     void SetGroupsHidden(bool hidden);
     bool GroupsHidden() const { return groupsHidden_; }
+    // The map shown (its function, the chosen form's groups, «Карта Карно: <form>»); false when
+    // there is none (no function, more than 6 variables).
+    bool ShownMap(method::Map& map) const;
+    // «Сохранить карту…»: the map shown as an SVG file (writers/MapSvg), through the save dialog.
+    void SaveMap();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -15,6 +15,7 @@
 #include "ResultsSignal.h"
 #include "SolutionDocument.h"
 #include "TextWriter.h"
+#include "ReportFile.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -541,10 +542,16 @@ void TSolutionWindow::SaveCheck()
     const QString page = check_->CheckPage();
     const std::vector<DocumentPicture> pictures = check_->CheckPictures();
     QString filter;
-    QString path = GetSaveFileName(this, "Сохранить проверку", "проверка.html", writers::FormatFilter(writers::Format::Html) + ";;" + writers::FormatFilter(writers::Format::Pdf), &filter);
+    QString path = GetSaveFileName(this, "Сохранить проверку", "проверка.html", writers::FormatFilter(writers::Format::Html) + ";;" + writers::FormatFilter(writers::Format::Pdf)
+                                   + ";;" + writers::FormatFilter(writers::Format::Latex), &filter);
     if (path.isEmpty())
         return;
     QString error;
+    if (writers::FormatOfPath(path) == writers::Format::Latex) {
+        if (!writers::WriteReportFile(path, writers::Format::Latex, "Проверка ответа", check_->Blocks(), {}, error))
+            QMessageBox::warning(this, "Ход решения", QString("Не удалось записать файл «%1»: %2").arg(path, error));
+        return;
+    }
     if (!WriteDocument(path, writers::FormatOfPath(path) == writers::Format::Pdf ? writers::Format::Pdf : writers::Format::Html, page, pictures, error))
         QMessageBox::warning(this, "Ход решения", QString("Не удалось записать файл «%1»: %2").arg(path, error));
 }
@@ -567,7 +574,8 @@ void TSolutionWindow::Save()
     QString filter;
     bool full = false;
     const QString path = GetSaveFileName(this, "Сохранить ход решения", SaveName(solution_->function),
-                                         writers::FormatFilter(writers::Format::Html) + ";;" + writers::FormatFilter(writers::Format::Pdf), &filter, "Полный документ", &full);
+                                         writers::FormatFilter(writers::Format::Html) + ";;" + writers::FormatFilter(writers::Format::Pdf)
+                                         + ";;" + writers::FormatFilter(writers::Format::Latex), &filter, "Полный документ", &full);
     if (path.isEmpty() || !solution_)
         return;
     StartSave(path, full ? method::Extent::Full : method::Extent::Summary);
