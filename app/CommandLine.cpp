@@ -46,6 +46,17 @@ const char* const Usage =
     "                                        и меньше — ДНФ или КНФ); --variants k —\n"
     "                                        k вариантов, каждый со своими ответами; на листе\n"
     "                                        строка для фамилии и группы\n"
+    "  zvl --circuit БАЗИС \"ФУНКЦИЯ\" [--from dnf|cnf] [--fan-in K] [--inverted-inputs]\n"
+    "      [--output ФАЙЛ]\n"
+    "                                        схема из минимальной ДНФ (по умолчанию) или КНФ в базисе\n"
+    "                                        и-или-не, и-не или или-не (and-or-not, nand, nor): двойное\n"
+    "                                        отрицание, закон де Моргана, формула в базисе, элементы\n"
+    "                                        по строке «  Э<k> = И-НЕ(x1, ¬x2, Э<j>)», выход «  f = Э<k>»,\n"
+    "                                        цена «Элементов: g, входов: v»; --fan-in K — не больше K\n"
+    "                                        входов у элемента (2, 3, 4…; без него — без ограничения);\n"
+    "                                        --inverted-inputs — даны и ¬x1…¬xn, иначе отрицание —\n"
+    "                                        инвертор (в и-не и или-не — элемент с одним входом), один\n"
+    "                                        на переменную; с --output — .svg (рисунок), .pdf, .html, .txt\n"
     "  zvl --help                            эта справка\n"
     "  zvl --version                         версия программы\n"
     "\n"
@@ -86,6 +97,7 @@ enum : unsigned {
     OfCheck = 1u << int(Command::Check),
     OfCheckFile = 1u << int(Command::CheckFile),
     OfExercises = 1u << int(Command::Exercises),
+    OfCircuit = 1u << int(Command::Circuit),
 };
 
 struct Option {
@@ -102,7 +114,7 @@ const Option Options[] = {
     {"exercises", "N", Command::Exercises, 0},
     {"help", nullptr, Command::Help, 0},
     {"version", nullptr, Command::Version, 0},
-    {"output", "ФАЙЛ", Command::Window, OfSolve | OfCheckFile | OfExercises},
+    {"output", "ФАЙЛ", Command::Window, OfSolve | OfCheckFile | OfExercises | OfCircuit},
     {"full", nullptr, Command::Window, OfSolve},
     {"vars", "n", Command::Window, OfExercises},
     {"ones", "k", Command::Window, OfExercises},
@@ -114,6 +126,10 @@ const Option Options[] = {
     {"variants", "k", Command::Window, OfExercises},
     {"title", "ЗАГОЛОВОК", Command::Window, OfExercises},
     {"open", "ФАЙЛ", Command::Window, OfWindow},
+    {"circuit", "БАЗИС", Command::Circuit, 0},
+    {"from", "dnf|cnf", Command::Window, OfCircuit},
+    {"fan-in", "K", Command::Window, OfCircuit},
+    {"inverted-inputs", nullptr, Command::Window, OfCircuit},
 };
 constexpr size_t OptionCount = std::size(Options);
 constexpr size_t HelpOption = 4;
@@ -172,6 +188,9 @@ std::string Shape(Command c)
     case Command::Exercises:
         return "--exercises: ожидаются число упражнений и параметры, например --exercises 10 --vars 4 "
                "--output лист.pdf";
+    case Command::Circuit:
+        return "--circuit: ожидаются базис и функция в кавычках, например --circuit и-не \"3: 0, 1, 2, 5-7\", и, по "
+               "желанию, --from dnf|cnf, --fan-in K, --inverted-inputs и --output ФАЙЛ";
     default:
         return "окно программы открывается без аргументов (или с --open ФАЙЛ), а команды пишутся с параметром, например --solve";
     }
@@ -188,8 +207,10 @@ bool OutputFormatOf(const std::string& command, const std::string& path, writers
         return false;
     }
     const std::optional<writers::Format> named = writers::FormatOfPath(QString::fromStdString(path));
-    if (!named) {
-        CliError(command + ": файл " + Quoted(path) + " — ожидается имя с расширением .pdf, .html, .htm или .txt");
+    // No command writes LaTeX yet: a .tex name is refused as any other suffix is.
+    if (!named || *named == writers::Format::Latex) {
+        CliError(command + ": файл " + Quoted(path) + " — ожидается имя с расширением .pdf, .html, .htm или .txt" +
+                 (command == "--circuit" ? " (или рисунок .svg)" : ""));
         return false;
     }
     format = *named;
@@ -308,7 +329,7 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
         else if (isSet(o) && Options[o].command == Command::Window && !(Options[o].belongs >> int(c) & 1))
             return Refuse(out.name + ": параметр " + Dashed(Options[o].name) + " бывает только с " +
                           CommandsOf(Options[o].belongs));
-    const qsizetype wanted = c == Command::Check || c == Command::CheckFile ? 1 : 0;
+    const qsizetype wanted = c == Command::Check || c == Command::CheckFile || c == Command::Circuit ? 1 : 0;
     if (rest.size() > wanted)
         return Refuse("лишний аргумент " + Quoted(ToBytes(rest[wanted])) + ". " + Shape(c));
     if (rest.size() < wanted)
@@ -317,6 +338,8 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
     const std::string value = text(command);
     if (c == Command::Exercises)
         out.count = value;
+    else if (c == Command::Circuit)
+        out.basis = value, out.function = ToBytes(rest[0]);
     else
         out.function = value;
     if (c == Command::Check)
@@ -329,6 +352,13 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
         return Refuse("--solve: --full бывает только с --output: это полный документ");
     if (out.output && !OutputFormatOf(out.name, *out.output, out.format))
         return false;
+    if (out.output && out.format == writers::Format::Svg && c != Command::Circuit) {
+        CliError(out.name + ": файл " + Quoted(*out.output) + " — рисунок .svg пишет только --circuit; ожидается имя с расширением .pdf, .html, .htm или .txt");
+        return false;
+    }
+    out.from = optional(OptionOf("from"));
+    out.fanIn = optional(OptionOf("fan-in"));
+    out.invertedInputs = isSet(OptionOf("inverted-inputs"));
     out.vars = optional(OptionOf("vars"));
     out.ones = optional(OptionOf("ones"));
     out.dontCares = optional(OptionOf("dont-cares"));

@@ -258,6 +258,18 @@ Circuit BuildCircuit(const Solution& s, const CircuitOptions& options, size_t de
     return BuildCircuit(form, s.function.vars, options);
 }
 
+std::string CircuitHeading(const Solution& s, const CircuitOptions& options, size_t deadEnd)
+{
+    const SideSolution& side = options.from == Side::Dnf ? s.dnf : s.cnf;
+    const std::string form = options.from == Side::Dnf ? "ДНФ" : "КНФ";
+    std::string which;
+    if (deadEnd > 0 && deadEnd < side.deadEnds.size())
+        which = "тупиковой " + form + " " + std::to_string(deadEnd + 1);
+    else
+        which = (side.minimumProven ? "минимальной " : "лучшей найденной ") + form;
+    return std::string("Схема в базисе ") + BasisName(options.basis) + " из " + which;
+}
+
 const char* GateName(GateKind kind)
 {
     switch (kind) {
@@ -435,9 +447,9 @@ std::vector<Block> CircuitSteps(const Circuit& c, const std::string& heading)
             out.push_back(Para(std::move(line)));
         std::string basis = std::string("В базисе ") + BasisName(o.basis);
         if (o.basis == Basis::Nand)
-            basis += " (a | b = ¬(a·b))";
+            basis += " (a | b = ¬(a·b), a | b | c = ¬(a·b·c))";
         if (o.basis == Basis::Nor)
-            basis += " (a ↓ b = ¬(a ∨ b))";
+            basis += " (a ↓ b = ¬(a ∨ b), a ↓ b ↓ c = ¬(a ∨ b ∨ c))";
         out.push_back(Para(basis + ": f = " + CircuitFormula(c)));
     }
     std::string inputs = "Входы: x1 … x" + std::to_string(c.vars);

@@ -59,6 +59,10 @@ Circuit BuildCircuit(const std::vector<Term>& form, int vars, const CircuitOptio
 // (an index into that side's deadEnds).
 Circuit BuildCircuit(const Solution& s, const CircuitOptions& options, size_t deadEnd = 0);
 
+// The heading of a solution's circuit: «Схема в базисе И-НЕ из минимальной ДНФ», «… из
+// тупиковой КНФ 3» (deadEnd 2), «… из лучшей найденной ДНФ» when the minimum is not proven.
+std::string CircuitHeading(const Solution& s, const CircuitOptions& options, size_t deadEnd = 0);
+
 // Names as the text shows them: «И-НЕ», «И, ИЛИ, НЕ»; «Э3», «x1», «¬x1», «0».
 const char* GateName(GateKind kind);
 const char* BasisName(Basis basis);
