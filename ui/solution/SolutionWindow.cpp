@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "CheckTab.h"
+#include "CircuitTab.h"
 #include "Engine.h"
 #include "EngineBoxes.h"
 #include "FileDialogs.h"
@@ -217,6 +218,9 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     check_->setObjectName("CheckTab");
     check_->findChild<QLineEdit*>("AnswerLine")->installEventFilter(filter);
     tabs_->addTab(check_, "Проверка");
+    auto* circuit = new TCircuitTab(this);
+    circuit->setObjectName("CircuitTab");
+    tabs_->addTab(circuit, "Схема");
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) { Load(i); });
     more_ = new QTimer(this);
     more_->setSingleShot(true);
@@ -325,6 +329,7 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
     FitSummary();
     karnaugh_->ShowSolution(solution_.get());
     check_->ShowSolution(solution_.get());
+    findChild<TCircuitTab*>("CircuitTab")->ShowSolution(solution_.get());
     sides_->button(0)->setChecked(true);
     side_ = Side::Dnf;
     Unload();
@@ -485,6 +490,7 @@ void TSolutionWindow::Release()
     truth_->clear();
     karnaugh_->ShowSolution(nullptr);
     check_->ShowSolution(nullptr);
+    findChild<TCircuitTab*>("CircuitTab")->ShowSolution(nullptr);
     summary_->clear();
     report_.reset();
     solution_.reset();
