@@ -364,14 +364,15 @@ void PaintCircuit(QPainter& p, const CircuitLayout& l, const QRectF& target)
 DocumentPicture CircuitPicture(const Circuit& c, const QString& id, const QString& title)
 {
     const CircuitLayout l = LayOutCircuit(c);
-    // 0.75 point a pixel, as the maps; a larger picture is made smaller to fit the page.
-    QSizeF size = l.size * 0.75;
-    const double fit = std::min({1.0, 500.0 / size.width(), 680.0 / size.height()});
+    // A pixel a unit of the page's layout; a larger picture is made smaller to fit the page's
+    // text (680 by 1,009 units) with room for its heading.
+    QSizeF size = l.size;
+    const double fit = std::min({1.0, 660.0 / size.width(), 900.0 / size.height()});
     size *= fit;
     DocumentPicture picture;
     picture.id = id;
     picture.size = size;
-    picture.svg = CircuitSvgElement(l, QSizeF(size.width() / 0.75, size.height() / 0.75), title);
+    picture.svg = CircuitSvgElement(l, size, title);
     picture.paint = [l](QPainter& p, const QRectF& r) { PaintCircuit(p, l, r); };
     return picture;
 }

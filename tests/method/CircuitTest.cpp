@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -133,54 +132,71 @@ struct ReadNetlist {
     int summaryGates = -1, summaryInputs = -1;
 };
 
-ReadNetlist ReadText(const std::string& text)
+bool StartsWith(const std::string& s, const std::string& head) { return s.compare(0, head.size(), head) == 0; }
+
+// The digits of `s` from `at` to its end as a number, or -1 when there are none or others.
+long Digits(const std::string& s, size_t at)
 {
-    ReadNetlist r;
-    const std::regex gate("^  Э(\\d+) = (И|ИЛИ|НЕ|И-НЕ|ИЛИ-НЕ)\\((.*)\\)$");
-    const std::regex out("^  f = (.*)$");
-    const std::regex summary("^Элементов: (\\d+), входов: (\\d+)$");
+    if (at >= s.size() || s.find_first_not_of("0123456789", at) != std::string::npos)
+        return -1;
+    return std::stol(s.substr(at));
+}
+
+void ReadText(const std::string& text, ReadNetlist& r)
+{
+    const std::set<std::string> kinds = {"И", "ИЛИ", "НЕ", "И-НЕ", "ИЛИ-НЕ"};
     std::istringstream in(text);
     std::string line;
-    std::smatch m;
     while (std::getline(in, line)) {
-        if (std::regex_match(line, m, gate)) {
-            EXPECT_EQ(std::stoul(m[1]), r.gates.size() + 1) << line;
+        const std::string summary = "Элементов: ";
+        if (StartsWith(line, "  Э")) {
+            // «  Э<k> = <ГЕЙТ>(<вход>, …)»
+            const size_t eq = line.find(" = "), open = line.find('(');
+            ASSERT_NE(eq, std::string::npos) << line;
+            ASSERT_NE(open, std::string::npos) << line;
+            ASSERT_EQ(line.back(), ')') << line;
+            EXPECT_EQ(Digits(line.substr(0, eq), std::string("  Э").size()), long(r.gates.size() + 1)) << line;
+            const std::string kind = line.substr(eq + 3, open - eq - 3);
+            EXPECT_TRUE(kinds.count(kind)) << line;
             std::vector<std::string> inputs;
-            std::string rest = m[3];
-            for (size_t at = 0; at <= rest.size();) {
+            const std::string rest = line.substr(open + 1, line.size() - open - 2);
+            for (size_t at = 0;;) {
                 const size_t comma = rest.find(", ", at);
                 inputs.push_back(rest.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
                 if (comma == std::string::npos)
                     break;
                 at = comma + 2;
             }
-            r.gates.emplace_back(m[2], inputs);
-        } else if (std::regex_match(line, m, out)) {
-            r.output = m[1];
-        } else if (std::regex_match(line, m, summary)) {
-            r.summaryGates = std::stoi(m[1]);
-            r.summaryInputs = std::stoi(m[2]);
+            r.gates.emplace_back(kind, inputs);
+        } else if (StartsWith(line, "  f = ")) {
+            r.output = line.substr(6);
+        } else if (StartsWith(line, summary)) {
+            const size_t comma = line.find(", входов: ");
+            ASSERT_NE(comma, std::string::npos) << line;
+            r.summaryGates = int(Digits(line.substr(0, comma), summary.size()));
+            r.summaryInputs = int(Digits(line, comma + std::string(", входов: ").size()));
         }
     }
-    return r;
 }
 
 bool SimulateText(const ReadNetlist& r, int vars, uint32_t set)
 {
     std::vector<bool> g;
     auto value = [&](const std::string& s) -> bool {
-        static const std::regex var("^((?:¬)?)x(\\d+)$"), el("^Э(\\d+)$");
-        std::smatch m;
         if (s == "0" || s == "1")
             return s == "1";
-        if (std::regex_match(s, m, var)) {
-            const bool v = (set >> (vars - std::stoi(m[2]))) & 1;
-            return m[1].length() ? !v : v;
+        const bool neg = StartsWith(s, "¬");
+        const std::string name = neg ? s.substr(std::string("¬").size()) : s;
+        if (StartsWith(name, "x")) {
+            const long i = Digits(name, 1);
+            EXPECT_TRUE(i >= 1 && i <= vars) << s;
+            const bool v = i >= 1 && i <= vars && ((set >> (vars - i)) & 1);
+            return neg ? !v : v;
         }
-        if (std::regex_match(s, m, el)) {
-            const size_t k = std::stoul(m[1]);
-            EXPECT_TRUE(k >= 1 && k <= g.size()) << s;
-            return k >= 1 && k <= g.size() && g[k - 1];
+        if (!neg && StartsWith(name, "Э")) {
+            const long k = Digits(name, std::string("Э").size());
+            EXPECT_TRUE(k >= 1 && size_t(k) <= g.size()) << s;
+            return k >= 1 && size_t(k) <= g.size() && g[size_t(k - 1)];
         }
         ADD_FAILURE() << "an input that is none: «" << s << "»";
         return false;
@@ -226,7 +242,8 @@ void CheckAll(const std::vector<Term>& form, int vars, Side from, const std::fun
                                          (inverted ? ", ¬x" : "") + ", fan-in " + std::to_string(fanIn);
                 CheckShape(c, name);
                 const std::string text = writers::BlocksText(CircuitSteps(c, "Схема"));
-                const ReadNetlist read = ReadText(text);
+                ReadNetlist read;
+                ReadText(text, read);
                 EXPECT_EQ(read.gates.size(), c.gates.size()) << name << "\n" << text;
                 size_t inputs = 0;
                 for (const auto& g : read.gates)
