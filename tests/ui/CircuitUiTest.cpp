@@ -227,6 +227,13 @@ private slots:
         wheel(Qt::NoModifier, -120);
         QCOMPARE(label->text(), QString("156 %"));
         wheel(Qt::ControlModifier, -120);
+        QCOMPARE(label->text(), QString("125 %"));
+        // The keys, from the steps beside the picture.
+        Steps()->setFocus();
+        QTest::keyClick(Steps(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(label->text(), QString("156 %"));
+        QTest::keyClick(Steps(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(label->text(), QString("125 %"));
         QTest::mouseClick(Child<QPushButton>(Tab(), "CircuitZoomOut"), Qt::LeftButton);
         QCOMPARE(label->text(), QString("100 %"));
         QCOMPARE(view->size(), at100);

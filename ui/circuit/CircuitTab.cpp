@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -105,10 +106,10 @@ TCircuitTab::TCircuitTab(QWidget* parent) : QWidget(parent)
     inverted_->setToolTip("Даны и входы ¬x1 … ¬xn; иначе отрицание переменной — инвертор, один на переменную");
     zoomOut_ = new QPushButton("−", this);
     zoomOut_->setObjectName("CircuitZoomOut");
-    zoomOut_->setToolTip("Мельче (Ctrl+колесо мыши)");
+    zoomOut_->setToolTip("Мельче (Ctrl+−, Ctrl+колесо мыши)");
     zoomIn_ = new QPushButton("+", this);
     zoomIn_->setObjectName("CircuitZoomIn");
-    zoomIn_->setToolTip("Крупнее (Ctrl+колесо мыши)");
+    zoomIn_->setToolTip("Крупнее (Ctrl++, Ctrl+колесо мыши)");
     for (QPushButton* b : {zoomOut_, zoomIn_})
         b->setFixedWidth(b->sizeHint().height() + 4);
     zoomLabel_ = new QLabel("100 %", this);
@@ -175,6 +176,13 @@ TCircuitTab::TCircuitTab(QWidget* parent) : QWidget(parent)
     connect(view_, &TCircuitView::ZoomChanged, this,
             [this](double z) { zoomLabel_->setText(QString::number(int(std::lround(z * 100))) + " %"); });
     connect(save_, &QPushButton::clicked, this, [this] { Save(); });
+    // Ctrl++ and Ctrl+- zoom as the buttons do, anywhere in the tab.
+    for (const QKeySequence& keys : {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}) {
+        auto* in = new QShortcut(keys, this, [this] { view_->SetZoom(view_->Zoom() * ZoomStep); });
+        in->setContext(Qt::WidgetWithChildrenShortcut);
+    }
+    auto* out = new QShortcut(QKeySequence::ZoomOut, this, [this] { view_->SetZoom(view_->Zoom() / ZoomStep); });
+    out->setContext(Qt::WidgetWithChildrenShortcut);
     ShowSolution(nullptr);
 }
 
