@@ -11,7 +11,7 @@
 
 // What the command line asks for, read once; every text as the bytes given.
 struct CommandLine {
-    enum class Command { Window, Help, Version, Solve, Check, CheckFile, Exercises, CheckSteps };
+    enum class Command { Window, Help, Version, Solve, Check, CheckFile, Exercises, CheckSteps, Circuit };
     Command command = Command::Window;
     std::string name;            // the command's option as written in messages: "--solve"
     std::string function;        // --solve, --check, --check-file: the function's text
@@ -29,6 +29,10 @@ struct CommandLine {
     std::optional<std::string> vars, ones, dontCares, seed, literals, variants, title;
     bool unique = false, anyFunction = false;
     std::optional<std::string> open;  // the window: --open, a function's file to open in it
+    // --circuit: the basis, and the options' values as given (the command checks them).
+    std::string basis;
+    std::optional<std::string> from, fanIn;
+    bool invertedInputs = false;
 
     // A document (HTML or PDF) is laid out with the program's fonts: the command runs with an
     // application on Qt's offscreen platform.
@@ -52,6 +56,7 @@ int CheckCommand(const CommandLine& c);
 int CheckFileCommand(const CommandLine& c);
 int ExercisesCommand(const CommandLine& c);
 int CheckStepsCommand(const CommandLine& c);
+int CircuitCommand(const CommandLine& c);
 // Runs a command, catching every error into one line on standard error (status 1; running out
 // of memory is «недостаточно памяти», no exception's own text is shown), with a GUI
 // application on Qt's offscreen platform when it writes a document (fonts and PDF writing

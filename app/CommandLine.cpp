@@ -59,6 +59,17 @@ const char* const Usage =
     "                                        и меньше — ДНФ или КНФ); --variants k —\n"
     "                                        k вариантов, каждый со своими ответами; на листе\n"
     "                                        строка для фамилии и группы\n"
+    "  zvl --circuit БАЗИС \"ФУНКЦИЯ\" [--from dnf|cnf] [--fan-in K] [--inverted-inputs]\n"
+    "      [--output ФАЙЛ]\n"
+    "                                        схема из минимальной ДНФ (по умолчанию) или КНФ в базисе\n"
+    "                                        и-или-не, и-не или или-не (and-or-not, nand, nor): двойное\n"
+    "                                        отрицание, закон де Моргана, формула в базисе, элементы\n"
+    "                                        по строке «  Э<k> = И-НЕ(x1, ¬x2, Э<j>)», выход «  f = Э<k>»,\n"
+    "                                        цена «Элементов: g, входов: v»; --fan-in K — не больше K\n"
+    "                                        входов у элемента (2, 3, 4…; без него — без ограничения);\n"
+    "                                        --inverted-inputs — даны и ¬x1…¬xn, иначе отрицание —\n"
+    "                                        инвертор (в и-не и или-не — элемент с одним входом), один\n"
+    "                                        на переменную; с --output — .svg (рисунок), .pdf, .html, .txt\n"
     "  zvl --help                            эта справка\n"
     "  zvl --version                         версия программы\n"
     "\n"
@@ -103,6 +114,7 @@ enum : unsigned {
     OfCheckFile = 1u << int(Command::CheckFile),
     OfExercises = 1u << int(Command::Exercises),
     OfCheckSteps = 1u << int(Command::CheckSteps),
+    OfCircuit = 1u << int(Command::Circuit),
 };
 
 struct Option {
@@ -119,7 +131,7 @@ const Option Options[] = {
     {"exercises", "N", Command::Exercises, 0},
     {"help", nullptr, Command::Help, 0},
     {"version", nullptr, Command::Version, 0},
-    {"output", "ФАЙЛ", Command::Window, OfSolve | OfCheck | OfCheckFile | OfExercises},
+    {"output", "ФАЙЛ", Command::Window, OfSolve | OfCheck | OfCheckFile | OfExercises | OfCircuit},
     {"full", nullptr, Command::Window, OfSolve},
     {"vars", "n", Command::Window, OfExercises},
     {"ones", "k", Command::Window, OfExercises},
@@ -135,6 +147,10 @@ const Option Options[] = {
     {"fragment", nullptr, Command::Window, OfSolve | OfCheck | OfCheckFile | OfExercises},
     {"map", nullptr, Command::Window, OfSolve},
     {"side", "dnf|cnf", Command::Window, OfSolve},
+    {"circuit", "БАЗИС", Command::Circuit, 0},
+    {"from", "dnf|cnf", Command::Window, OfCircuit},
+    {"fan-in", "K", Command::Window, OfCircuit},
+    {"inverted-inputs", nullptr, Command::Window, OfCircuit},
 };
 constexpr size_t OptionCount = std::size(Options);
 constexpr size_t HelpOption = 4;
@@ -196,6 +212,9 @@ std::string Shape(Command c)
     case Command::Exercises:
         return "--exercises: ожидаются число упражнений и параметры, например --exercises 10 --vars 4 "
                "--output лист.pdf";
+    case Command::Circuit:
+        return "--circuit: ожидаются базис и функция в кавычках, например --circuit и-не \"3: 0, 1, 2, 5-7\", и, по "
+               "желанию, --from dnf|cnf, --fan-in K, --inverted-inputs и --output ФАЙЛ";
     default:
         return "окно программы открывается без аргументов (или с --open ФАЙЛ), а команды пишутся с параметром, например --solve";
     }
@@ -214,7 +233,8 @@ bool OutputFormatOf(const std::string& command, const std::string& path, writers
     const std::optional<writers::Format> named = writers::FormatOfPath(QString::fromStdString(path));
     if (!named) {
         CliError(command + ": файл " + Quoted(path) + " — ожидается имя с расширением .pdf, .html, .htm или .txt, " +
-                 "документ LaTeX — .tex" + (command == "--solve" ? "; карта Карно (--map) — .svg" : ""));
+                 "документ LaTeX — .tex" + (command == "--solve" ? "; карта Карно (--map) — .svg" : "") +
+                 (command == "--circuit" ? "; рисунок схемы — .svg" : ""));
         return false;
     }
     format = *named;
@@ -229,13 +249,15 @@ bool ReadDocumentKind(CommandLine& out, bool fragment, bool map,
 {
     out.fragment = fragment;
     out.map = map;
+    if (out.command == Command::Circuit && out.output && out.format == writers::Format::Latex)
+        return Refuse("--circuit: файл " + Quoted(*out.output) + " — схема пишется в .svg, .pdf, .html, .htm или .txt");
     if (side && !map)
         return Refuse("--solve: --side бывает только с --map: чья это карта, ДНФ или КНФ");
     if (fragment && out.format != writers::Format::Latex)
         return Refuse(out.name + ": --fragment бывает только с --output ФАЙЛ.tex: это фрагмент документа LaTeX");
     if (map && out.format != writers::Format::Svg)
         return Refuse("--solve: --map пишет карту Карно в файл SVG: --map --output карта.svg");
-    if (!map && out.output && out.format == writers::Format::Svg) {
+    if (!map && out.output && out.format == writers::Format::Svg && out.command != Command::Circuit) {
         if (out.command != Command::Solve)
             return Refuse(out.name + ": файл " + Quoted(*out.output) + " — в файл .svg пишется только карта Карно (--solve … --map)");
         return Refuse("--solve: файл " + Quoted(*out.output) + " — в .svg пишется карта Карно: добавьте --map");
@@ -364,7 +386,8 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
         else if (isSet(o) && Options[o].command == Command::Window && !(Options[o].belongs >> int(c) & 1))
             return Refuse(out.name + ": параметр " + Dashed(Options[o].name) + " бывает только с " +
                           CommandsOf(Options[o].belongs));
-    const qsizetype wanted = c == Command::Check || c == Command::CheckFile || c == Command::CheckSteps ? 1 : 0;
+    const qsizetype wanted =
+        c == Command::Check || c == Command::CheckFile || c == Command::CheckSteps || c == Command::Circuit ? 1 : 0;
     if (rest.size() > wanted)
         return Refuse("лишний аргумент " + Quoted(ToBytes(rest[wanted])) + ". " + Shape(c));
     if (rest.size() < wanted)
@@ -373,6 +396,8 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
     const std::string value = text(command);
     if (c == Command::Exercises)
         out.count = value;
+    else if (c == Command::Circuit)
+        out.basis = value, out.function = ToBytes(rest[0]);
     else
         out.function = value;
     if (c == Command::Check)
@@ -389,6 +414,9 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
         return false;
     if (!ReadDocumentKind(out, isSet(OptionOf("fragment")), isSet(OptionOf("map")), optional(OptionOf("side"))))
         return false;
+    out.from = optional(OptionOf("from"));
+    out.fanIn = optional(OptionOf("fan-in"));
+    out.invertedInputs = isSet(OptionOf("inverted-inputs"));
     out.vars = optional(OptionOf("vars"));
     out.ones = optional(OptionOf("ones"));
     out.dontCares = optional(OptionOf("dont-cares"));

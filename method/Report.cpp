@@ -942,6 +942,8 @@ Report MakeReport(const Solution& s, const Boxes* boxes, const Formula* formula,
                                                         &SideReport::Chart, &SideReport::Petrick, &SideReport::Forms})
             out.parts.push_back((side.*make)());
     }
+    for (const CircuitOptions& o : {CircuitOptions{Basis::Nand, Side::Dnf}, CircuitOptions{Basis::Nor, Side::Cnf}})
+        r.circuits.push_back({BuildCircuit(s, o), CircuitHeading(s, o)});
     return r;
 }
 

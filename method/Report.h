@@ -9,6 +9,7 @@
 // lists and the Petrick steps belong to both.
 #pragma once
 
+#include "Circuit.h"
 #include "Formula.h"
 #include "Method.h"
 #include "Text.h"
@@ -150,6 +151,13 @@ struct Report {
     // opening: in full (the window's first tab and the plain text) and as the saved documents
     // hold it (for 7–8 variables the first rows, saying how many are left out). Else empty.
     std::vector<Block> truthTable, truthTableDocument;
+    // The circuits the documents close with (their steps through CircuitSteps, their pictures
+    // drawn by writers/CircuitSvg): the minimal DNF in И-НЕ, the minimal CNF in ИЛИ-НЕ.
+    struct CircuitFigure {
+        Circuit circuit;
+        std::string heading;
+    };
+    std::vector<CircuitFigure> circuits;
 
     const ReportSide& SideOf(Side side) const { return sides[side == Side::Dnf ? 0 : 1]; }
     const ReportPart& PartOf(Side side, Part part) const { return SideOf(side).parts[size_t(part)]; }

@@ -1,6 +1,7 @@
-// The kinds of file the program writes — plain text, an HTML page, a PDF document, a LaTeX
-// document (.tex), an SVG picture — and the one rule that ties a file's name to its kind: a
-// name ends in the kind's suffix (any case: .txt; .html or .htm; .pdf; .tex; .svg); a name with none of them gets the chosen kind's first suffix.
+// The kinds of file the program writes — plain text, an HTML page, a PDF document, LaTeX, an
+// SVG picture (a map, a circuit) — and the one rule that ties a file's name to its kind: a name ends
+// in the kind's suffix (any case: .txt; .html or .htm; .pdf; .tex; .svg); a name with none of
+// them gets the chosen kind's first suffix.
 // The command line, the save dialogs and the writers all judge a name by this rule alone.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "SolutionDocument.h"
 
+#include "CircuitSvg.h"
 #include "HtmlWriter.h"
 #include "MapPicture.h"
 #include "ReportFile.h"
@@ -7,12 +8,32 @@
 
 using namespace method;
 
+namespace {
+
+// The pictures of the circuits: the DNF's, the CNF's.
+QString CircuitId(size_t i) { return i == 0 ? "circuitdnf" : "circuitcnf"; }
+
+}  // namespace
+
 QString SolutionPage(const Report& report)
 {
-    return DocumentPage(QString::fromStdString(report.title), writers::ReportHtml(report, MapLegendHtml));
+    QString body = writers::ReportHtml(report, MapLegendHtml);
+    // The circuits close the document, each from a new page.
+    for (size_t i = 0; i < report.circuits.size(); ++i)
+        body += "<div class=\"key\">" +
+                CircuitHtml(report.circuits[i].circuit, report.circuits[i].heading, CircuitId(i)) +
+                "</div>";
+    return DocumentPage(QString::fromStdString(report.title), body);
 }
 
-std::vector<DocumentPicture> SolutionPictures(const Report& report) { return MapPictures(report); }
+std::vector<DocumentPicture> SolutionPictures(const Report& report)
+{
+    std::vector<DocumentPicture> pictures = MapPictures(report);
+    for (size_t i = 0; i < report.circuits.size(); ++i)
+        pictures.push_back(CircuitPicture(report.circuits[i].circuit, CircuitId(i),
+                                          QString::fromStdString(report.circuits[i].heading)));
+    return pictures;
+}
 
 bool WriteSolutionDocument(const QString& path, const Report& report, QString& error, const DocumentProgress& progress,
                            bool* inPlace)

@@ -62,7 +62,9 @@ TEST(MapPicture, FromTheReportAlone)
             EXPECT_TRUE(p.paint);
         }
         EXPECT_EQ(referenced, made);
-        const std::set<QString> expected = row.drawn ? std::set<QString>{"dnf", "cnf"} : std::set<QString>{};
+        // The maps, and the circuits every document closes with.
+        const std::set<QString> expected = row.drawn ? std::set<QString>{"dnf", "cnf", "circuitdnf", "circuitcnf"}
+                                                     : std::set<QString>{"circuitdnf", "circuitcnf"};
         EXPECT_EQ(made, expected);
         if (!row.drawn)
             continue;

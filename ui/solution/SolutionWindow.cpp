@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "CheckTab.h"
+#include "CircuitTab.h"
 #include "Engine.h"
 #include "EngineBoxes.h"
 #include "FileDialogs.h"
@@ -225,6 +226,9 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* stepsTab = new steps::TStepsTab(this);
     stepsTab->setObjectName("StepsTab");
     tabs_->addTab(stepsTab, "Проверка по шагам");
+    auto* circuit = new TCircuitTab(this);
+    circuit->setObjectName("CircuitTab");
+    tabs_->addTab(circuit, "Схема");
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) { Load(i); });
     more_ = new QTimer(this);
     more_->setSingleShot(true);
@@ -341,6 +345,7 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
     karnaugh_->ShowSolution(solution_.get());
     check_->ShowSolution(solution_.get());
     findChild<steps::TStepsTab*>("StepsTab")->ShowSolution(solution_.get());
+    findChild<TCircuitTab*>("CircuitTab")->ShowSolution(solution_.get());
     sides_->button(0)->setChecked(true);
     side_ = Side::Dnf;
     Unload();
@@ -504,6 +509,7 @@ void TSolutionWindow::Release()
     karnaugh_->ShowSolution(nullptr);
     check_->ShowSolution(nullptr);
     findChild<steps::TStepsTab*>("StepsTab")->ShowSolution(nullptr);
+    findChild<TCircuitTab*>("CircuitTab")->ShowSolution(nullptr);
     summary_->clear();
     report_.reset();
     solution_.reset();
