@@ -468,8 +468,12 @@ std::vector<Block> CircuitSteps(const Circuit& c, const std::string& heading)
                                (o.basis == Basis::AndOrNot ? "." : " (между ярусами дерева — инверторы)."),
                            Look::Note));
     out.push_back(Para("Схема:"));
-    for (size_t i = 0; i < c.gates.size(); ++i)
-        out.push_back(Para(GateLine(c, i), Look::NoBreak, 2, 0));
+    for (size_t i = 0; i < c.gates.size(); ++i) {
+        // A gate's line stays whole on a page unless it is wider than a page's line: a wide
+        // gate's inputs then go on under it.
+        const std::string line = GateLine(c, i);
+        out.push_back(Para(line, c.gates[i].inputs.size() <= 10 ? Look::NoBreak : Look::Plain, 2, 0));
+    }
     out.push_back(Para("f = " + SignalText(c.output), Look::NoBreak, 2, 0));
     out.push_back(Para("Элементов: " + std::to_string(c.gates.size()) + ", входов: " + std::to_string(c.Inputs()),
                        Look::Bold));

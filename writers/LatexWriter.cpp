@@ -1,6 +1,7 @@
 #include "LatexWriter.h"
 
 #include "Characters.h"
+#include "Circuit.h"
 #include "Karnaugh.h"
 #include "MapPicture.h"
 #include "Text.h"
@@ -71,7 +72,8 @@ std::string CharLatex(char32_t c)
     case 0x00BB: return "\\guillemotright{}";
     case 0x2116: return "\\textnumero{}";
     case 0x00D7: return "\\ensuremath{\\times}";
-    case 0x00B7: return "\\ensuremath{\\cdot}";
+    // A long product in words (a circuit's De Morgan step) may break after its dots.
+    case 0x00B7: return "\\ensuremath{\\cdot}\\allowbreak{}";
     case 0x2713: case 0x2714: return "\\ensuremath{\\checkmark}";
     case 0x2715: case 0x2717: return "\\ensuremath{\\times}";
     case 0x2228: return "\\ensuremath{\\vee}";
@@ -756,6 +758,11 @@ std::vector<Block> DocumentBlocks(const Report& report)
         blocks.insert(blocks.end(), side.opening.begin(), side.opening.end());
         for (const ReportPart& part : side.parts)
             blocks.insert(blocks.end(), part.blocks.begin(), part.blocks.end());
+    }
+    // The circuits close it, as they close the HTML and PDF documents (their steps and netlists).
+    for (const Report::CircuitFigure& c : report.circuits) {
+        const std::vector<Block> steps = CircuitSteps(c.circuit, c.heading);
+        blocks.insert(blocks.end(), steps.begin(), steps.end());
     }
     return blocks;
 }

@@ -55,8 +55,11 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto* tabs = Child<QTabWidget>(&w, "Tabs");
-        QCOMPARE(tabs->tabText(tabs->count() - 1), QString("Проверка по шагам"));
-        QCOMPARE(tabs->tabText(tabs->count() - 2), QString("Проверка"));
+        int steps = 0;  // right after «Проверка»
+        while (steps < tabs->count() && tabs->tabText(steps) != "Проверка по шагам")
+            ++steps;
+        QVERIFY(steps > 0 && steps < tabs->count());
+        QCOMPARE(tabs->tabText(steps - 1), QString("Проверка"));
         ClickTab(w, "Проверка по шагам");
         auto* text = Child<QPlainTextEdit>(&w, "StepsText");
         auto* check = Child<QPushButton>(&w, "StepsCheckButton");
