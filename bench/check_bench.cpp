@@ -7,6 +7,7 @@
 #include "Answer.h"
 #include "FunctionText.h"
 #include "Method.h"
+#include "Steps.h"
 #include "TextWriter.h"
 
 #include <benchmark/benchmark.h>
@@ -73,8 +74,39 @@ void CheckDocument(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// A learner's steps (method::ReadSteps, CheckSteps and the verdicts as text, as --check-steps
+// does) of 8 variables: a gluing step, the primes and the core of N cubes each, every cube
+// a fault (of the wrong size, not an implicant or not prime, repeated). Goal: linear, 20,000
+// cubes a line (what the line limit lets through) well under a second (joining the faults by
+// copying took minutes).
+void Steps(benchmark::State& state)
+{
+    const method::FunctionReading f = method::ReadFunctionText("8: 0-99");
+    const method::Solution s = method::Solve(f.function);
+    std::string cubes;
+    uint32_t x = 12345;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        cubes += i ? ", " : "";
+        for (int k = 0; k < 8; ++k) {
+            x = x * 1103515245u + 12345u;
+            cubes += "01-"[(x >> 16) % 3];
+        }
+    }
+    const std::string text = "шаг 2: " + cubes + "\nпростые: " + cubes + "\nядро: " + cubes + "\n";
+    for (auto _ : state) {
+        const method::StepSheet sheet = method::ReadSteps(text, 8);
+        if (!sheet.ok) {
+            state.SkipWithError("unreadable steps");
+            return;
+        }
+        benchmark::DoNotOptimize(writers::BlocksText(method::StepBlocks(method::CheckSteps(s, sheet), false)));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(Steps)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(NotImplicant)->Arg(1000)->Arg(17000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(Repeated)->Arg(1000)->Arg(17000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(NotPrime)->Arg(1000)->Arg(17000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

@@ -159,6 +159,27 @@ private:
             return false;
         v.kind = VerdictKind::NotImplicant;
         v.evidenceLine = Join(parts, "; ");
+        // Every set the answer covers wrongly, when the terms' first sets do not name them all.
+        std::vector<bool> named(marks_.size(), false), wrong(marks_.size(), false);
+        size_t namedCount = 0;
+        for (int i : v.faulty) {
+            uint32_t set = 0;
+            First(a_.terms[size_t(i)], Mark::Forbidden, set);
+            namedCount += !named[set];
+            named[set] = true;
+            for (uint32_t s = 0; s < marks_.size(); ++s)
+                wrong[s] = wrong[s] || (marks_[s] == Mark::Forbidden && a_.terms[size_t(i)].Covers(s));
+        }
+        std::vector<uint32_t> all;
+        for (uint32_t s = 0; s < marks_.size(); ++s)
+            if (wrong[s])
+                all.push_back(s);
+        if (all.size() > namedCount) {
+            const int target = TargetValue();
+            v.evidenceLine.push_back(TextSpan("; всего наборов, где ответ равен " + std::to_string(target) +
+                                              ", а функция равна " + std::to_string(1 - target) + ": " +
+                                              std::to_string(all.size()) + " (" + SetList(all) + ")"));
+        }
         return true;
     }
 

@@ -96,8 +96,9 @@ struct Verdict {
 // applies: a term that is not an implicant (a clause that is not an implicate), the target
 // sets the answer misses, a term that is not prime, a redundant term among the implicants (a
 // repeated one is redundant; when several are, which of them can be dropped together, and
-// whether the answer is the reduced form); the evidence says each kind found, in this order,
-// and `faulty` holds every term at fault. With none of them: a dead-end form with more
+// whether the answer is the reduced form); the evidence says each kind found, in this order
+// (every set covered wrongly and every set missed among it), and `faulty` holds every term at
+// fault. With none of them: a dead-end form with more
 // literals than the minimum (or than the best found, when the minimum is not proven); else the
 // answer is minimal, or, when the minimum is not proven, a dead-end form not known to be
 // minimal. Don't-care sets never count against an

@@ -524,6 +524,7 @@ StepSheet ReadSteps(const std::string& utf8, int vars)
         if (e.kind == StepKind::Answer) {
             const Text form = t.substr(colon + 1, to - colon - 1);
             e.text = Utf8(form);
+            e.textFrom = colon + 1;
             e.answer = ReadAnswer(e.text, vars);
             if (!e.answer.ok) {
                 TextError err = e.answer.error;

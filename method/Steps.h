@@ -38,6 +38,7 @@ struct StepEntry {
     TermList terms;        // Gluing, Primes, Core
     AnswerReading answer;  // Answer
     std::string text;      // Answer: the form as written
+    size_t textFrom = 0;   // Answer: where it starts in the line, in code points (its spans count from there)
 };
 
 struct StepSheet {

@@ -85,6 +85,11 @@ private slots:
         // The window writes the terms in its notation (x̅₁x₃), the words are those of --check-steps.
         QVERIFY2(shown.simplified() == QString(expected).simplified(), qPrintable(shown));
         QVERIFY(!shown.contains("не хватает:"));
+        // The terms at fault marked in the text: 0-00, 0-1-, -000, x1'x3.
+        QStringList marked;
+        for (const QTextEdit::ExtraSelection& m : text->extraSelections())
+            marked << m.cursor.selectedText();
+        QCOMPARE(marked, (QStringList{"0-00", "0-1-", "-000", "x1'x3"}));
         // The missing ones behind the button, and hidden again.
         QVERIFY(missing->isEnabled());
         QTest::mouseClick(missing, Qt::LeftButton);
@@ -105,6 +110,7 @@ private slots:
         QVERIFY2(verdict->toPlainText().startsWith("Ошибка записи: строка 2, позиция 7: в кубе 3 знака"),
                  qPrintable(verdict->toPlainText()));
         QCOMPARE(text->textCursor().selectedText(), QString("0-0"));
+        QVERIFY(text->extraSelections().isEmpty());
         QVERIFY(!missing->isEnabled());
     }
 

@@ -83,6 +83,7 @@ void TStepsTab::ShowSolution(const method::Solution* s)
     showMissing_ = false;
     verdict_->clear();
     missing_->setEnabled(false);
+    text_->setExtraSelections({});
     if (s && !text_->toPlainText().trimmed().isEmpty())
         Check();
 }
@@ -117,8 +118,43 @@ void TStepsTab::Check()
     } else {
         checks_ = method::CheckSteps(*solution_, sheet);
     }
+    MarkFaulty(sheet);
     ShowVerdicts();
     emit Checked();
+}
+
+void TStepsTab::MarkFaulty(const method::StepSheet& sheet)
+{
+    QList<QTextEdit::ExtraSelection> marks;
+    QTextCharFormat red;
+    red.setBackground(QColor("#ffc8c8"));
+    for (size_t k = 0; k < checks_.size() && k < sheet.steps.size(); ++k) {
+        const method::StepEntry& e = sheet.steps[k];
+        const auto& spans = e.kind == method::StepKind::Answer ? e.answer.spans : e.terms.spans;
+        const QTextBlock block = text_->document()->findBlockByNumber(int(e.line) - 1);
+        if (!block.isValid())
+            continue;
+        const QList<uint> chars = block.text().toUcs4();
+        auto units = [&](size_t codePoints) {
+            int n = 0;
+            for (size_t i = 0; i < codePoints && i < size_t(chars.size()); ++i)
+                n += chars[qsizetype(i)] > 0xFFFF ? 2 : 1;
+            return n;
+        };
+        // An answer's spans count from the answer, just after the colon.
+        const size_t offset = e.kind == method::StepKind::Answer ? e.textFrom : 0;
+        for (int i : checks_[k].faulty) {
+            if (i < 0 || size_t(i) >= spans.size())
+                continue;
+            QTextEdit::ExtraSelection mark;
+            mark.format = red;
+            mark.cursor = QTextCursor(block);
+            mark.cursor.setPosition(block.position() + units(offset + spans[size_t(i)].first));
+            mark.cursor.setPosition(block.position() + units(offset + spans[size_t(i)].second), QTextCursor::KeepAnchor);
+            marks << mark;
+        }
+    }
+    text_->setExtraSelections(marks);
 }
 
 void TStepsTab::ShowVerdicts()

@@ -36,6 +36,8 @@ signals:
 
 private:
     void ShowVerdicts();
+    // The terms at fault on a red ground in the text, as «Проверка» marks an answer's.
+    void MarkFaulty(const method::StepSheet& sheet);
 
     QPlainTextEdit* text_;    // the steps ("StepsText")
     QPushButton* check_;      // «Проверить» ("StepsCheckButton")
