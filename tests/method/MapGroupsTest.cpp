@@ -207,7 +207,7 @@ bool Inside(const Term& small, const Term& big) { return (small.mask & big.mask)
 
 }  // namespace
 
-// Seeded functions of 2–6 variables, loops at random (a prime, a part of one, any cube) on
+// Seeded functions of 2–6 variables, loops at random (a prime, a smaller cube inside one, any cube) on
 // both sides: each loop's zeros (ones), its enlargements and whether it is redundant against a
 // brute force over every cube; the whole as the answer check says of the same form written.
 TEST(MapGroupJudgement, SeededLoopsAsBruteForce)
@@ -252,7 +252,7 @@ TEST(MapGroupJudgement, SeededLoopsAsBruteForce)
                         case 0: loops.push_back(primes[random() % primes.size()]); break;
                         case 1: {
                             Term t = primes[random() % primes.size()];
-                            for (int v = 0; v < vars; ++v)  // a literal put back: a part of it
+                            for (int v = 0; v < vars; ++v)  // a literal put back: a smaller cube inside it
                                 if (!(t.mask >> v & 1) && random() % 2) {
                                     t.mask |= 1u << v;
                                     t.value |= (random() % 2) << v;

@@ -32,7 +32,7 @@ TLoopPanel::TLoopPanel(QWidget* parent, TKarnaughView* view) : QWidget(parent), 
     drawing_ = new TLoopDrawing(this);
     drawBox_ = new QCheckBox("Обводить группы", this);
     drawBox_->setObjectName("DrawLoops");
-    drawBox_->setToolTip("Рисовать свои группы на карте: протяните указатель по клеткам");
+    drawBox_->setToolTip("Рисовать свои группы на карте. " + Rule);
     undo_ = new QPushButton("Убрать последнюю", this);
     undo_->setObjectName("UndoLoop");
     clear_ = new QPushButton("Стереть все", this);
@@ -42,6 +42,7 @@ TLoopPanel::TLoopPanel(QWidget* parent, TKarnaughView* view) : QWidget(parent), 
     toCheck_->setToolTip("Проверить группы как ответ на вкладке «Проверка»");
     status_ = new QLabel(Rule, this);
     status_->setObjectName("LoopStatus");
+    status_->setToolTip(Rule);
     status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
     // Three lines whatever it says: the map above stays where it is while the words change.
@@ -159,9 +160,9 @@ void TLoopPanel::Drawn(const LoopShape& shape, bool added)
         Own().back() = shape.term;
     else
         Own().push_back(shape.term);
-    status_->setText(QString("Группа %1: %2. %3")
+    status_->setText(QString("Группа %1: %2.")
                          .arg(Own().size())
-                         .arg(QString::fromStdString(TermText(shape.term, solution_->function.vars, side_)), Rule));
+                         .arg(QString::fromStdString(TermText(shape.term, solution_->function.vars, side_))));
     ShowLoops();
 }
 

@@ -162,9 +162,15 @@ TKarnaughTab::TKarnaughTab(QWidget* parent) : QWidget(parent)
     connect(loops_, &TLoopPanel::LoopsShown, this, [this] {
         formBox_->setEnabled(false);
         answerNote_->hide();
+        // While loops are drawn the legend only grows: the map does not move under the pointer.
+        const int before = legend_->property("drawingWidth").toInt();
         FillLegend();
+        const int width = std::max(before, legend_->minimumWidth());
+        legend_->setFixedWidth(width);
+        legend_->setProperty("drawingWidth", width);
     });
     connect(loops_, &TLoopPanel::DrawingEnded, this, [this] {
+        legend_->setProperty("drawingWidth", 0);
         formBox_->setEnabled(true);
         ShowChoice(formBox_->currentIndex());
     });
