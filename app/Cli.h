@@ -7,10 +7,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the command line asks for, read once; every text as the bytes given.
 struct CommandLine {
-    enum class Command { Window, Help, Version, Solve, Check, CheckFile, Exercises };
+    enum class Command { Window, Help, Version, Solve, Check, CheckFile, Exercises, Complete };
     Command command = Command::Window;
     std::string name;            // the command's option as written in messages: "--solve"
     std::string function;        // --solve, --check, --check-file: the function's text
@@ -24,6 +25,7 @@ struct CommandLine {
     std::optional<std::string> vars, ones, dontCares, seed, literals, variants, title;
     bool unique = false, anyFunction = false;
     std::optional<std::string> open;  // the window: --open, a function's file to open in it
+    std::vector<std::string> functions;  // --complete: the set's functions, in order
 
     // A document (HTML or PDF) is laid out with the program's fonts: the command runs with an
     // application on Qt's offscreen platform.
@@ -46,6 +48,7 @@ int SolveCommand(const CommandLine& c);
 int CheckCommand(const CommandLine& c);
 int CheckFileCommand(const CommandLine& c);
 int ExercisesCommand(const CommandLine& c);
+int CompleteCommand(const CommandLine& c);
 // Runs a command, catching every error into one line on standard error (status 1; running out
 // of memory is «недостаточно памяти», no exception's own text is shown), with a GUI
 // application on Qt's offscreen platform when it writes a document (fonts and PDF writing

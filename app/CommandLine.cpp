@@ -46,6 +46,12 @@ const char* const Usage =
     "                                        и меньше — ДНФ или КНФ); --variants k —\n"
     "                                        k вариантов, каждый со своими ответами; на листе\n"
     "                                        строка для фамилии и группы\n"
+    "  zvl --complete \"ФУНКЦИЯ\" [\"ФУНКЦИЯ\" …]\n"
+    "                                        полнота системы функций (теорема Поста): таблица Поста\n"
+    "                                        (классы T0, T1, S, M, L; + — лежит в классе, – — нет),\n"
+    "                                        затем «Система полна» и базис (наименьшая полная\n"
+    "                                        подсистема) или «Система не полна: все функции лежат в\n"
+    "                                        классе …»; код 0 в обоих случаях, 2 — неверная функция\n"
     "  zvl --help                            эта справка\n"
     "  zvl --version                         версия программы\n"
     "\n"
@@ -114,6 +120,7 @@ const Option Options[] = {
     {"variants", "k", Command::Window, OfExercises},
     {"title", "ЗАГОЛОВОК", Command::Window, OfExercises},
     {"open", "ФАЙЛ", Command::Window, OfWindow},
+    {"complete", "ФУНКЦИЯ", Command::Complete, 0},
 };
 constexpr size_t OptionCount = std::size(Options);
 constexpr size_t HelpOption = 4;
@@ -308,7 +315,7 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
         else if (isSet(o) && Options[o].command == Command::Window && !(Options[o].belongs >> int(c) & 1))
             return Refuse(out.name + ": параметр " + Dashed(Options[o].name) + " бывает только с " +
                           CommandsOf(Options[o].belongs));
-    const qsizetype wanted = c == Command::Check || c == Command::CheckFile ? 1 : 0;
+    const qsizetype wanted = c == Command::Complete ? rest.size() : c == Command::Check || c == Command::CheckFile ? 1 : 0;
     if (rest.size() > wanted)
         return Refuse("лишний аргумент " + Quoted(ToBytes(rest[wanted])) + ". " + Shape(c));
     if (rest.size() < wanted)
@@ -323,6 +330,11 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
         out.answer = ToBytes(rest[0]);
     if (c == Command::CheckFile)
         out.answers = ToBytes(rest[0]);
+    if (c == Command::Complete) {
+        out.functions = {value};
+        for (const QString& f : rest)
+            out.functions.push_back(ToBytes(f));
+    }
     out.output = optional(OptionOf("output"));
     out.full = isSet(OptionOf("full"));
     if (out.full && !out.output)

@@ -145,6 +145,13 @@ Properties FunctionProperties(const Function& f, Completion completion)
     return p;
 }
 
+std::string SystemText(const Function& f)
+{
+    if (f.dontCares.empty() && (f.ones.empty() || f.ones.size() == f.Sets()))
+        return std::to_string(f.vars) + ": константа " + (f.ones.empty() ? "0" : "1");
+    return FunctionText(f);
+}
+
 bool CompleteRows(const std::vector<std::array<bool, PostClassCount>>& rows)
 {
     for (int k = 0; k < PostClassCount; ++k)
@@ -276,6 +283,27 @@ Cell C(std::string text, Cell::Align align = Cell::Align::Left) { return C(Line{
 
 PlainColumn Col(std::string gap = "  ", bool right = false) { return {0, true, right, std::move(gap)}; }
 
+// The note under a list a summarised document cuts.
+Block CutNote(size_t shown, size_t total, const std::string& of)
+{
+    return Para({T("Показаны первые " + N(shown) + " из " + N(total) + " " + of + SummaryWhereWhole)}, Detail::Full,
+                Look::Note);
+}
+
+// A perfect form's line: whole in the plain listing; a summary's document its first terms.
+void FormLine(std::vector<Block>& b, const std::string& head, std::vector<Term> terms, int n, Side side, bool summary)
+{
+    if (!summary || terms.size() <= SummaryRows) {
+        b.push_back(Para({T(head), FormOf(std::move(terms), n, side)}));
+        return;
+    }
+    const size_t total = terms.size();
+    b.push_back(Para({T(head), FormOf(terms, n, side)}, Detail::Compact));
+    terms.resize(SummaryRows);
+    b.push_back(Para({T(head), FormOf(std::move(terms), n, side), T(side == Side::Dnf ? " ∨ …" : " · …")}, Detail::Full));
+    b.push_back(CutNote(SummaryRows, total, side == Side::Dnf ? "конъюнкций" : "дизъюнкций"));
+}
+
 // The triangle's rows are shown in full up to this many variables (32 numbers in the first row).
 constexpr int TriangleVars = 5;
 
@@ -294,7 +322,7 @@ std::string TriangleRow(const std::vector<uint8_t>& row, size_t shift)
     return s;
 }
 
-void PerfectForms(std::vector<Block>& b, const Properties& p)
+void PerfectForms(std::vector<Block>& b, const Properties& p, bool summary)
 {
     const int n = p.function.vars;
     const uint32_t full = p.function.Sets() - 1;
@@ -309,14 +337,14 @@ void PerfectForms(std::vector<Block>& b, const Properties& p)
     if (ones.empty())
         b.push_back(Para({T("СДНФ: нет — f = 0 на всех наборах (f — константа 0)")}));
     else
-        b.push_back(Para({T("СДНФ: "), FormOf(ones, n, Side::Dnf)}));
+        FormLine(b, "СДНФ: ", std::move(ones), n, Side::Dnf, summary);
     if (zeros.empty())
         b.push_back(Para({T("СКНФ: нет — f = 1 на всех наборах (f — константа 1)")}));
     else
-        b.push_back(Para({T("СКНФ: "), FormOf(zeros, n, Side::Cnf)}));
+        FormLine(b, "СКНФ: ", std::move(zeros), n, Side::Cnf, summary);
 }
 
-void Polynomial(std::vector<Block>& b, const Properties& p)
+void Polynomial(std::vector<Block>& b, const Properties& p, bool summary)
 {
     const int n = p.function.vars;
     const uint32_t sets = p.function.Sets();
@@ -371,10 +399,17 @@ void Polynomial(std::vector<Block>& b, const Properties& p)
             t.rows.push_back({C(N(k), Cell::Align::Right), C({T(SetWord(k, n))}, Cell::Align::Left, Look::Word),
                               C({FormulaOf(MonomialText(k, n))}), C(why)});
         }
-        if (t.rows.empty())
+        if (t.rows.empty()) {
             b.push_back(Explain("Ни одного: f = 0 на всех наборах."));
-        else
+        } else if (!summary || t.rows.size() <= SummaryRows) {
             b.push_back(TableOf(std::move(t)));
+        } else {
+            const size_t total = t.rows.size();
+            b.push_back(TableOf(t, Detail::Compact));
+            t.rows.resize(SummaryRows);
+            b.push_back(TableOf(std::move(t), Detail::Full));
+            b.push_back(CutNote(SummaryRows, total, "строк"));
+        }
     }
     b.push_back(Para({T("Полином Жегалкина: "), FormulaOf(PolynomialText(p.coefficients, n))}));
 }
@@ -472,8 +507,9 @@ void Dual(std::vector<Block>& b, const Properties& p)
 
 }  // namespace
 
-std::vector<Block> PropertiesBlocks(const Function& f, Completion completion)
+std::vector<Block> PropertiesBlocks(const Function& f, Completion completion, Extent extent)
 {
+    const bool summary = extent == Extent::Summary && f.vars >= SummaryVars;
     const Properties p = FunctionProperties(f, completion);
     std::vector<Block> b;
     b.push_back(Gap());
@@ -488,8 +524,8 @@ std::vector<Block> PropertiesBlocks(const Function& f, Completion completion)
                           T("), а эти свойства требуют полной таблицы: они найдены для доопределения f = " + as +
                             " на безразличных наборах.")}));
     }
-    PerfectForms(b, p);
-    Polynomial(b, p);
+    PerfectForms(b, p, summary);
+    Polynomial(b, p, summary);
     PostClasses(b, p);
     Dual(b, p);
     return b;
@@ -525,7 +561,7 @@ std::vector<Block> CompletenessBlocks(const std::vector<Function>& functions, co
         std::vector<Cell> row{C(Line{T(name(i), Look::Bold)})};
         for (int k = 0; k < PostClassCount; ++k)
             row.push_back(C(c.table[i][size_t(k)] ? "+" : "–", Cell::Align::Center));
-        row.push_back(C(Line{FormulaOf(i < texts.size() ? texts[i] : FunctionText(functions[i]))}));
+        row.push_back(C(Line{FormulaOf(i < texts.size() ? texts[i] : SystemText(functions[i]))}));
         t.rows.push_back(std::move(row));
     }
     b.push_back(Heading("Таблица Поста", 2));

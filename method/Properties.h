@@ -67,8 +67,11 @@ std::string MonomialText(uint32_t mask, int vars);
 // "(0,1,1)": a set as its values of x1 … xn.
 std::string SetTuple(uint32_t set, int vars);
 
-// The section «Свойства функции» of a solution's report.
-std::vector<Block> PropertiesBlocks(const Function& f, Completion completion = Completion::Zeros);
+// The section «Свойства функции» of a solution's report. A summary (Extent::Summary, SummaryVars
+// or more variables) cuts the document's long lists — the perfect forms' terms, the rows of the
+// coefficients — and says so; the plain listing keeps them whole.
+std::vector<Block> PropertiesBlocks(const Function& f, Completion completion = Completion::Zeros,
+                                    Extent extent = Extent::Full);
 
 // ---- A set of functions.
 
@@ -82,6 +85,10 @@ struct Completeness {
 
 // Post's theorem: the set is complete when no class holds all of it. Don't-cares count as 0.
 Completeness DecideCompleteness(const std::vector<Function>& functions);
+
+// A function of a set as its table names it: its set numbers ("3: 1, 2, 5"), a constant as
+// "3: константа 0" or "3: константа 1" (each reads back as the same function).
+std::string SystemText(const Function& f);
 
 // Whether a class membership row leaves every class (a complete set's rows together).
 bool CompleteRows(const std::vector<std::array<bool, PostClassCount>>& rows);

@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include "Properties.h"
+
 #include <algorithm>
 
 namespace method {
@@ -942,6 +944,7 @@ Report MakeReport(const Solution& s, const Boxes* boxes, const Formula* formula,
                                                         &SideReport::Chart, &SideReport::Petrick, &SideReport::Forms})
             out.parts.push_back((side.*make)());
     }
+    r.properties = PropertiesBlocks(f, Completion::Zeros, extent);
     return r;
 }
 

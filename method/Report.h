@@ -149,6 +149,8 @@ struct Report {
     // opening: in full (the window's first tab and the plain text) and as the saved documents
     // hold it (for 7–8 variables the first rows, saying how many are left out). Else empty.
     std::vector<Block> truthTable, truthTableDocument;
+    // After the sides: the function's properties (its polynomial, Post's classes, the dual).
+    std::vector<Block> properties;
 
     const ReportSide& SideOf(Side side) const { return sides[side == Side::Dnf ? 0 : 1]; }
     const ReportPart& PartOf(Side side, Part part) const { return SideOf(side).parts[size_t(part)]; }

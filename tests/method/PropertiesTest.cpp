@@ -6,6 +6,7 @@
 // the textbook cases and the plain lines the text shows.
 #include "Formula.h"
 #include "FunctionText.h"
+#include "Method.h"
 #include "Properties.h"
 #include "TextWriter.h"
 
@@ -362,4 +363,32 @@ TEST(Completeness, SeededSetsAgainstEverySubset)
         EXPECT_TRUE(Complete(picked));
         EXPECT_TRUE(std::is_sorted(c.basis.begin(), c.basis.end()));
     }
+}
+
+// The solution's report ends with the section; a summary of 8 variables cuts the document's
+// long lists (the perfect forms, the coefficients) and says so, the plain text keeps them whole.
+TEST(Properties, SectionEndsTheSolutionsReport)
+{
+    const Function f = ReadFunctionText("4: 1, 3, 5; d: 7").function;
+    const std::string text = writers::ReportText(MakeReport(Solve(f)));
+    const std::string section = writers::BlocksText(PropertiesBlocks(f));
+    ASSERT_GE(text.size(), section.size());
+    EXPECT_EQ(text.substr(text.size() - section.size()), section);
+    EXPECT_LT(text.find("Минимальная КНФ:"), text.find("Свойства функции:"));
+
+    std::mt19937 rng(8);
+    const Function dense = Random(8, rng, 50);
+    const std::vector<Block> full = PropertiesBlocks(dense), summary = PropertiesBlocks(dense, Completion::Zeros, Extent::Summary);
+    EXPECT_EQ(writers::BlocksText(summary), writers::BlocksText(full));
+    size_t notes = 0, longest = 0;
+    for (const Block& b : summary) {
+        if (b.detail == Detail::Compact)
+            continue;
+        notes += writers::LineText(b.line).rfind("Показаны первые 20 из ", 0) == 0;
+        for (const Span& s : b.line)
+            longest = std::max(longest, s.terms.size());
+        longest = std::max(longest, b.table.rows.size());
+    }
+    EXPECT_EQ(notes, 3u);  // СДНФ, СКНФ, the coefficients
+    EXPECT_LE(longest, SummaryRows);
 }
