@@ -9,6 +9,7 @@
 #include "FunctionText.h"
 #include "HtmlWriter.h"
 #include "KarnaughTab.h"
+#include "PropertiesTab.h"
 #include "ResultsSignal.h"
 #include "SolutionDocument.h"
 #include "TextWriter.h"
@@ -217,6 +218,9 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     check_->setObjectName("CheckTab");
     check_->findChild<QLineEdit*>("AnswerLine")->installEventFilter(filter);
     tabs_->addTab(check_, "Проверка");
+    properties_ = new TPropertiesTab(this);
+    properties_->installEventFilter(filter);
+    tabs_->addTab(properties_, "Свойства функции");
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) { Load(i); });
     more_ = new QTimer(this);
     more_->setSingleShot(true);
@@ -307,6 +311,7 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
                               ? QString()
                               : DocumentPage(QString::fromStdString(report->title), writers::TruthTableHtml(*report));
     const QString summary = writers::SummaryHtml(*report);
+    const QString properties = TPropertiesTab::Page(*report);
     size_t firstNext = 0;
     const QString first = FirstPage(*report, Side::Dnf, 0, firstNext);
     solution_ = std::move(solution);
@@ -325,6 +330,7 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
     FitSummary();
     karnaugh_->ShowSolution(solution_.get());
     check_->ShowSolution(solution_.get());
+    properties_->ShowPage(properties);
     sides_->button(0)->setChecked(true);
     side_ = Side::Dnf;
     Unload();
@@ -485,6 +491,7 @@ void TSolutionWindow::Release()
     truth_->clear();
     karnaugh_->ShowSolution(nullptr);
     check_->ShowSolution(nullptr);
+    properties_->ShowPage(QString());
     summary_->clear();
     report_.reset();
     solution_.reset();

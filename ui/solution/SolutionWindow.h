@@ -24,6 +24,7 @@ class QTextBrowser;
 class TCheckTab;
 class TJob;
 class TKarnaughTab;
+class TPropertiesTab;
 
 class TSolutionWindow : public QWidget {
     Q_OBJECT
@@ -85,6 +86,7 @@ private:
     QTextBrowser* truth_;   // the formula's truth table: a tab only when there is a formula
     TKarnaughTab* karnaugh_;
     TCheckTab* check_;
+    TPropertiesTab* properties_;
     QPushButton* saveButton_;
     QLabel* saveStatus_;         // what the save is doing or did ("SaveStatus")
     QProgressBar* saveProgress_;
