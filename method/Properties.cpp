@@ -438,7 +438,7 @@ void PostClasses(std::vector<Block>& b, const Properties& p)
             continue;
         }
         std::string line = name + ": нет — ";
-        std::string why;
+        std::string why, term;
         switch (c) {
         case PostClass::T0: line += "f(0,…,0) = 1"; break;
         case PostClass::T1: line += "f(1,…,1) = 0"; break;
@@ -452,12 +452,18 @@ void PostClasses(std::vector<Block>& b, const Properties& p)
                   N(size_t(n - std::countr_zero(m.a ^ m.b))) + " = 0 на 1, а значение f упало с 1 до 0.";
             break;
         case PostClass::L:
-            line += "в полиноме есть член " + MonomialText(m.term, n);
+            line += "в полиноме есть член ";
+            term = MonomialText(m.term, n);
             why = "Это произведение " + N(size_t(std::popcount(m.term))) + " переменных: линейный полином состоит "
                   "только из 1 и отдельных переменных.";
             break;
         }
-        b.push_back(Para({T(line, Look::Bold)}));
+        Line said{T(line, Look::Bold)};
+        if (!term.empty()) {
+            said.push_back(FormulaOf(term));
+            said.back().look = Look::Bold;
+        }
+        b.push_back(Para(said));
         if (!why.empty())
             b.push_back(Explain(why, 4));
     }
@@ -488,7 +494,7 @@ void Dual(std::vector<Block>& b, const Properties& p)
     else if (p.dualOnes.size() == sets)
         dual.push_back(T("константа 1"));
     else
-        dual.insert(dual.end(), {T("единицы "), SetsOf(p.dualOnes)});
+        dual.push_back(T("единицы " + SetNumbersText(p.dualOnes)));
     b.push_back(Para(dual));
     b.push_back(Para({T("Полином Жегалкина f*: "),
                       FormulaOf(PolynomialText(FunctionProperties(Function{n, p.dualOnes, {}}).coefficients, n))},
