@@ -176,28 +176,39 @@ Completeness DecideCompleteness(const std::vector<Function>& functions)
     c.complete = c.containing.empty();
     if (!c.complete)
         return c;
-    // A smallest complete subset: no more than five functions are ever needed (one outside
-    // each class), so subsets are tried by size, in order, up to five.
-    const size_t n = c.table.size();
-    std::vector<size_t> pick;
-    auto search = [&](auto&& self, size_t from, size_t size) -> bool {
-        if (pick.size() == size) {
-            std::vector<std::array<bool, PostClassCount>> rows;
-            for (size_t i : pick)
-                rows.push_back(c.table[i]);
-            return CompleteRows(rows);
+    // A smallest complete subset. What counts of a function is the classes it leaves (a mask of
+    // five bits): of functions that leave the same ones the first stands for all, so the search
+    // is over at most 32 masks, by size, in the order of their first functions; one function
+    // outside each class is always enough, so five at most.
+    std::vector<uint32_t> masks;
+    std::vector<size_t> first;
+    for (size_t i = 0; i < c.table.size(); ++i) {
+        uint32_t m = 0;
+        for (int k = 0; k < PostClassCount; ++k)
+            if (!c.table[i][size_t(k)])
+                m |= 1u << k;
+        if (m && std::find(masks.begin(), masks.end(), m) == masks.end()) {
+            masks.push_back(m);
+            first.push_back(i);
         }
-        for (size_t i = from; i < n; ++i) {
+    }
+    const uint32_t all = (1u << PostClassCount) - 1;
+    std::vector<size_t> pick;
+    auto search = [&](auto&& self, size_t from, size_t size, uint32_t covered) -> bool {
+        if (pick.size() == size)
+            return covered == all;
+        for (size_t i = from; i < masks.size(); ++i) {
             pick.push_back(i);
-            if (self(self, i + 1, size))
+            if (self(self, i + 1, size, covered | masks[i]))
                 return true;
             pick.pop_back();
         }
         return false;
     };
-    for (size_t size = 1; size <= std::min<size_t>(n, PostClassCount); ++size)
-        if (search(search, 0, size)) {
-            c.basis = pick;
+    for (size_t size = 1; size <= size_t(PostClassCount); ++size)
+        if (search(search, 0, size, 0)) {
+            for (size_t i : pick)
+                c.basis.push_back(first[i]);
             break;
         }
     return c;

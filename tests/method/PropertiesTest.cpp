@@ -327,6 +327,20 @@ TEST(Completeness, TextbookSets)
 // smallest complete subset of all.
 TEST(Completeness, SeededSetsAgainstEverySubset)
 {
+    // A long list: the basis is searched over the distinct rows, not every subset.
+    {
+        std::mt19937 many(11);
+        std::vector<Function> set;
+        for (int i = 0; i < 400; ++i)
+            set.push_back(Random(3, many, int(many() % 100)));
+        const Completeness c = DecideCompleteness(set);
+        ASSERT_TRUE(c.complete);
+        std::vector<std::array<bool, PostClassCount>> picked;
+        for (size_t i : c.basis)
+            picked.push_back(c.table[i]);
+        EXPECT_TRUE(Complete(picked));
+        EXPECT_EQ(c.basis.size(), 1u);  // among 400 functions of 3 variables, one outside every class
+    }
     std::mt19937 rng(7);
     for (int round = 0; round < 300; ++round) {
         const size_t size = 1 + rng() % 6;
@@ -357,6 +371,7 @@ TEST(Completeness, SeededSetsAgainstEverySubset)
                 least = std::min(least, size_t(std::popcount(mask)));
         }
         ASSERT_EQ(c.basis.size(), least);
+        EXPECT_LE(least, 4u);  // Post: a complete set always has a complete part of at most four
         std::vector<std::array<bool, PostClassCount>> picked;
         for (size_t i : c.basis)
             picked.push_back(rows[i]);

@@ -140,7 +140,8 @@ private slots:
 
             QTest::keyClick(lines, Qt::Key_Return);
             Keys(lines, "3: 0, 9");
-            QCOMPARE(message->text(), QString("Строка 3, позиция 7: номер 9 вне диапазона 0–7 для 3 переменных"));
+            QCOMPARE(message->text(), QString("Строка 3, позиция 7: номер 9 вне диапазона 0–7 для 3 переменных\n"
+                                              "Таблица ниже — для строк, прочитанных до этой правки."));
             QVERIFY(!table->isEnabled());
             // The last set that read stays, greyed: "3: 0, " on the way read as the set 0.
             QVERIFY2(table->toPlainText().contains("f3\n–\n–\n–\n–\n–\n3: 0"), qPrintable(table->toPlainText()));

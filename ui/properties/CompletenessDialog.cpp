@@ -104,7 +104,8 @@ void TCompletenessDialog::Reread()
     QString error;
     if (!ReadLines(lines_->toPlainText(), functions, texts, error)) {
         // The table of the last set that read stays, greyed, until every line reads.
-        message_->setText(error);
+        const bool table = !table_->document()->isEmpty();
+        message_->setText(table ? error + "\nТаблица ниже — для строк, прочитанных до этой правки." : error);
         message_->setStyleSheet(lines_->toPlainText().trimmed().isEmpty() ? QString() : QString("color: #b00000;"));
         table_->setEnabled(false);
         return;
