@@ -318,15 +318,19 @@ void FormLine(std::vector<Block>& b, const std::string& head, std::vector<Term> 
 // The triangle's rows are shown in full up to this many variables (32 numbers in the first row).
 constexpr int TriangleVars = 5;
 
-// Row k of the triangle as a document shows it: k no-break spaces in front, so that each number
-// stands between the two above it, the numbers a space apart.
-std::string TriangleRow(const std::vector<uint8_t>& row, size_t shift)
+// Up to this many variables the numbers of a row are a space apart, each standing between the
+// two above it; a row of 5 variables would not fit a page so: its 32 numbers stand close, each
+// row a place further in than the one above.
+constexpr int SpacedTriangleVars = 4;
+
+// Row k of the triangle as it is shown: k no-break spaces in front.
+std::string TriangleRow(const std::vector<uint8_t>& row, size_t shift, bool spaced)
 {
     std::string s;
     for (size_t i = 0; i < shift; ++i)
         s += "\u00A0";
     for (size_t i = 0; i < row.size(); ++i) {
-        if (i)
+        if (i && spaced)
             s += "\u00A0";
         s += char('0' + row[i]);
     }
@@ -379,9 +383,12 @@ void Polynomial(std::vector<Block>& b, const Properties& p, bool summary)
             if (triangle[k][0])
                 term.push_back(T(" — входит", Look::Bold));
             t.rows.push_back({C(N(k), Cell::Align::Right), C({T(SetWord(k, n))}, Cell::Align::Left, Look::Word),
-                              C(term), C({T(TriangleRow(triangle[k], k))}, Cell::Align::Left, Look::Word)});
+                              C(term), C({T(TriangleRow(triangle[k], k, n <= SpacedTriangleVars))}, Cell::Align::Left, Look::Word)});
         }
         b.push_back(TableOf(std::move(t)));
+        if (n > SpacedTriangleVars)
+            b.push_back(Explain("Числа строки стоят подряд, без пробелов; каждая строка начинается на одно место "
+                                "правее строки над ней, так что её первое число — на диагонали."));
         b.push_back(Explain("В полином входят члены строк, которые начинаются с 1 (отмечены «входит»)."));
     } else {
         b.push_back(Explain("Треугольник из " + N(sets) + " строк (в первой " + N(sets) +
