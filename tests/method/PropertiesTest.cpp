@@ -371,7 +371,7 @@ TEST(Completeness, SeededSetsAgainstEverySubset)
                 least = std::min(least, size_t(std::popcount(mask)));
         }
         ASSERT_EQ(c.basis.size(), least);
-        EXPECT_LE(least, 4u);  // Post: a complete set always has a complete part of at most four
+        EXPECT_LE(least, 4u);  // Post: a complete set always has a complete subset of at most four
         std::vector<std::array<bool, PostClassCount>> picked;
         for (size_t i : c.basis)
             picked.push_back(rows[i]);
