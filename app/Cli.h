@@ -8,10 +8,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the command line asks for, read once; every text as the bytes given.
 struct CommandLine {
-    enum class Command { Window, Help, Version, Solve, Check, CheckFile, Exercises, CheckSteps, Circuit };
+    enum class Command { Window, Help, Version, Solve, Check, CheckFile, Exercises, CheckSteps, Circuit, Complete };
     Command command = Command::Window;
     std::string name;            // the command's option as written in messages: "--solve"
     std::string function;        // --solve, --check, --check-file: the function's text
@@ -33,6 +34,7 @@ struct CommandLine {
     std::string basis;
     std::optional<std::string> from, fanIn;
     bool invertedInputs = false;
+    std::vector<std::string> functions;  // --complete: the set's functions, in order
 
     // A document (HTML or PDF) is laid out with the program's fonts: the command runs with an
     // application on Qt's offscreen platform.
@@ -57,6 +59,7 @@ int CheckFileCommand(const CommandLine& c);
 int ExercisesCommand(const CommandLine& c);
 int CheckStepsCommand(const CommandLine& c);
 int CircuitCommand(const CommandLine& c);
+int CompleteCommand(const CommandLine& c);
 // Runs a command, catching every error into one line on standard error (status 1; running out
 // of memory is «недостаточно памяти», no exception's own text is shown), with a GUI
 // application on Qt's offscreen platform when it writes a document (fonts and PDF writing

@@ -70,6 +70,12 @@ const char* const Usage =
     "                                        --inverted-inputs — даны и ¬x1…¬xn, иначе отрицание —\n"
     "                                        инвертор (в и-не и или-не — элемент с одним входом), один\n"
     "                                        на переменную; с --output — .svg (рисунок), .pdf, .html, .txt\n"
+    "  zvl --complete \"ФУНКЦИЯ\" [\"ФУНКЦИЯ\" …]\n"
+    "                                        полнота системы функций (теорема Поста): таблица Поста\n"
+    "                                        (классы T0, T1, S, M, L; + — лежит в классе, – — нет),\n"
+    "                                        затем «Система полна» и базис (наименьшая полная\n"
+    "                                        подсистема) или «Система не полна: все функции лежат в\n"
+    "                                        классе …»; код 0 в обоих случаях, 2 — неверная функция\n"
     "  zvl --help                            эта справка\n"
     "  zvl --version                         версия программы\n"
     "\n"
@@ -151,6 +157,7 @@ const Option Options[] = {
     {"from", "dnf|cnf", Command::Window, OfCircuit},
     {"fan-in", "K", Command::Window, OfCircuit},
     {"inverted-inputs", nullptr, Command::Window, OfCircuit},
+    {"complete", "ФУНКЦИЯ", Command::Complete, 0},
 };
 constexpr size_t OptionCount = std::size(Options);
 constexpr size_t HelpOption = 4;
@@ -387,7 +394,8 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
             return Refuse(out.name + ": параметр " + Dashed(Options[o].name) + " бывает только с " +
                           CommandsOf(Options[o].belongs));
     const qsizetype wanted =
-        c == Command::Check || c == Command::CheckFile || c == Command::CheckSteps || c == Command::Circuit ? 1 : 0;
+        c == Command::Complete ? rest.size()
+        : c == Command::Check || c == Command::CheckFile || c == Command::CheckSteps || c == Command::Circuit ? 1 : 0;
     if (rest.size() > wanted)
         return Refuse("лишний аргумент " + Quoted(ToBytes(rest[wanted])) + ". " + Shape(c));
     if (rest.size() < wanted)
@@ -406,6 +414,11 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
         out.answers = ToBytes(rest[0]);
     if (c == Command::CheckSteps)
         out.steps = ToBytes(rest[0]);
+    if (c == Command::Complete) {
+        out.functions = {value};
+        for (const QString& f : rest)
+            out.functions.push_back(ToBytes(f));
+    }
     out.output = optional(OptionOf("output"));
     out.full = isSet(OptionOf("full"));
     if (out.full && !out.output)

@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include "Properties.h"
+
 #include <algorithm>
 
 namespace method {
@@ -944,6 +946,7 @@ Report MakeReport(const Solution& s, const Boxes* boxes, const Formula* formula,
     }
     for (const CircuitOptions& o : {CircuitOptions{Basis::Nand, Side::Dnf}, CircuitOptions{Basis::Nor, Side::Cnf}})
         r.circuits.push_back({BuildCircuit(s, o), CircuitHeading(s, o)});
+    r.properties = PropertiesBlocks(f, Completion::Zeros, extent);
     return r;
 }
 

@@ -158,6 +158,8 @@ struct Report {
         std::string heading;
     };
     std::vector<CircuitFigure> circuits;
+    // After the sides: the function's properties (its polynomial, Post's classes, the dual).
+    std::vector<Block> properties;
 
     const ReportSide& SideOf(Side side) const { return sides[side == Side::Dnf ? 0 : 1]; }
     const ReportPart& PartOf(Side side, Part part) const { return SideOf(side).parts[size_t(part)]; }

@@ -290,6 +290,7 @@ QString ReportHtml(const Report& report, const MapLegend& legend)
         for (const ReportPart& part : side.parts)
             body += BlocksHtml(part.blocks, legend);
     }
+    body += BlocksHtml(report.properties, legend);
     return body;
 }
 

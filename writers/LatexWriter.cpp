@@ -759,6 +759,7 @@ std::vector<Block> DocumentBlocks(const Report& report)
         for (const ReportPart& part : side.parts)
             blocks.insert(blocks.end(), part.blocks.begin(), part.blocks.end());
     }
+    blocks.insert(blocks.end(), report.properties.begin(), report.properties.end());
     // The circuits close it, as they close the HTML and PDF documents (their steps and netlists).
     for (const Report::CircuitFigure& c : report.circuits) {
         const std::vector<Block> steps = CircuitSteps(c.circuit, c.heading);

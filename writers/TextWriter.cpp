@@ -157,6 +157,7 @@ std::string ReportText(const Report& report)
         for (const ReportPart& part : side.parts)
             out += BlocksText(part.blocks);
     }
+    out += BlocksText(report.properties);
     return out;
 }
 

@@ -1,5 +1,6 @@
 // The report of a solution and its plain-text writer: the text it writes for a few functions
-// is the text the solution had before it was written from a report (files in solutions/),
+// is the text the solution had before it was written from a report (files in solutions/; the
+// section «Свойства функции» at their end came later),
 // and every formula the text shows reads back, through the answer reader, as the function
 // its terms stand for.
 #include "Answer.h"

@@ -292,7 +292,8 @@ private slots:
     void truthTableTabOnlyForAFormula()
     {
         const QStringList usual{"Исходная СДНФ", "Склеивание", "Импликантная таблица", "Метод Петрика",
-                                "Тупиковые ДНФ", "Карта Карно", "Проверка", "Проверка по шагам", "Схема"};
+                                "Тупиковые ДНФ", "Карта Карно", "Проверка", "Проверка по шагам", "Схема",
+                                "Свойства функции"};
         // Into the main window's grid (7 ones), then through «Ход решения».
         EnterFormula(4, "(x1 -> x2) ^ !x3x4");
         QCOMPARE(int(KolPer), 4);

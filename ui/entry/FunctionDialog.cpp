@@ -1,5 +1,6 @@
 #include "FunctionDialog.h"
 
+#include "CompletenessDialog.h"
 #include "Formula.h"
 #include "ValueViews.h"
 
@@ -143,6 +144,12 @@ TFunctionDialog::TFunctionDialog(QWidget* parent, const Entry& start) : QDialog(
             accept();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // A set of functions with this one first: Post's table in a dialog of its own (a button
+    // on the left of the buttons' row).
+    auto* completeness = new QPushButton("Полнота системы…", this);
+    completeness->setObjectName("Completeness");
+    completeness->setAutoDefault(false);
+    connect(completeness, &QPushButton::clicked, this, [this] { OpenCompletenessDialog(this, Reading()); });
 
     // The function by clicking, after the lines and the buttons in the order of the focus.
     views_ = new entry::TEntryViews(this);
@@ -162,7 +169,10 @@ TFunctionDialog::TFunctionDialog(QWidget* parent, const Entry& start) : QDialog(
     all->addLayout(form);
     all->addWidget(message_);
     all->addWidget(views_);
-    all->addWidget(buttons);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(completeness);
+    bottom->addWidget(buttons, 1);
+    all->addLayout(bottom);
 
     connect(variables_, &QSpinBox::valueChanged, this, [this] {
         Reread();

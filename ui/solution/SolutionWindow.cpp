@@ -13,6 +13,7 @@
 #include "StepsTab.h"
 #include "LoopPanel.h"
 #include "PracticeMode.h"
+#include "PropertiesTab.h"
 #include "ResultsSignal.h"
 #include "SolutionDocument.h"
 #include "TextWriter.h"
@@ -229,6 +230,9 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* circuit = new TCircuitTab(this);
     circuit->setObjectName("CircuitTab");
     tabs_->addTab(circuit, "Схема");
+    properties_ = new TPropertiesTab(this);
+    properties_->installEventFilter(filter);
+    tabs_->addTab(properties_, "Свойства функции");
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) { Load(i); });
     more_ = new QTimer(this);
     more_->setSingleShot(true);
@@ -326,6 +330,7 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
                               ? QString()
                               : DocumentPage(QString::fromStdString(report->title), writers::TruthTableHtml(*report));
     const QString summary = writers::SummaryHtml(*report);
+    const QString properties = TPropertiesTab::Page(*report);
     size_t firstNext = 0;
     const QString first = FirstPage(*report, Side::Dnf, 0, firstNext);
     solution_ = std::move(solution);
@@ -346,6 +351,7 @@ void TSolutionWindow::ShowSolution(const method::Function& f, const std::vector<
     check_->ShowSolution(solution_.get());
     findChild<steps::TStepsTab*>("StepsTab")->ShowSolution(solution_.get());
     findChild<TCircuitTab*>("CircuitTab")->ShowSolution(solution_.get());
+    properties_->ShowPage(properties);
     sides_->button(0)->setChecked(true);
     side_ = Side::Dnf;
     Unload();
@@ -510,6 +516,7 @@ void TSolutionWindow::Release()
     check_->ShowSolution(nullptr);
     findChild<steps::TStepsTab*>("StepsTab")->ShowSolution(nullptr);
     findChild<TCircuitTab*>("CircuitTab")->ShowSolution(nullptr);
+    properties_->ShowPage(QString());
     summary_->clear();
     report_.reset();
     solution_.reset();

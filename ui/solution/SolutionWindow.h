@@ -25,6 +25,7 @@ class TCheckTab;
 class TJob;
 class TKarnaughTab;
 class TPracticeMode;
+class TPropertiesTab;
 
 class TSolutionWindow : public QWidget {
     Q_OBJECT
@@ -86,6 +87,7 @@ private:
     QTextBrowser* truth_;   // the formula's truth table: a tab only when there is a formula
     TKarnaughTab* karnaugh_;
     TCheckTab* check_;
+    TPropertiesTab* properties_;
     QPushButton* saveButton_;
     QLabel* saveStatus_;         // what the save is doing or did ("SaveStatus")
     QProgressBar* saveProgress_;
