@@ -117,7 +117,10 @@ private:
         auto* tabs = Child<QTabWidget>(SolutionWindow, "Tabs");
         const int index = tabs->indexOf(Tab());
         QCOMPARE(tabs->tabText(index), QString("Схема"));
-        QCOMPARE(index, tabs->count() - 1);  // after the designed tabs
+        int check = 0;  // after the designed tabs, the last of which is «Проверка»
+        while (check < tabs->count() && tabs->tabText(check) != "Проверка")
+            ++check;
+        QVERIFY(check < index);
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
         QCOMPARE(tabs->currentWidget(), Tab());
     }

@@ -85,10 +85,15 @@ private slots:
         });
         QVERIFY(SolutionWindow && SolutionWindow->isVisible());
         auto* tabs = Child<QTabWidget>(SolutionWindow, "Tabs");
-        QCOMPARE(tabs->tabText(tabs->count() - 1), QString("Свойства функции"));
-        QCOMPARE(tabs->tabText(tabs->count() - 2), QString("Проверка"));
+        int check = 0;  // after the designed tabs, the last of which is «Проверка»
+        while (check < tabs->count() && tabs->tabText(check) != "Проверка")
+            ++check;
+        int properties = check;
+        while (properties < tabs->count() && tabs->tabText(properties) != "Свойства функции")
+            ++properties;
+        QVERIFY(properties < tabs->count());
         QTabBar* bar = tabs->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tabs->count() - 1).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(properties).center());
         auto* view = Child<QTextBrowser>(SolutionWindow, "PropertiesView");
         QCOMPARE(tabs->currentWidget(), view);
         const QString shown = view->toPlainText();

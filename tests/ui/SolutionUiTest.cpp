@@ -302,6 +302,10 @@ private slots:
         QVERIFY(SolutionWindow && SolutionWindow->isVisible());
         QCOMPARE(TabTitles(), QStringList{"Таблица истинности"} + usual);
         QCOMPARE(Tabs()->currentIndex(), 0);
+        // The tabs after the designed ones never make the window wider than its first size
+        // (760 px): on a 1024 px screen it fits whole.
+        QVERIFY2(SolutionWindow->minimumSizeHint().width() <= 760,
+                 qPrintable(QString::number(SolutionWindow->minimumSizeHint().width())));
         auto* truth = SolutionWindow->findChild<QTextBrowser*>("TruthTableView");
         QCOMPARE(Tabs()->currentWidget(), truth);
         // The window's notation: x with its index below, a bar over a negated x.

@@ -53,7 +53,8 @@ def grid(x, y, w, h):
     """The top border: the topmost longest dark line, counted through the few pixels where a
     group's outline crosses it."""
     best = None  # (length, row, start)
-    for j, row in enumerate(grab(x, y, w, h)):
+    rows = grab(x, y, w, h)
+    for j, row in enumerate(rows):
         runs = [(m.start() // 4, m.end() // 4) for m in DARK_RUN.finditer(row.translate(DARK))]
         merged = []
         for a, b in runs:
@@ -66,6 +67,14 @@ def grid(x, y, w, h):
                 best = (b - a, j, a)
     if best:
         length, j, start = best
+        # Crosses on the top row's cells break the top border into short pieces: the line found
+        # is then the bottom one, with the left border going up from it the map's height.
+        def dark(row, col):
+            return all(DARK[v] for v in row[4 * col:4 * col + 3])
+        up = [dark(rows[j - k], start + 1) or dark(rows[j - k], start) for k in range(4, int(length) - 4)
+              if j - k >= 0]
+        if up and sum(up) > 0.8 * len(up) and j - length >= 0:
+            j -= int(round(length))
         print(x + start, y + j, length / 4)
 
 

@@ -123,13 +123,17 @@ TCircuitTab::TCircuitTab(QWidget* parent) : QWidget(parent)
         l->setBuddy(buddy);
         return l;
     };
+    // Two rows, so the tab is no wider than the designed ones: what is built, then how it is shown.
+    // A long form's name is cut in its list rather than widening the window.
+    form_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    form_->setMinimumContentsLength(24);
+    auto* what = new QHBoxLayout;
+    what->addWidget(label("&Базис:", basis_));
+    what->addWidget(basis_);
+    what->addSpacing(8);
+    what->addWidget(label("&Форма:", form_));
+    what->addWidget(form_, 1);
     auto* controls = new QHBoxLayout;
-    controls->addWidget(label("&Базис:", basis_));
-    controls->addWidget(basis_);
-    controls->addSpacing(8);
-    controls->addWidget(label("&Форма:", form_));
-    controls->addWidget(form_);
-    controls->addSpacing(8);
     controls->addWidget(label("Входов у &элемента:", fanIn_));
     controls->addWidget(fanIn_);
     controls->addSpacing(8);
@@ -162,6 +166,7 @@ TCircuitTab::TCircuitTab(QWidget* parent) : QWidget(parent)
     split->setSizes({600, 400});
 
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(what);
     layout->addLayout(controls);
     layout->addWidget(split, 1);
     layout->addWidget(status_);
