@@ -46,6 +46,21 @@ const char* const Usage =
     "                                        и меньше — ДНФ или КНФ); --variants k —\n"
     "                                        k вариантов, каждый со своими ответами; на листе\n"
     "                                        строка для фамилии и группы\n"
+    "  zvl --grade КЛЮЧ ОТВЕТЫ [--dead-end-points ДОЛЯ] [--output ФАЙЛ]\n"
+    "                                        оценки класса по ключу листа упражнений: КЛЮЧ — ключ\n"
+    "                                        текстом (zvl --exercises … --output ключ.txt) или команда\n"
+    "                                        листа в кавычках (\"zvl --exercises 5 --vars 4 --seed 7\");\n"
+    "                                        ОТВЕТЫ — таблица TSV или CSV (через «,» или «;»; UTF-8,\n"
+    "                                        UTF-16 или Windows-1251), строка — ответ: студент, вариант\n"
+    "                                        (можно без него при одном варианте), упражнение, ДНФ или\n"
+    "                                        КНФ, ответ; строка заголовка узнаётся по названиям столбцов;\n"
+    "                                        «-» — стандартный ввод. Каждый ответ проверяется как в\n"
+    "                                        --check; балл — 1 за минимальную форму, ДОЛЯ (0.5) за\n"
+    "                                        тупиковую не минимальную, иначе 0; таблица студент ×\n"
+    "                                        упражнение (✓, слово заключения, – — нет ответа), сумма\n"
+    "                                        баллов, итоги по упражнениям, все заключения; с --output —\n"
+    "                                        .csv, .html, .pdf или .txt; код 0 — таблица составлена,\n"
+    "                                        2 — ключ или таблица не читаются (с номером строки)\n"
     "  zvl --help                            эта справка\n"
     "  zvl --version                         версия программы\n"
     "\n"
@@ -86,6 +101,7 @@ enum : unsigned {
     OfCheck = 1u << int(Command::Check),
     OfCheckFile = 1u << int(Command::CheckFile),
     OfExercises = 1u << int(Command::Exercises),
+    OfGrade = 1u << int(Command::Grade),
 };
 
 struct Option {
@@ -102,7 +118,7 @@ const Option Options[] = {
     {"exercises", "N", Command::Exercises, 0},
     {"help", nullptr, Command::Help, 0},
     {"version", nullptr, Command::Version, 0},
-    {"output", "ФАЙЛ", Command::Window, OfSolve | OfCheckFile | OfExercises},
+    {"output", "ФАЙЛ", Command::Window, OfSolve | OfCheckFile | OfExercises | OfGrade},
     {"full", nullptr, Command::Window, OfSolve},
     {"vars", "n", Command::Window, OfExercises},
     {"ones", "k", Command::Window, OfExercises},
@@ -114,6 +130,8 @@ const Option Options[] = {
     {"variants", "k", Command::Window, OfExercises},
     {"title", "ЗАГОЛОВОК", Command::Window, OfExercises},
     {"open", "ФАЙЛ", Command::Window, OfWindow},
+    {"grade", "КЛЮЧ", Command::Grade, 0},
+    {"dead-end-points", "ДОЛЯ", Command::Window, OfGrade},
 };
 constexpr size_t OptionCount = std::size(Options);
 constexpr size_t HelpOption = 4;
@@ -172,6 +190,9 @@ std::string Shape(Command c)
     case Command::Exercises:
         return "--exercises: ожидаются число упражнений и параметры, например --exercises 10 --vars 4 "
                "--output лист.pdf";
+    case Command::Grade:
+        return "--grade: ожидаются ключ (файл ключа или команда листа в кавычках) и таблица ответов, например "
+               "--grade ключ.txt ответы.csv, затем, если нужен отчёт, --output оценки.csv, .html, .pdf или .txt";
     default:
         return "окно программы открывается без аргументов (или с --open ФАЙЛ), а команды пишутся с параметром, например --solve";
     }
@@ -179,7 +200,7 @@ std::string Shape(Command c)
 
 // The kind of file an --output name asks for, by its suffix (writers/Format.h); false (the
 // message printed, naming the accepted suffixes) when the name is not UTF-8 or has another suffix.
-bool OutputFormatOf(const std::string& command, const std::string& path, writers::Format& format)
+bool OutputFormatOf(const std::string& command, const std::string& path, writers::Format& format, bool csv)
 {
     size_t bad = 0;
     method::Decode(path, &bad);
@@ -188,8 +209,9 @@ bool OutputFormatOf(const std::string& command, const std::string& path, writers
         return false;
     }
     const std::optional<writers::Format> named = writers::FormatOfPath(QString::fromStdString(path));
-    if (!named) {
-        CliError(command + ": файл " + Quoted(path) + " — ожидается имя с расширением .pdf, .html, .htm или .txt");
+    if (!named || (*named == writers::Format::Csv && !csv)) {
+        CliError(command + ": файл " + Quoted(path) + " — ожидается имя с расширением .pdf, .html, .htm" +
+                 (csv ? ", .csv" : "") + " или .txt");
         return false;
     }
     format = *named;
@@ -308,7 +330,7 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
         else if (isSet(o) && Options[o].command == Command::Window && !(Options[o].belongs >> int(c) & 1))
             return Refuse(out.name + ": параметр " + Dashed(Options[o].name) + " бывает только с " +
                           CommandsOf(Options[o].belongs));
-    const qsizetype wanted = c == Command::Check || c == Command::CheckFile ? 1 : 0;
+    const qsizetype wanted = c == Command::Check || c == Command::CheckFile || c == Command::Grade ? 1 : 0;
     if (rest.size() > wanted)
         return Refuse("лишний аргумент " + Quoted(ToBytes(rest[wanted])) + ". " + Shape(c));
     if (rest.size() < wanted)
@@ -321,13 +343,16 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
         out.function = value;
     if (c == Command::Check)
         out.answer = ToBytes(rest[0]);
-    if (c == Command::CheckFile)
+    if (c == Command::CheckFile || c == Command::Grade)
         out.answers = ToBytes(rest[0]);
+    if (c == Command::Grade)
+        out.key = value;
+    out.deadEndPoints = optional(OptionOf("dead-end-points"));
     out.output = optional(OptionOf("output"));
     out.full = isSet(OptionOf("full"));
     if (out.full && !out.output)
         return Refuse("--solve: --full бывает только с --output: это полный документ");
-    if (out.output && !OutputFormatOf(out.name, *out.output, out.format))
+    if (out.output && !OutputFormatOf(out.name, *out.output, out.format, c == Command::Grade))
         return false;
     out.vars = optional(OptionOf("vars"));
     out.ones = optional(OptionOf("ones"));

@@ -927,6 +927,24 @@ void Section(std::vector<Block>& out, const std::string& title)
 
 PlainColumn Fit(bool right = false) { return {0, true, right, "  "}; }
 
+// A cell whose words are never broken inside (a document's narrow column breaks a line only
+// between them).
+Cell WordsCell(const std::string& text, Cell::Align align = Cell::Align::Left)
+{
+    Cell c;
+    c.align = align;
+    for (size_t at = 0;;) {
+        const size_t next = text.find(' ', at);
+        if (at > 0)
+            c.line.push_back(TextSpan(" "));
+        c.line.push_back(TextSpan(text.substr(at, next - at), Look::NoBreak));
+        if (next == std::string::npos)
+            break;
+        at = next + 1;
+    }
+    return c;
+}
+
 }  // namespace
 
 std::vector<Block> GradeBlocks(const GradeResult& r, const GradeKey& key, const GradeSources& sources)
@@ -952,50 +970,77 @@ std::vector<Block> GradeBlocks(const GradeResult& r, const GradeKey& key, const 
                   "записана форма другого вида. Всего баллов — " + PointsText(r.MaxPoints()) + ".")},
         Detail::Both, Look::Note));
 
-    // The marks.
+    // The marks: for the text one table; for a document tables of as many columns as a page
+    // holds, each with the names, the variants and the points.
     Section(out, "Оценки");
-    Block marks;
-    marks.kind = Block::Kind::Table;
-    Table& t = marks.table;
-    t.header.push_back(TextCell("Студент"));
-    t.plain.push_back({0, true, false, ""});
-    if (variants) {
-        t.header.push_back(TextCell("Вариант", Cell::Align::Center));
-        t.plain.push_back(Fit());
-    }
-    for (const GradeColumn& c : r.columns) {
-        t.header.push_back(TextCell(ColumnName(c), Cell::Align::Center, Look::NoBreak));
-        t.plain.push_back(Fit());
-    }
-    t.header.push_back(TextCell("Баллы", Cell::Align::Right));
-    t.plain.push_back(Fit(true));
-    t.kept = variants ? 2 : 1;
-    for (const StudentMarks& s : r.students) {
-        std::vector<Cell> row{TextCell(shown(s.name))};
-        if (variants)
-            row.push_back(TextCell(std::to_string(s.variant), Cell::Align::Center));
-        for (const int a : s.answers) {
-            if (a < 0) {
-                row.push_back(TextCell("–", Cell::Align::Center));
-                continue;
-            }
-            const GradedAnswer& g = r.answers[size_t(a)];
-            row.push_back(TextCell(MarkText(g), Cell::Align::Center,
-                                   g.mark == Mark::Right ? Look::Answer : g.mark == Mark::DeadEnd ? Look::Plain : Look::Bad));
+    auto marksTable = [&](size_t from, size_t to, Detail detail) {
+        Block marks;
+        marks.kind = Block::Kind::Table;
+        marks.detail = detail;
+        Table& t = marks.table;
+        t.header.push_back(TextCell("Студент"));
+        t.plain.push_back({0, true, false, ""});
+        if (variants) {
+            t.header.push_back(WordsCell(detail == Detail::Full ? "Вар." : "Вариант", Cell::Align::Center));
+            t.plain.push_back(Fit());
         }
-        row.push_back(TextCell(PointsText(s.points) + " из " + PointsText(r.MaxPoints()), Cell::Align::Right, Look::Bold));
-        t.rows.push_back(std::move(row));
+        for (size_t c = from; c < to; ++c) {
+            t.header.push_back(TextCell(ColumnName(r.columns[c]), Cell::Align::Center, Look::NoBreak));
+            t.plain.push_back(Fit());
+        }
+        t.header.push_back(WordsCell("Баллы", Cell::Align::Right));
+        t.plain.push_back(Fit(true));
+        for (const StudentMarks& s : r.students) {
+            std::vector<Cell> row{TextCell(shown(s.name))};
+            if (variants)
+                row.push_back(TextCell(std::to_string(s.variant), Cell::Align::Center));
+            for (size_t c = from; c < to; ++c) {
+                const int a = s.answers[c];
+                if (a < 0) {
+                    row.push_back(TextCell("–", Cell::Align::Center));
+                    continue;
+                }
+                const GradedAnswer& g = r.answers[size_t(a)];
+                row.push_back(g.verdict.kind == VerdictKind::Correct && g.mark == Mark::Right
+                                  ? TextCell(MarkText(g), Cell::Align::Center, Look::Answer)
+                                  : WordsCell(MarkText(g), Cell::Align::Center));
+            }
+            row.push_back(WordsCell(PointsText(s.points) + " из " + PointsText(r.MaxPoints()), Cell::Align::Right));
+            t.rows.push_back(std::move(row));
+        }
+        out.push_back(std::move(marks));
+    };
+    marksTable(0, r.columns.size(), Detail::Compact);
+    // A column is as wide as its longest word (a word is never broken), in characters.
+    std::vector<size_t> widths(r.columns.size(), 5);
+    for (const StudentMarks& s : r.students)
+        for (size_t c = 0; c < r.columns.size(); ++c)
+            if (s.answers[c] >= 0)
+                for (size_t at = 0, next; at != std::string::npos; at = next == std::string::npos ? next : next + 1) {
+                    const std::string text = MarkText(r.answers[size_t(s.answers[c])]);
+                    next = text.find(' ', at);
+                    widths[c] = std::max(widths[c], Width(text.substr(at, next - at)));
+                }
+    constexpr size_t PageColumns = 40;  // capitals of marks a page's row holds beside the names (10 pt)
+    for (size_t from = 0; from < r.columns.size();) {
+        size_t to = from, used = 0;
+        while (to < r.columns.size() && (to == from || used + widths[to] + 2 <= PageColumns))
+            used += widths[to++] + 2;
+        if (from > 0 || to < r.columns.size())
+            out.push_back(ParagraphBlock({TextSpan("Упражнения " + ColumnName(r.columns[from]) + "\u00A0– " +
+                                                   ColumnName(r.columns[to - 1]))},
+                                         Detail::Full, Look::Note));
+        marksTable(from, to, Detail::Full);
+        from = to;
     }
-    // The total column is the last: a table cut for the page keeps it with the last columns.
-    out.push_back(std::move(marks));
 
     // Each column's counts.
     Section(out, "По упражнениям");
     Block counts;
     counts.kind = Block::Kind::Table;
     Table& c = counts.table;
-    for (const char* h : {"Упражнение", "Ответов", "Верно", "Тупиковых", "Неверно", "Ошибок записи", "Нет ответа", "Баллы"})
-        c.header.push_back(TextCell(h, c.header.empty() ? Cell::Align::Left : Cell::Align::Right));
+    for (const char* h : {"Упр.", "Ответов", "Верно", "Тупиковых", "Неверно", "Ошибок записи", "Нет ответа", "Баллы"})
+        c.header.push_back(WordsCell(h, c.header.empty() ? Cell::Align::Left : Cell::Align::Right));
     c.plain.push_back({0, true, false, ""});
     for (size_t i = 1; i < c.header.size(); ++i)
         c.plain.push_back(Fit(true));

@@ -6,7 +6,7 @@ namespace writers {
 
 namespace {
 
-const Format AllFormats[] = {Format::Text, Format::Html, Format::Pdf};
+const Format AllFormats[] = {Format::Text, Format::Html, Format::Pdf, Format::Csv};
 
 bool EndsInSuffixOf(const QString& name, Format format)
 {
@@ -24,6 +24,7 @@ QStringList FormatSuffixes(Format format)
     case Format::Text: return {"txt"};
     case Format::Html: return {"html", "htm"};
     case Format::Pdf: return {"pdf"};
+    case Format::Csv: return {"csv"};
     }
     return {};
 }
@@ -63,6 +64,7 @@ QString FormatFilter(Format format)
     case Format::Text: return "Текст (*.txt)";
     case Format::Html: return "HTML (*.html *.htm)";
     case Format::Pdf: return "PDF (*.pdf)";
+    case Format::Csv: return "CSV (*.csv)";
     }
     return {};
 }

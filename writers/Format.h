@@ -1,6 +1,6 @@
-// The kinds of file the program writes — plain text, an HTML page, a PDF document — and the
+// The kinds of file the program writes — plain text, an HTML page, a PDF document, a CSV table — and the
 // one rule that ties a file's name to its kind: a name ends in the kind's suffix (any case:
-// .txt; .html or .htm; .pdf); a name with none of them gets the chosen kind's first suffix.
+// .txt; .html or .htm; .pdf; .csv); a name with none of them gets the chosen kind's first suffix.
 // The command line, the save dialogs and the writers all judge a name by this rule alone.
 #pragma once
 
@@ -12,7 +12,7 @@
 
 namespace writers {
 
-enum class Format { Text, Html, Pdf };
+enum class Format { Text, Html, Pdf, Csv };
 
 // The kind a name asks for by its suffix; none for another suffix, no suffix, or a name that is
 // only a suffix («.pdf»).
