@@ -30,11 +30,15 @@ const char* const Usage =
     "  zvl --check \"ФУНКЦИЯ\" \"ОТВЕТ\"        проверка ответа: ДНФ или КНФ этой функции\n"
     "  zvl --check-file \"ФУНКЦИЯ\" ФАЙЛ [--output ОТЧЁТ]\n"
     "                                        проверка ответов из файла (строка: имя, табуляция, ответ;\n"
-    "                                        пустые строки и строки с # пропускаются; первая строка, не\n"
-    "                                        похожая на ответ, — заголовок), в конце «Итого: верно a из b»;\n"
+    "                                        вместо табуляции годятся «;», «,» (CSV) и два пробела, имя\n"
+    "                                        без них — слова в начале строки; UTF-8, UTF-16 или\n"
+    "                                        Windows-1251; пустые строки и строки с # пропускаются; первая\n"
+    "                                        строка, не похожая на ответ, — заголовок; файл без ответов —\n"
+    "                                        код 2), в конце «Итого: верно a из b»;\n"
     "                                        ФАЙЛ «-» — стандартный ввод; строка длиннее 256 КиБ — ошибка\n"
     "                                        записи; файл длиннее 64 МиБ или больше 250000 ответов не\n"
-    "                                        дочитывается (код 2); с --output — таблица .html, .pdf или .txt\n"
+    "                                        дочитывается (код 2); с --output — таблица .html, .pdf, .csv\n"
+    "                                        или .txt (с ответом каждого студента)\n"
     "  zvl --exercises N --vars n [--ones k] [--dont-cares k] [--seed s] [--unique]\n"
     "      [--literals a-b] [--any-function] [--variants k] [--title \"ЗАГОЛОВОК\"] [--output ФАЙЛ]\n"
     "                                        N упражнений с ответами: текстом, с --output — .pdf,\n"
@@ -186,7 +190,7 @@ std::string Shape(Command c)
                "\"¬x1¬x3 ∨ ¬x2x3 ∨ x1x2\"";
     case Command::CheckFile:
         return "--check-file: ожидаются функция в кавычках и файл ответов (в строке: имя, табуляция, ответ; "
-               "- — стандартный ввод), затем, если нужен отчёт, --output отчёт.pdf, .html или .txt";
+               "- — стандартный ввод), затем, если нужен отчёт, --output отчёт.pdf, .html, .csv или .txt";
     case Command::Exercises:
         return "--exercises: ожидаются число упражнений и параметры, например --exercises 10 --vars 4 "
                "--output лист.pdf";
@@ -352,7 +356,7 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
     out.full = isSet(OptionOf("full"));
     if (out.full && !out.output)
         return Refuse("--solve: --full бывает только с --output: это полный документ");
-    if (out.output && !OutputFormatOf(out.name, *out.output, out.format, c == Command::Grade))
+    if (out.output && !OutputFormatOf(out.name, *out.output, out.format, c == Command::Grade || c == Command::CheckFile))
         return false;
     out.vars = optional(OptionOf("vars"));
     out.ones = optional(OptionOf("ones"));

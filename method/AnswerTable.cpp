@@ -82,10 +82,10 @@ std::pair<size_t, size_t> LineAndPosition(std::string_view text, size_t at)
     size_t line = 1, position = 0;
     for (size_t i = 0; i < at; ++i) {
         const unsigned char b = static_cast<unsigned char>(text[i]);
-        if (b == '\n' || (b == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) {
+        if (b == '\n') {
             ++line;
             position = 0;
-        } else if (b != '\r' && (b & 0xC0) != 0x80) {
+        } else if (!(b == '\r' && i + 1 < text.size() && text[i + 1] == '\n') && (b & 0xC0) != 0x80) {
             ++position;
         }
     }
@@ -260,15 +260,14 @@ std::vector<std::string_view> TableLines(std::string_view text)
     std::vector<std::string_view> lines;
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r')
+        if (text[i] != '\n')
             continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
+        const size_t end = i > start && text[i - 1] == '\r' ? i - 1 : i;
+        lines.push_back(text.substr(start, end - start));
         start = i + 1;
     }
     if (start < text.size())
-        lines.push_back(text.substr(start));
+        lines.push_back(text.substr(start, text.back() == '\r' ? text.size() - start - 1 : std::string_view::npos));
     return lines;
 }
 
@@ -330,12 +329,16 @@ Fields SplitFields(std::string_view line, char separator, size_t lineNumber)
 char DetectSeparator(const std::vector<std::string_view>& lines, size_t fewest)
 {
     constexpr size_t Sample = 20;
+    constexpr size_t MaxSampledLine = 64 * 1024;
     char best = 0;
     size_t bestScore = 0;
     for (const char sep : {'\t', ';', ','}) {
         std::map<size_t, size_t> counts;  // fields → lines
         size_t seen = 0;
         for (size_t l = 0; l < lines.size() && seen < Sample; ++l) {
+            // A line longer than any row of a table (a runaway one) says nothing of the columns.
+            if (lines[l].size() > MaxSampledLine)
+                continue;
             const std::string t = Trimmed(lines[l]);
             if (t.empty() || t[0] == '#')
                 continue;

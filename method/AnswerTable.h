@@ -46,7 +46,8 @@ DecodedTable DecodeTable(std::string bytes);
 // text they read as.
 bool PlausibleCp1251(std::string_view bytes, std::string* utf8 = nullptr);
 
-// The lines of a text: split at LF, CR LF or a lone CR; the last line without its end.
+// The lines of a text: split at LF or CR LF (a lone CR stays in its line, as a character of
+// it); the last line without its end.
 std::vector<std::string_view> TableLines(std::string_view text);
 
 // Where a line's fields start and what they hold (quotes taken off, "" as one quote).
