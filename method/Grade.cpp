@@ -86,6 +86,16 @@ std::string PageText(std::string_view html)
             if (end == std::string_view::npos)
                 break;
             const std::string tag = Folded(html.substr(i + 1, std::min<size_t>(end - i - 1, 6)));
+            // What a page holds besides its text: its title, its styles.
+            bool skipped = false;
+            for (const char* element : {"style", "title", "script"})
+                if (tag.rfind(element, 0) == 0) {
+                    const size_t close = Folded(html.substr(end)).find(std::string("</") + element);
+                    i = close == std::string::npos ? html.size() : end + close;
+                    skipped = true;
+                }
+            if (skipped)
+                continue;
             for (const char* breaking : {"/p", "br", "/h1", "/h2", "/h3", "/tr", "/div", "/li", "p ", "p>"})
                 if (tag.rfind(breaking, 0) == 0) {
                     out += '\n';
@@ -224,7 +234,8 @@ KeyReading ReadKey(std::string bytes)
         if (line.empty())
             continue;
         const std::string f = Folded(line);
-        if (r.key.title.empty() && !section && !NumberedLine(line) && f.rfind("вариант", 0) != 0)
+        if (r.key.title.empty() && !section && !NumberedLine(line) && f.rfind("вариант", 0) != 0 &&
+            KeyHeading(f) == 0 && f.find("--exercises") == std::string::npos)
             r.key.title = line;
         if (const size_t at = line.find("--exercises"); at != std::string::npos && command.empty()) {
             command = line.substr(at);

@@ -81,6 +81,17 @@ grep -q "(Windows-1251) — 18 ответов, 3 студента$" marks-1251.t
 "$zvl" --grade "zvl $sheet" - <class.tsv >marks-command.txt 2>err || fail "--grade by command: exit $?: $(cat err)"
 [ "$(sed -n '/^Оценки:/,$p' marks.txt)" = "$(sed -n '/^Оценки:/,$p' marks-command.txt)" ] ||
     fail "the sheet's command marks otherwise: $(diff marks.txt marks-command.txt)"
+# The key as its HTML page, and the key's part alone: the same marks.
+# shellcheck disable=SC2086
+"$zvl" $sheet --output key.html || fail "the sheet's page not written"
+sed -n '/^Ответы, вариант 1 /,$p' key.txt >key-only.txt
+for key in key.html key-only.txt; do
+    "$zvl" --grade "$key" class.tsv >marks-key.txt 2>err || fail "--grade $key: exit $?: $(cat err)"
+    [ "$(sed -n '/^Оценки:/,$p' marks.txt)" = "$(sed -n '/^Оценки:/,$p' marks-key.txt)" ] ||
+        fail "--grade $key marks otherwise: $(diff marks.txt marks-key.txt)"
+    [ $key = key.html ] && ! grep -qF "Ключ: «key.html» («Минимальные ДНФ и КНФ») — 3 варианта, в каждом 3 упражнения" marks-key.txt &&
+        fail "the page's key line: $(sed -n 2p marks-key.txt)"
+done
 # A dead-end share of a quarter: Сидоров's redundant or minimal forms are what they were.
 "$zvl" --grade key.txt class.tsv --dead-end-points 0,25 >/dev/null || fail "--dead-end-points 0,25"
 

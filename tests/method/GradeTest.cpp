@@ -448,6 +448,59 @@ TEST(Grade, EncodingsDecided)
     }
 }
 
+TEST(Grade, MangledInputsNeverCrash)
+{
+    // A table and a key with bytes changed, cut and repeated at random: read or refused, and
+    // what is read is within the key.
+    const ExerciseSheet sheet = Sheet();
+    const std::string keyText = KeyText(sheet);
+    const KeyReading k = ReadKey(keyText);
+    ASSERT_TRUE(k.ok);
+    const std::string table = TableOf(ClassOf(sheet), ';', true, true, false);
+    Draw draw(5);
+    const char pieces[] = "\"\t;,\r\n#№ДНФКНФ0123456789()x\xD0\xFF\xC0\xE9";
+    for (int round = 0; round < 300; ++round) {
+        for (const std::string* source : {&table, &keyText}) {
+            std::string bytes = *source;
+            const int edits = 1 + int(draw.Below(12));
+            for (int e = 0; e < edits && !bytes.empty(); ++e) {
+                const size_t at = draw.Below(uint32_t(bytes.size()));
+                switch (draw.Below(4)) {
+                case 0: bytes[at] = pieces[draw.Below(sizeof pieces - 1)]; break;
+                case 1: bytes.erase(at, draw.Below(40)); break;
+                case 2: bytes.insert(at, bytes.substr(draw.Below(uint32_t(bytes.size())), draw.Below(60))); break;
+                default: bytes.resize(at); break;
+                }
+            }
+            if (source == &table) {
+                const AnswerTableReading t = ReadAnswerTable(bytes, k.key);
+                if (!t.ok) {
+                    EXPECT_FALSE(t.error.error.message.empty());
+                    continue;
+                }
+                for (const AnswerRow& row : t.rows) {
+                    EXPECT_GE(row.variant, 1);
+                    EXPECT_LE(row.variant, k.key.variants);
+                    EXPECT_GE(row.exercise, 1);
+                    EXPECT_LE(row.exercise, k.key.count);
+                }
+                if (round % 30 == 0) {
+                    EXPECT_EQ(Grade(k.key, t, {}).answers.size(),
+                              size_t(std::count_if(t.rows.begin(), t.rows.end(),
+                                                   [](const AnswerRow& r) { return !r.answer.empty(); })));
+                }
+            } else {
+                const KeyReading r = ReadKey(bytes);
+                if (r.ok) {
+                    EXPECT_EQ(r.key.functions.size(), size_t(r.key.variants * r.key.count));
+                } else if (r.command.empty()) {
+                    EXPECT_FALSE(r.error.error.message.empty());
+                }
+            }
+        }
+    }
+}
+
 TEST(Grade, PointShares)
 {
     struct Case {
