@@ -1065,41 +1065,61 @@ std::vector<Block> GradeBlocks(const GradeResult& r, const GradeKey& key, const 
     }
     out.push_back(std::move(counts));
 
-    // Every answer.
-    Section(out, "Ответы и заключения");
-    Block all;
-    all.kind = Block::Kind::Table;
-    Table& a = all.table;
-    a.header = {TextCell("Строка", Cell::Align::Right), TextCell("Студент")};
-    a.plain = {{0, true, true, ""}, Fit()};
-    if (variants) {
-        a.header.push_back(TextCell("Вар.", Cell::Align::Center));
-        a.plain.push_back(Fit());
-    }
-    for (const char* h : {"Упр.", "Ответ", "Заключение"}) {
-        a.header.push_back(TextCell(h));
-        a.plain.push_back(Fit());
-    }
-    a.plain.back().fit = false;
-    for (const GradedAnswer& g : r.answers) {
-        std::vector<Cell> row{TextCell(std::to_string(g.row.line), Cell::Align::Right), TextCell(shown(g.row.student))};
-        if (variants)
-            row.push_back(TextCell(std::to_string(g.row.variant), Cell::Align::Center));
-        row.push_back(TextCell(ColumnName({g.row.exercise, g.row.side}), Cell::Align::Left, Look::NoBreak));
-        std::string answer = shown(g.row.answer);
-        if (g.checked != g.row.answer)
-            answer += " (проверена как " + SideName(g.row.side) + " " + g.checked + ")";
-        row.push_back(TextCell(answer));
-        Cell verdict;
-        verdict.line = {TextSpan(VerdictWord(g.verdict.kind, g.verdict.side), Look::Bold), TextSpan(": ")};
-        if (g.mark == Mark::WrongSide)
-            verdict.line.push_back(TextSpan("записана " + SideName(g.verdict.side) + ", а в таблице — " +
-                                            SideName(g.row.side) + "; как " + SideName(g.verdict.side) + ": "));
-        verdict.line.insert(verdict.line.end(), g.verdict.evidenceLine.begin(), g.verdict.evidenceLine.end());
-        row.push_back(std::move(verdict));
-        a.rows.push_back(std::move(row));
-    }
-    out.push_back(std::move(all));
+    // Every answer in the text (and the CSV); in a document the answers not right, each with
+    // its verdict — the marks' table already says which are.
+    auto answersTable = [&](Detail detail) {
+        Block all;
+        all.kind = Block::Kind::Table;
+        all.detail = detail;
+        Table& a = all.table;
+        a.header = {TextCell("Строка", Cell::Align::Right), TextCell("Студент")};
+        a.plain = {{0, true, true, ""}, Fit()};
+        if (variants) {
+            a.header.push_back(TextCell("Вар.", Cell::Align::Center));
+            a.plain.push_back(Fit());
+        }
+        for (const char* h : {"Упр.", "Ответ", "Заключение"}) {
+            a.header.push_back(TextCell(h));
+            a.plain.push_back(Fit());
+        }
+        a.plain.back().fit = false;
+        for (const GradedAnswer& g : r.answers) {
+            if (detail == Detail::Full && g.mark == Mark::Right && g.verdict.kind == VerdictKind::Correct)
+                continue;
+            std::vector<Cell> row{TextCell(std::to_string(g.row.line), Cell::Align::Right),
+                                  TextCell(shown(g.row.student))};
+            if (variants)
+                row.push_back(TextCell(std::to_string(g.row.variant), Cell::Align::Center));
+            row.push_back(TextCell(ColumnName({g.row.exercise, g.row.side}), Cell::Align::Left, Look::NoBreak));
+            std::string answer = shown(g.row.answer);
+            if (g.checked != g.row.answer)
+                answer += " (проверена как " + SideName(g.row.side) + " " + g.checked + ")";
+            row.push_back(TextCell(answer));
+            Cell verdict;
+            verdict.line = {TextSpan(VerdictWord(g.verdict.kind, g.verdict.side), Look::Bold), TextSpan(": ")};
+            if (g.mark == Mark::WrongSide)
+                verdict.line.push_back(TextSpan("записана " + SideName(g.verdict.side) + ", а в таблице — " +
+                                                SideName(g.row.side) + "; как " + SideName(g.verdict.side) + ": "));
+            verdict.line.insert(verdict.line.end(), g.verdict.evidenceLine.begin(), g.verdict.evidenceLine.end());
+            row.push_back(std::move(verdict));
+            a.rows.push_back(std::move(row));
+        }
+        return all;
+    };
+    out.push_back(ParagraphBlock({}, Detail::Compact));
+    out.push_back(ParagraphBlock({TextSpan("Ответы и заключения:")}, Detail::Compact));
+    out.push_back(answersTable(Detail::Compact));
+    Block notRight = answersTable(Detail::Full);
+    const size_t right = r.answers.size() - notRight.table.rows.size();
+    out.push_back(HeadingBlock("Ответы без ✓ и их заключения", 2));
+    out.push_back(ParagraphBlock(
+        {TextSpan(right == 0 ? std::string("Верных ответов нет.")
+                             : "Верные ответы (✓ в таблице, " + CountedNoun(long(right), "ответ", "ответа", "ответов") +
+                                   ") здесь не повторены; все заключения — в тексте и в CSV (zvl --grade … без "
+                                   "--output или --output оценки.csv).")},
+        Detail::Full, Look::Note));
+    if (!notRight.table.rows.empty())
+        out.push_back(std::move(notRight));
     return out;
 }
 
