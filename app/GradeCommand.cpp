@@ -83,6 +83,10 @@ int GradeCommand(const CommandLine& c)
                  ": ожидается доля балла за тупиковую, но не минимальную форму — от 0 до 1, например 0.5");
         return 2;
     }
+    if (c.key == "-" && c.answers == "-") {
+        CliError("--grade: ключ и ответы — оба стандартный ввод («-»); задайте хотя бы одно файлом");
+        return 2;
+    }
     method::GradeKey key;
     std::string keyName;
     InputFile keyFile;

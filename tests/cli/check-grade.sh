@@ -92,6 +92,8 @@ for key in key.html key-only.txt; do
     [ $key = key.html ] && ! grep -qF "Ключ: «key.html» («Минимальные ДНФ и КНФ») — 3 варианта, в каждом 3 упражнения" marks-key.txt &&
         fail "the page's key line: $(sed -n 2p marks-key.txt)"
 done
+"$zvl" --grade - class.tsv <key.txt >marks-key.txt 2>err || fail "--grade - (the key on standard input): exit $?: $(cat err)"
+[ "$(sed -n '/^Оценки:/,$p' marks.txt)" = "$(sed -n '/^Оценки:/,$p' marks-key.txt)" ] || fail "the key from standard input marks otherwise"
 # A dead-end share of a quarter: Сидоров's redundant or minimal forms are what they were.
 "$zvl" --grade key.txt class.tsv --dead-end-points 0,25 >/dev/null || fail "--dead-end-points 0,25"
 
@@ -138,6 +140,7 @@ key.txt|class.tsv|--dead-end-points 2|ожидается доля балла
 key.txt|class.tsv|--output marks.doc|.pdf, .html, .htm, .csv или .txt
 key.txt|class.csv|--output class.csv|с ответами; задайте другой файл
 key.txt|class.tsv|--output key.txt|это сам ключ
+-|-||оба стандартный ввод
 TABLE
 "$zvl" --grade key.txt 2>err; [ $? -eq 2 ] && grep -qF -- "--grade: ожидаются ключ" err || fail "--grade without the answers: $(cat err)"
 "$zvl" --check-file "3: 1" class.tsv --dead-end-points 1 2>err
