@@ -57,7 +57,7 @@ bool ReadKeyArgument(const std::string& argument, method::GradeKey& key, std::st
         name = "лист по команде " + argument;
         return KeyOfCommand(argument, "команда листа", key);
     }
-    name = Quoted(argument);
+    name = argument == "-" ? "стандартный ввод" : Quoted(argument);
     if (!in.Read(argument, MaxKey))
         return Unread(in, "ключ " + Quoted(argument), MaxKey);
     method::KeyReading r = method::ReadKey(std::move(in.bytes));

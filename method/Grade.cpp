@@ -559,7 +559,20 @@ AnswerTableReading ReadAnswerTable(std::string bytes, const GradeKey& key)
         t.error = LineError(0, "в таблице ответов нет ни одной строки");
         return t;
     }
-    t.separator = DetectSeparator(lines, 4);
+    // «sep=;», the line a spreadsheet may write first, names the separator.
+    if (const std::string f = Trimmed(lines[first].substr(0, 16)); f.size() == 5 && f.rfind("sep=", 0) == 0 &&
+                                                      std::string_view("\t;,").find(f[4]) != std::string_view::npos) {
+        t.separator = f[4];
+        do
+            ++first;
+        while (first < lines.size() && !content(first));
+        if (first == lines.size()) {
+            t.error = LineError(0, "в таблице ответов нет ни одной строки");
+            return t;
+        }
+    } else {
+        t.separator = DetectSeparator(lines, 4);
+    }
     if (t.separator == 0) {
         t.error = LineError(first + 1, "не разобрать столбцы: ожидаются 4 или 5 полей через табуляцию, «;» или «,» — "
                                        "студент, вариант (можно без него), упражнение, ДНФ или КНФ, ответ");

@@ -236,6 +236,7 @@ TEST(Grade, ClassMarkedInEveryLayout)
         {"TSV with a heading", TableOf(plan, '\t', true, false, false), TableEncoding::Utf8},
         {"CSV , quoted, BOM", "\xEF\xBB\xBF" + TableOf(plan, ',', true, true, false), TableEncoding::Utf8Bom},
         {"CSV ; without a heading", TableOf(plan, ';', false, false, false), TableEncoding::Utf8},
+        {"CSV , after «sep=,»", "sep=,\r\n" + TableOf(plan, ',', true, true, false), TableEncoding::Utf8},
         {"CSV ; in Windows-1251", Converted(TableOf(plan, ';', true, false, true), "CP1251"), TableEncoding::Cp1251},
         {"TSV in UTF-16", Converted("\uFEFF" + TableOf(plan, '\t', true, false, false), "UTF-16LE"), TableEncoding::Utf16},
     };
