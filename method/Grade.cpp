@@ -636,6 +636,11 @@ AnswerTableReading ReadAnswerTable(std::string bytes, const GradeKey& key)
             t.error = LineError(l + 1, "в таблице больше " + std::to_string(MaxAnswerRows) + " ответов — чтение прекращено");
             return t;
         }
+        if (lines[l].size() > MaxAnswerLine) {
+            t.error = LineError(l + 1, "строка длиннее " + std::to_string(MaxAnswerLine / 1024) +
+                                           " КиБ: в таблице ответов таких не бывает");
+            return t;
+        }
         Fields f = SplitFields(lines[l], sep, l + 1);
         if (!f.ok) {
             t.error = f.error;

@@ -88,8 +88,9 @@ struct AnswerTableReading {
 // fields, no name, a variant or an exercise the key does not have, a form that is neither, a
 // student with two variants, a second answer to the same exercise and form.
 AnswerTableReading ReadAnswerTable(std::string bytes, const GradeKey& key);
-// More rows are not read.
+// More rows are not read; a longer line is a fault.
 constexpr size_t MaxAnswerRows = 250000;
+constexpr size_t MaxAnswerLine = 256 * 1024;
 
 // Points are counted in hundredths.
 struct GradeOptions {

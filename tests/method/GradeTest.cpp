@@ -365,6 +365,7 @@ TEST(Grade, TableFaultsNameTheirLine)
         {"Иванов;1;1;ДНФ;\"x1\"x2\nПетров;1;1;ДНФ;x2\n", 1, true, 19, "после закрывающей кавычки"},
         {"Студент Ответ\nИванов x1\n", 1, false, 0, "не разобрать столбцы"},
         {"\n\n# только комментарий\n", 0, false, 0, "нет ни одной строки"},
+        {head + "Иванов\t1\t1\tДНФ\t" + std::string(300000, '(') + "\n", 2, false, 0, "строка длиннее 256 КиБ"},
         // Not UTF-8, not Windows-1251: KOI8-R, and UTF-8 with a stray byte.
         {Converted(head + "Иванов\t1\t1\tДНФ\tx1\n", "KOI8-R"), 1, true, 0, "не UTF-8"},
         {head + "Иванов\t1\t1\tДНФ\tx1 \xFF\n", 2, true, 18, "байт 0xFF"},
