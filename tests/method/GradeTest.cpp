@@ -395,6 +395,30 @@ TEST(Grade, TableFaultsNameTheirLine)
     EXPECT_EQ(Grade(one, four, {}).answers.size(), 1u);
 }
 
+TEST(Grade, HeadingColumnsFoundByName)
+{
+    GradeKey key;
+    key.variants = 2;
+    key.count = 2;
+    key.functions.assign(4, ReadFunctionText("2: 1-3").function);
+    const AnswerTableReading t =
+        ReadAnswerTable("Ответ;Группа;ФИО;Упр.;Вид;Вариант\nx1 ∨ x2;101;Иванов;1;ДНФ;1\n(x1 ∨ x2);101;Петров;№2;кнф;2\n", key);
+    ASSERT_TRUE(t.ok) << TableErrorText(t.error);
+    EXPECT_EQ(t.heading, 1u);
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(t.rows[1].student, "Петров");
+    EXPECT_EQ(t.rows[1].variant, 2);
+    EXPECT_EQ(t.rows[1].exercise, 2);
+    EXPECT_EQ(t.rows[1].side, Side::Cnf);
+    EXPECT_EQ(t.rows[1].answer, "(x1 ∨ x2)");
+    const GradeResult r = Grade(key, t, {});
+    EXPECT_EQ(r.students[0].points + r.students[1].points, 200);
+    // A heading without the columns it needs names them.
+    const AnswerTableReading bad = ReadAnswerTable("Имя;Ответ\nИванов;x1\n", key);
+    ASSERT_FALSE(bad.ok);
+    EXPECT_NE(TableErrorText(bad.error).find("не разобрать столбцы"), std::string::npos) << TableErrorText(bad.error);
+}
+
 TEST(Grade, KeyFaults)
 {
     const std::string good = "Ответы (--seed 7):\n\n1. 3: 0, 1\n2. 3: 2\n";
