@@ -12,13 +12,15 @@
 
 // What the command line asks for, read once; every text as the bytes given.
 struct CommandLine {
-    enum class Command { Window, Help, Version, Solve, Check, CheckFile, Exercises, CheckSteps, Circuit, Complete };
+    enum class Command { Window, Help, Version, Solve, Check, CheckFile, Exercises, CheckSteps, Circuit, Complete, Grade };
     Command command = Command::Window;
     std::string name;            // the command's option as written in messages: "--solve"
     std::string function;        // --solve, --check, --check-file: the function's text
     std::string answer;          // --check: the answer
-    std::string answers;         // --check-file: the answers' file; "-" is standard input
+    std::string answers;         // --check-file, --grade: the answers' file; "-" is standard input
     std::string steps;           // --check-steps: the steps' file; "-" is standard input
+    std::string key;             // --grade: the key's file or the sheet's command
+    std::optional<std::string> deadEndPoints;  // --grade: the share of a point for a dead-end form
     std::optional<std::string> output;  // --output: the file, its kind in `format`
     writers::Format format = writers::Format::Text;
     bool full = false;           // --solve --output --full: every step of 7–8 variables
@@ -60,6 +62,7 @@ int ExercisesCommand(const CommandLine& c);
 int CheckStepsCommand(const CommandLine& c);
 int CircuitCommand(const CommandLine& c);
 int CompleteCommand(const CommandLine& c);
+int GradeCommand(const CommandLine& c);
 // Runs a command, catching every error into one line on standard error (status 1; running out
 // of memory is «недостаточно памяти», no exception's own text is shown), with a GUI
 // application on Qt's offscreen platform when it writes a document (fonts and PDF writing

@@ -35,11 +35,15 @@ const char* const Usage =
     "                                        .html, .pdf, .tex или текст .txt\n"
     "  zvl --check-file \"ФУНКЦИЯ\" ФАЙЛ [--output ОТЧЁТ]\n"
     "                                        проверка ответов из файла (строка: имя, табуляция, ответ;\n"
-    "                                        пустые строки и строки с # пропускаются; первая строка, не\n"
-    "                                        похожая на ответ, — заголовок), в конце «Итого: верно a из b»;\n"
+    "                                        вместо табуляции годятся «;», «,» (CSV) и два пробела, имя\n"
+    "                                        без них — слова в начале строки; UTF-8, UTF-16 или\n"
+    "                                        Windows-1251; пустые строки и строки с # пропускаются; первая\n"
+    "                                        строка, не похожая на ответ, — заголовок; файл без ответов —\n"
+    "                                        код 2), в конце «Итого: верно a из b»;\n"
     "                                        ФАЙЛ «-» — стандартный ввод; строка длиннее 256 КиБ — ошибка\n"
     "                                        записи; файл длиннее 64 МиБ или больше 250000 ответов не\n"
-    "                                        дочитывается (код 2); с --output — таблица .html, .pdf или .txt\n"
+    "                                        дочитывается (код 2); с --output — таблица .html, .pdf, .csv\n"
+    "                                        или .txt (с ответом каждого студента)\n"
     "  zvl --check-steps \"ФУНКЦИЯ\" ФАЙЛ     проверка решения по шагам: строки «ДНФ» или «КНФ» (первой,\n"
     "                                        по желанию), «шаг K: T, T, …» (члены K-го склеивания),\n"
     "                                        «простые: T, …», «ядро: T, …», «ответ: ФОРМА»; T — куб из\n"
@@ -76,6 +80,21 @@ const char* const Usage =
     "                                        затем «Система полна» и базис (наименьшая полная\n"
     "                                        подсистема) или «Система не полна: все функции лежат в\n"
     "                                        классе …»; код 0 в обоих случаях, 2 — неверная функция\n"
+    "  zvl --grade КЛЮЧ ОТВЕТЫ [--dead-end-points ДОЛЯ] [--output ФАЙЛ]\n"
+    "                                        оценки класса по ключу листа упражнений: КЛЮЧ — ключ\n"
+    "                                        текстом (zvl --exercises … --output ключ.txt) или команда\n"
+    "                                        листа в кавычках (\"zvl --exercises 5 --vars 4 --seed 7\");\n"
+    "                                        ОТВЕТЫ — таблица TSV или CSV (через «,» или «;»; UTF-8,\n"
+    "                                        UTF-16 или Windows-1251), строка — ответ: студент, вариант\n"
+    "                                        (можно без него при одном варианте), упражнение, ДНФ или\n"
+    "                                        КНФ, ответ; строка заголовка узнаётся по названиям столбцов;\n"
+    "                                        «-» — стандартный ввод. Каждый ответ проверяется как в\n"
+    "                                        --check; балл — 1 за минимальную форму, ДОЛЯ (0.5) за\n"
+    "                                        тупиковую не минимальную, иначе 0; таблица студент ×\n"
+    "                                        упражнение (✓, слово заключения, – — нет ответа), сумма\n"
+    "                                        баллов, итоги по упражнениям, все заключения; с --output —\n"
+    "                                        .csv, .html, .pdf, .tex или .txt; код 0 — таблица составлена,\n"
+    "                                        2 — ключ или таблица не читаются (с номером строки)\n"
     "  zvl --help                            эта справка\n"
     "  zvl --version                         версия программы\n"
     "\n"
@@ -121,6 +140,7 @@ enum : unsigned {
     OfExercises = 1u << int(Command::Exercises),
     OfCheckSteps = 1u << int(Command::CheckSteps),
     OfCircuit = 1u << int(Command::Circuit),
+    OfGrade = 1u << int(Command::Grade),
 };
 
 struct Option {
@@ -137,7 +157,7 @@ const Option Options[] = {
     {"exercises", "N", Command::Exercises, 0},
     {"help", nullptr, Command::Help, 0},
     {"version", nullptr, Command::Version, 0},
-    {"output", "ФАЙЛ", Command::Window, OfSolve | OfCheck | OfCheckFile | OfExercises | OfCircuit},
+    {"output", "ФАЙЛ", Command::Window, OfSolve | OfCheck | OfCheckFile | OfExercises | OfCircuit | OfGrade},
     {"full", nullptr, Command::Window, OfSolve},
     {"vars", "n", Command::Window, OfExercises},
     {"ones", "k", Command::Window, OfExercises},
@@ -150,7 +170,7 @@ const Option Options[] = {
     {"title", "ЗАГОЛОВОК", Command::Window, OfExercises},
     {"open", "ФАЙЛ", Command::Window, OfWindow},
     {"check-steps", "ФУНКЦИЯ", Command::CheckSteps, 0},
-    {"fragment", nullptr, Command::Window, OfSolve | OfCheck | OfCheckFile | OfExercises},
+    {"fragment", nullptr, Command::Window, OfSolve | OfCheck | OfCheckFile | OfExercises | OfGrade},
     {"map", nullptr, Command::Window, OfSolve},
     {"side", "dnf|cnf", Command::Window, OfSolve},
     {"circuit", "БАЗИС", Command::Circuit, 0},
@@ -158,6 +178,8 @@ const Option Options[] = {
     {"fan-in", "K", Command::Window, OfCircuit},
     {"inverted-inputs", nullptr, Command::Window, OfCircuit},
     {"complete", "ФУНКЦИЯ", Command::Complete, 0},
+    {"grade", "КЛЮЧ", Command::Grade, 0},
+    {"dead-end-points", "ДОЛЯ", Command::Window, OfGrade},
 };
 constexpr size_t OptionCount = std::size(Options);
 constexpr size_t HelpOption = 4;
@@ -212,7 +234,7 @@ std::string Shape(Command c)
                "\"¬x1¬x3 ∨ ¬x2x3 ∨ x1x2\"";
     case Command::CheckFile:
         return "--check-file: ожидаются функция в кавычках и файл ответов (в строке: имя, табуляция, ответ; "
-               "- — стандартный ввод), затем, если нужен отчёт, --output отчёт.pdf, .html или .txt";
+               "- — стандартный ввод), затем, если нужен отчёт, --output отчёт.pdf, .html, .csv или .txt";
     case Command::CheckSteps:
         return "--check-steps: ожидаются функция в кавычках и файл шагов (строки «шаг 1: …», «простые: …», «ядро: …», "
                "«ответ: …»; - — стандартный ввод), например --check-steps \"4: 0-2, 5-10, 14\" шаги.txt";
@@ -222,6 +244,9 @@ std::string Shape(Command c)
     case Command::Circuit:
         return "--circuit: ожидаются базис и функция в кавычках, например --circuit и-не \"3: 0, 1, 2, 5-7\", и, по "
                "желанию, --from dnf|cnf, --fan-in K, --inverted-inputs и --output ФАЙЛ";
+    case Command::Grade:
+        return "--grade: ожидаются ключ (файл ключа или команда листа в кавычках) и таблица ответов, например "
+               "--grade ключ.txt ответы.csv, затем, если нужен отчёт, --output оценки.csv, .html, .pdf, .tex или .txt";
     default:
         return "окно программы открывается без аргументов (или с --open ФАЙЛ), а команды пишутся с параметром, например --solve";
     }
@@ -229,7 +254,7 @@ std::string Shape(Command c)
 
 // The kind of file an --output name asks for, by its suffix (writers/Format.h); false (the
 // message printed, naming the accepted suffixes) when the name is not UTF-8 or has another suffix.
-bool OutputFormatOf(const std::string& command, const std::string& path, writers::Format& format)
+bool OutputFormatOf(const std::string& command, const std::string& path, writers::Format& format, bool csv)
 {
     size_t bad = 0;
     method::Decode(path, &bad);
@@ -238,9 +263,10 @@ bool OutputFormatOf(const std::string& command, const std::string& path, writers
         return false;
     }
     const std::optional<writers::Format> named = writers::FormatOfPath(QString::fromStdString(path));
-    if (!named) {
-        CliError(command + ": файл " + Quoted(path) + " — ожидается имя с расширением .pdf, .html, .htm или .txt, " +
-                 "документ LaTeX — .tex" + (command == "--solve" ? "; карта Карно (--map) — .svg" : "") +
+    if (!named || (*named == writers::Format::Csv && !csv)) {
+        CliError(command + ": файл " + Quoted(path) + " — ожидается имя с расширением .pdf, .html, .htm" +
+                 (csv ? ", .csv" : "") + " или .txt, документ LaTeX — .tex" +
+                 (command == "--solve" ? "; карта Карно (--map) — .svg" : "") +
                  (command == "--circuit" ? "; рисунок схемы — .svg" : ""));
         return false;
     }
@@ -395,7 +421,10 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
                           CommandsOf(Options[o].belongs));
     const qsizetype wanted =
         c == Command::Complete ? rest.size()
-        : c == Command::Check || c == Command::CheckFile || c == Command::CheckSteps || c == Command::Circuit ? 1 : 0;
+        : c == Command::Check || c == Command::CheckFile || c == Command::CheckSteps || c == Command::Circuit ||
+                c == Command::Grade
+            ? 1
+            : 0;
     if (rest.size() > wanted)
         return Refuse("лишний аргумент " + Quoted(ToBytes(rest[wanted])) + ". " + Shape(c));
     if (rest.size() < wanted)
@@ -410,7 +439,7 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
         out.function = value;
     if (c == Command::Check)
         out.answer = ToBytes(rest[0]);
-    if (c == Command::CheckFile)
+    if (c == Command::CheckFile || c == Command::Grade)
         out.answers = ToBytes(rest[0]);
     if (c == Command::CheckSteps)
         out.steps = ToBytes(rest[0]);
@@ -419,11 +448,14 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
         for (const QString& f : rest)
             out.functions.push_back(ToBytes(f));
     }
+    if (c == Command::Grade)
+        out.key = value;
+    out.deadEndPoints = optional(OptionOf("dead-end-points"));
     out.output = optional(OptionOf("output"));
     out.full = isSet(OptionOf("full"));
     if (out.full && !out.output)
         return Refuse("--solve: --full бывает только с --output: это полный документ");
-    if (out.output && !OutputFormatOf(out.name, *out.output, out.format))
+    if (out.output && !OutputFormatOf(out.name, *out.output, out.format, c == Command::Grade || c == Command::CheckFile))
         return false;
     if (!ReadDocumentKind(out, isSet(OptionOf("fragment")), isSet(OptionOf("map")), optional(OptionOf("side"))))
         return false;

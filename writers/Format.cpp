@@ -6,7 +6,7 @@ namespace writers {
 
 namespace {
 
-const Format AllFormats[] = {Format::Text, Format::Html, Format::Pdf, Format::Latex, Format::Svg};
+const Format AllFormats[] = {Format::Text, Format::Html, Format::Pdf, Format::Latex, Format::Svg, Format::Csv};
 
 bool EndsInSuffixOf(const QString& name, Format format)
 {
@@ -26,6 +26,7 @@ QStringList FormatSuffixes(Format format)
     case Format::Pdf: return {"pdf"};
     case Format::Latex: return {"tex"};
     case Format::Svg: return {"svg"};
+    case Format::Csv: return {"csv"};
     }
     return {};
 }
@@ -67,6 +68,7 @@ QString FormatFilter(Format format)
     case Format::Pdf: return "PDF (*.pdf)";
     case Format::Latex: return "LaTeX (*.tex)";
     case Format::Svg: return "SVG (*.svg)";
+    case Format::Csv: return "CSV (*.csv)";
     }
     return {};
 }

@@ -1,7 +1,7 @@
 // The kinds of file the program writes — plain text, an HTML page, a PDF document, LaTeX, an
-// SVG picture (a map, a circuit) — and the one rule that ties a file's name to its kind: a name ends
-// in the kind's suffix (any case: .txt; .html or .htm; .pdf; .tex; .svg); a name with none of
-// them gets the chosen kind's first suffix.
+// SVG picture (a map, a circuit), a CSV table — and the one rule that ties a file's name to its
+// kind: a name ends in the kind's suffix (any case: .txt; .html or .htm; .pdf; .tex; .svg; .csv);
+// a name with none of them gets the chosen kind's first suffix.
 // The command line, the save dialogs and the writers all judge a name by this rule alone.
 #pragma once
 
@@ -13,7 +13,7 @@
 
 namespace writers {
 
-enum class Format { Text, Html, Pdf, Latex, Svg };
+enum class Format { Text, Html, Pdf, Latex, Svg, Csv };
 
 // The kind a name asks for by its suffix; none for another suffix, no suffix, or a name that is
 // only a suffix («.pdf»).

@@ -1,6 +1,7 @@
 #include "ReportFile.h"
 
 #include "AtomicFile.h"
+#include "CsvWriter.h"
 #include "HtmlWriter.h"
 #include "LatexWriter.h"
 #include "MapPicture.h"
@@ -29,6 +30,10 @@ bool WriteReportFile(const QString& path, Format format, const std::string& titl
     case Format::Text: {
         const std::vector<method::Block> copy(blocks.begin(), blocks.end());
         return WriteBytes(path, BlocksText(copy), error, inPlace);
+    }
+    case Format::Csv: {  // the report's tables
+        const std::vector<method::Block> copy(blocks.begin(), blocks.end());
+        return WriteBytes(path, BlocksCsv(copy), error, inPlace);
     }
     case Format::Html:
     case Format::Pdf:

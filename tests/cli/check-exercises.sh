@@ -72,8 +72,22 @@ done <<'TABLE'
 # группа 101\nФамилия\tОтвет\n\n  # ещё комментарий\nИванов\tx1x2 ∨ ¬x1¬x3 ∨ ¬x2x3\n|0|Строка 2 — заголовок, не ответ: Фамилия	Ответ|Иванов	ВЕРНО|Ответов: 1; ВЕРНО: 1|Итого: верно 1 из 1
 a\tx1 ∨\nb без табуляции\nc\tx1x2 ∨ ¬x1¬x3 ∨ ¬x2x3\n|1|a	ОШИБКА ЗАПИСИ|строка 2	ОШИБКА ЗАПИСИ|c	ВЕРНО|Ответов: 3; ВЕРНО: 1, ОШИБКА ЗАПИСИ: 2|Итого: верно 1 из 3
 Имя\tОтвет\nИмя\tОтвет\n|1|Строка 1 — заголовок, не ответ: Имя	Ответ|Имя	ОШИБКА ЗАПИСИ|Ответов: 1; ВЕРНО: 0, ОШИБКА ЗАПИСИ: 1|Итого: верно 0 из 1
-# только комментарий\n|1|Ответов: 0; ВЕРНО: 0|Итого: верно 0 из 0
+# только комментарий\n|2|
+Иванов;¬x1¬x3 ∨ ¬x2x3 ∨ x1x2\nПетрова;¬x1¬x3 ∨ ¬x2x3\n|1|Иванов	ВЕРНО|Петрова	НЕ РАВНА|Ответов: 2; НЕ РАВНА: 1, ВЕРНО: 1|Итого: верно 1 из 2
+"Иванов, И.",x1x2 ∨ ¬x1¬x3 ∨ ¬x2x3\n"Петрова ""Аня""",¬x1¬x3\n|1|Иванов, И.	ВЕРНО|Петрова "Аня"	НЕ РАВНА|Ответов: 2; НЕ РАВНА: 1, ВЕРНО: 1|Итого: верно 1 из 2
+Иванов Иван  x1x2 ∨ ¬x1¬x3 ∨ ¬x2x3\nПетрова А. В. ¬x1¬x3 ∨ ¬x2x3 ∨ x1x2\nx1x2 ∨ ¬x1¬x3\n|1|Иванов Иван	ВЕРНО|Петрова А. В.	ВЕРНО|строка 3	НЕ РАВНА|Ответов: 3; НЕ РАВНА: 1, ВЕРНО: 2|Итого: верно 2 из 3
+Иванов\tx1x2 ∨ ¬x1¬x3 ∨ ¬x2x3\nСидоров\n|1|Иванов	ВЕРНО|Сидоров	ОШИБКА ЗАПИСИ|Ответов: 2; ВЕРНО: 1, ОШИБКА ЗАПИСИ: 1|Итого: верно 1 из 2
+Фамилия\tОтвет\n|2|Строка 1 — заголовок, не ответ: Фамилия	Ответ
 TABLE
+# A spreadsheet's file in Windows-1251 with «;»: the names as they are, the encoding said once
+# on standard error; a file in no encoding it could be is refused at its first odd byte.
+printf "Фамилия;Ответ\nЁлкина Жанна;x1x2 + x1'x3' + x2'x3\n" | iconv -f UTF-8 -t CP1251 >"$work/cp1251.csv"
+out=$("$zvl" --check-file "$f" "$work/cp1251.csv" 2>"$work/err"); code=$?
+[ $code -eq 0 ] && printf '%s\n' "$out" | grep -q "^Ёлкина Жанна	ВЕРНО" || fail "--check-file CP1251: exit $code: $out"
+grep -qxF "zvl: --check-file: файл «$work/cp1251.csv» прочитан в кодировке Windows-1251" "$work/err" || fail "CP1251 not said: $(cat "$work/err")"
+printf 'Иванов\tx1\n' | iconv -f UTF-8 -t KOI8-R >"$work/koi8.txt"
+"$zvl" --check-file "$f" "$work/koi8.txt" >"$work/out" 2>"$work/err"; code=$?
+[ $code -eq 2 ] && [ ! -s "$work/out" ] && grep -qF "строка 1, позиция 1: байт 0xE9 — не UTF-8" "$work/err" || fail "--check-file KOI8-R: exit $code: $(cat "$work/err")"
 # The read error keeps its evidence on the line.
 printf 'a\tx1 ∨\n' >"$work/bad.txt"
 "$zvl" --check-file "$f" "$work/bad.txt" | sed -n 1p | grep -q "^a	ОШИБКА ЗАПИСИ: позиция 5" || fail "--check-file: the read error's position"
@@ -86,15 +100,15 @@ for ext in txt html pdf; do
     case $ext in
         txt) cp "$work/report.txt" "$work/report-text" ;;
         html) grep -q '<html lang="ru">' "$work/report.html" || fail "report.html: not a page"
-              grep -q '<td>Петрова &lt;б&gt;</td><td>НЕ РАВНА</td><td>на наборе 6 (110)' "$work/report.html" ||
+              grep -q '<td>Петрова &lt;б&gt;</td><td>¬x1¬x3 ∨ ¬x2x3</td><td>НЕ РАВНА</td><td>на наборе 6 (110)' "$work/report.html" ||
                   fail "report.html: Петрова's row" ;;
         pdf) [ "$(head -c 4 "$work/report.pdf")" = "%PDF" ] || fail "report.pdf: not a PDF"
              if command -v pdftotext >/dev/null; then pdftotext -layout "$work/report.pdf" "$work/report-text"; fi ;;
     esac
     if [ -f "$work/report-text" ]; then
-        grep -q "Студент[[:space:]]*Заключение[[:space:]]*Причина" "$work/report-text" || fail "report.$ext: no column heads"
-        grep -q "Иванов[[:space:]]*ВЕРНО[[:space:]]*это минимальная ДНФ" "$work/report-text" || fail "report.$ext: Иванов's row"
-        grep -q "Петрова <б>[[:space:]]*НЕ РАВНА[[:space:]]*на наборе 6 (110)" "$work/report-text" || fail "report.$ext: Петрова's row"
+        grep -q "Студент[[:space:]]*Ответ[[:space:]]*Заключение[[:space:]]*Причина" "$work/report-text" || fail "report.$ext: no column heads"
+        grep -q "Иванов[[:space:]]*¬x1¬x3 ∨ ¬x2x3 ∨ x1x2[[:space:]]*ВЕРНО[[:space:]]*это минимальная ДНФ" "$work/report-text" || fail "report.$ext: Иванов's row"
+        grep -q "Петрова <б>[[:space:]]*¬x1¬x3 ∨ ¬x2x3[[:space:]]*НЕ РАВНА[[:space:]]*на наборе 6 (110)" "$work/report-text" || fail "report.$ext: Петрова's row"
         grep -q "Строка 1 — заголовок, не ответ" "$work/report-text" || fail "report.$ext: the heading not said"
         grep -q "Итого: верно 1 из 2" "$work/report-text" || fail "report.$ext: no score"
         rm -f "$work/report-text"

@@ -266,14 +266,14 @@ done
 # ---- --check-file: what the file holds is shown escaped, in every output. -----------------
 # A name with an escape sequence, a NUL, a byte that is not UTF-8, a line separator and a
 # carriage return, and a heading with an escape sequence.
-printf 'Имя\033]0;title\007\tОтвет\nred\033[31m\tx1x2 ∨ ¬x1¬x3 ∨ ¬x2x3\nnul\000byte\377\tx1\nsep\342\200\250cr\rend\tx1\n' >"$tmp/names.tsv"
+printf 'Имя\033]0;title\007\tОтвет\nred\033[31m\tx1x2 ∨ ¬x1¬x3 ∨ ¬x2x3\nnul\000byte\tx1\nsep\342\200\250cr\rend\tx1\n' >"$tmp/names.tsv"
 for ext in txt html pdf; do
     "$zvl" --check-file "$f" "$tmp/names.tsv" --output "$tmp/names.$ext" >"$tmp/names.out" 2>"$tmp/err"; code=$?
     [ $code -eq 1 ] || fail "escaped names: exit $code: $(cat "$tmp/err")"
     files="$tmp/names.out $tmp/names.$ext"
     [ $ext = pdf ] && { pdftotext "$tmp/names.pdf" "$tmp/names.pdf.txt"; files="$tmp/names.out $tmp/names.pdf.txt"; }
     for file in $files; do
-        for shown in 'red\x1B[31m' 'nul\x00byte\xFF' 'sep\u2028cr\rend' 'Имя\x1B]0;title\x07'; do
+        for shown in 'red\x1B[31m' 'nul\x00byte' 'sep\u2028cr\rend' 'Имя\x1B]0;title\x07'; do
             grep -qF "$shown" "$file" || fail "escaped names: $(basename "$file") lacks $shown: $(cat "$file")"
         done
         LC_ALL=C grep -q "$(printf '[\001-\010\013\015-\037\177\377]')" "$file" && fail "escaped names: $(basename "$file") has a raw control byte"
@@ -281,6 +281,12 @@ for ext in txt html pdf; do
     done
 done
 [ "$(grep -c . "$tmp/names.out")" -eq 6 ] || fail "escaped names: not a line an answer: $(cat "$tmp/names.out")"
+# A byte that is not UTF-8 among UTF-8 (no Windows-1251 text either): refused, never shown garbled.
+printf 'Имя\tОтвет\nred\tx1\nnul\000byte\377\tx1\n' >"$tmp/stray.tsv"
+"$zvl" --check-file "$f" "$tmp/stray.tsv" >"$tmp/names.out" 2>"$tmp/err"; code=$?
+[ $code -eq 2 ] && [ ! -s "$tmp/names.out" ] || fail "a stray byte: exit $code: $(cat "$tmp/names.out")"
+one_line "a stray byte" "$tmp/err"
+grep -qF "строка 3, позиция 9: байт 0xFF — не UTF-8" "$tmp/err" || fail "a stray byte: $(cat "$tmp/err")"
 
 # ---- The window: no arguments, a display that cannot be reached. ---------------------------
 timeout 20 "$zvl" solve "3: 1" 2>"$tmp/err"; code=$?

@@ -148,7 +148,7 @@ fi
 "$zvl" --check-file "$f" - <class.txt >stdin.out 2>&1
 [ $? -eq $code ] && cmp -s file.out stdin.out || fail "--check-file -: $(diff file.out stdin.out)"
 printf '' | "$zvl" --check-file "$f" - 2>err >/dev/null; code=$?
-[ $code -eq 1 ] && grep -qF "в стандартном вводе нет ни одного ответа" err || fail "--check-file - of nothing: exit $code: $(cat err)"
+[ $code -eq 2 ] && grep -qF "в стандартном вводе нет ни одного ответа" err || fail "--check-file - of nothing: exit $code: $(cat err)"
 out=$("$zvl" --check "3: 0-3" "-x1"); code=$?
 [ $code -eq 0 ] && case $out in ВЕРНО*) true ;; *) false ;; esac || fail "--check -x1: exit $code: $out"
 out=$("$zvl" --check "3: 0-3" -- "-x1"); code=$?

@@ -13,7 +13,7 @@ namespace {
 
 const char* Name(std::optional<Format> f)
 {
-    return !f ? "none" : *f == Format::Text ? "Text" : *f == Format::Html ? "Html" : "Pdf";
+    return !f ? "none" : *f == Format::Text ? "Text" : *f == Format::Html ? "Html" : *f == Format::Pdf ? "Pdf" : "Csv";
 }
 
 TEST(Format, KindOfName)
@@ -29,6 +29,7 @@ TEST(Format, KindOfName)
         {"x.HTM", Format::Html},
         {"x.htm", Format::Html},
         {"t.txt", Format::Text},
+        {"оценки.CSV", Format::Csv},
         {"/папка.pdf/лист.txt", Format::Text},  // the name decides, not the folder
         {"a..pdf", Format::Pdf},
         {"a.pdf.bak", std::nullopt},
@@ -93,6 +94,7 @@ TEST(Format, SuffixesAndFilters)
         {Format::Text, {"txt"}, "Текст (*.txt)"},
         {Format::Html, {"html", "htm"}, "HTML (*.html *.htm)"},
         {Format::Pdf, {"pdf"}, "PDF (*.pdf)"},
+        {Format::Csv, {"csv"}, "CSV (*.csv)"},
     };
     for (const auto& row : table) {
         EXPECT_EQ(writers::FormatSuffixes(row.format), row.suffixes);
