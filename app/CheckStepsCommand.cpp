@@ -84,12 +84,13 @@ int CheckStepsCommand(const CommandLine& c)
     // The labels are the file's: shown as a message shows an argument.
     for (method::StepCheck& check : checks)
         check.label = Escaped(check.label);
-    if (!CliPrint(writers::BlocksText(method::StepBlocks(checks, false))))
-        return 1;
+    // A file without a step is no work checked: said so, with no score, as --check-file does.
     if (checks.empty()) {
         CliError("--check-steps: в " + in + " нет ни одного шага (строк «шаг K:», «простые:», «ядро:», «ответ:»)");
-        return 1;
+        return 2;
     }
+    if (!CliPrint(writers::BlocksText(method::StepBlocks(checks, false))))
+        return 1;
     for (const method::StepCheck& check : checks)
         if (!check.Right())
             return 1;

@@ -94,11 +94,11 @@ code=$?
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 4 ] || fail "long steps: not four lines"
 [ "$(printf '%s\n' "$out" | grep -c 'записана второй раз')" -eq 3 ] || fail "long steps: repeats not named"
 
-# No step at all: the score of nothing and exit 1.
+# No step at all: said so, no score, exit 2.
 printf '# nothing\n\n' >"$work/empty.txt"
 out=$("$zvl" --check-steps "$f" "$work/empty.txt" 2>"$work/err")
-[ $? -eq 1 ] || fail "no steps: exit"
-[ "$out" = "Итого: верно 0 из 0" ] || fail "no steps: $out"
+[ $? -eq 2 ] || fail "no steps: exit"
+[ -z "$out" ] || fail "no steps: $out"
 grep -q "нет ни одного шага" "$work/err" || fail "no steps: $(cat "$work/err")"
 
 # Bounded: a line without end (/dev/zero) and a missing file end with exit 2.
