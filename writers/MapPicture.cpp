@@ -567,12 +567,21 @@ QString KarnaughNoGroups(Side side)
     return side == Side::Dnf ? "Групп нет: ДНФ — константа 0" : "Групп нет: КНФ — константа 1";
 }
 
+void SetKarnaughStyles(KarnaughScene& scene, const std::vector<int>& styles)
+{
+    if (styles.size() != scene.groups.size())
+        return;
+    for (size_t i = 0; i < styles.size(); ++i)
+        scene.groups[i].style = styles[i];
+}
+
 DocumentPicture KarnaughFormPicture(const Function& f, Side side, const std::vector<Term>& terms, const QString& id,
-                                    const QString& title)
+                                    const QString& title, const std::vector<int>& styles)
 {
     if (!KarnaughDrawn(f.vars))
         return {};
     KarnaughScene scene = MakeKarnaughScene(f, side, terms);
+    SetKarnaughStyles(scene, styles);
     QSizeF size = KarnaughGeometry(scene.layout).size;
     DocumentPicture picture;
     picture.id = id;
@@ -590,11 +599,12 @@ DocumentPicture KarnaughFormPicture(const Function& f, Side side, const std::vec
     return picture;
 }
 
-QString KarnaughLegendHtml(const Function& f, Side side, const std::vector<Term>& groups)
+QString KarnaughLegendHtml(const Function& f, Side side, const std::vector<Term>& groups, const std::vector<int>& styles)
 {
     if (!KarnaughDrawn(f.vars))
         return {};
     KarnaughScene scene = MakeKarnaughScene(f, side, groups);
+    SetKarnaughStyles(scene, styles);
     if (scene.groups.empty())
         return "<p class=\"karnaugh-legend\">" + KarnaughNoGroups(side).toHtmlEscaped() + "</p>";
     // The swatch: the group's colour, and its dash where the colours repeat.
@@ -619,10 +629,10 @@ QString KarnaughLegendHtml(const Function& f, Side side, const std::vector<Term>
 DocumentPicture MapPicture(const Map& map)
 {
     return KarnaughFormPicture(map.function, map.side, map.groups, QString::fromStdString(map.pictureId),
-                               QString::fromStdString(map.title));
+                               QString::fromStdString(map.title), map.styles);
 }
 
-QString MapLegendHtml(const Map& map) { return KarnaughLegendHtml(map.function, map.side, map.groups); }
+QString MapLegendHtml(const Map& map) { return KarnaughLegendHtml(map.function, map.side, map.groups, map.styles); }
 
 std::vector<DocumentPicture> MapPictures(std::span<const Block> blocks)
 {
