@@ -7,13 +7,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the command line asks for, read once; every text as the bytes given.
 struct CommandLine {
-    enum class Command { Window, Help, Version, Solve, Check, CheckFile, Exercises };
+    enum class Command { Window, Help, Version, Solve, Check, CheckFile, Exercises, SolveSystem };
     Command command = Command::Window;
     std::string name;            // the command's option as written in messages: "--solve"
     std::string function;        // --solve, --check, --check-file: the function's text
+    std::vector<std::string> functions;  // --solve-system: every function's text, f1 first
     std::string answer;          // --check: the answer
     std::string answers;         // --check-file: the answers' file; "-" is standard input
     std::optional<std::string> output;  // --output: the file, its kind in `format`
@@ -46,6 +48,7 @@ int SolveCommand(const CommandLine& c);
 int CheckCommand(const CommandLine& c);
 int CheckFileCommand(const CommandLine& c);
 int ExercisesCommand(const CommandLine& c);
+int SystemCommand(const CommandLine& c);
 // Runs a command, catching every error into one line on standard error (status 1; running out
 // of memory is «недостаточно памяти», no exception's own text is shown), with a GUI
 // application on Qt's offscreen platform when it writes a document (fonts and PDF writing

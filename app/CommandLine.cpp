@@ -27,6 +27,13 @@ const char* const Usage =
     "                                        с --output — документ .html, .pdf или текст .txt;\n"
     "                                        документ функции от 7–8 переменных сокращён (длинные\n"
     "                                        списки — первые пункты), с --full — полный\n"
+    "  zvl --solve-system \"F1\" \"F2\" … [--output ФАЙЛ [--full]]\n"
+    "                                        система от 2 до 16 функций одних и тех же переменных,\n"
+    "                                        минимизированная совместно (общая конъюнкция считается\n"
+    "                                        один раз): склеивание с метками функций, простые\n"
+    "                                        импликанты системы, совместная таблица, ядро, минимум\n"
+    "                                        ДНФ и КНФ, каждая функция отдельно; каждая F — как у\n"
+    "                                        --solve; с --output — документ .html, .pdf или .txt\n"
     "  zvl --check \"ФУНКЦИЯ\" \"ОТВЕТ\"        проверка ответа: ДНФ или КНФ этой функции\n"
     "  zvl --check-file \"ФУНКЦИЯ\" ФАЙЛ [--output ОТЧЁТ]\n"
     "                                        проверка ответов из файла (строка: имя, табуляция, ответ;\n"
@@ -86,6 +93,7 @@ enum : unsigned {
     OfCheck = 1u << int(Command::Check),
     OfCheckFile = 1u << int(Command::CheckFile),
     OfExercises = 1u << int(Command::Exercises),
+    OfSolveSystem = 1u << int(Command::SolveSystem),
 };
 
 struct Option {
@@ -102,8 +110,8 @@ const Option Options[] = {
     {"exercises", "N", Command::Exercises, 0},
     {"help", nullptr, Command::Help, 0},
     {"version", nullptr, Command::Version, 0},
-    {"output", "ФАЙЛ", Command::Window, OfSolve | OfCheckFile | OfExercises},
-    {"full", nullptr, Command::Window, OfSolve},
+    {"output", "ФАЙЛ", Command::Window, OfSolve | OfCheckFile | OfExercises | OfSolveSystem},
+    {"full", nullptr, Command::Window, OfSolve | OfSolveSystem},
     {"vars", "n", Command::Window, OfExercises},
     {"ones", "k", Command::Window, OfExercises},
     {"dont-cares", "k", Command::Window, OfExercises},
@@ -114,6 +122,7 @@ const Option Options[] = {
     {"variants", "k", Command::Window, OfExercises},
     {"title", "ЗАГОЛОВОК", Command::Window, OfExercises},
     {"open", "ФАЙЛ", Command::Window, OfWindow},
+    {"solve-system", "F1", Command::SolveSystem, 0},
 };
 constexpr size_t OptionCount = std::size(Options);
 constexpr size_t HelpOption = 4;
@@ -169,6 +178,9 @@ std::string Shape(Command c)
     case Command::CheckFile:
         return "--check-file: ожидаются функция в кавычках и файл ответов (в строке: имя, табуляция, ответ; "
                "- — стандартный ввод), затем, если нужен отчёт, --output отчёт.pdf, .html или .txt";
+    case Command::SolveSystem:
+        return "--solve-system: ожидаются от 2 до 16 функций в кавычках, например --solve-system \"3: 1, 2, 4, 7\" "
+               "\"3: 3, 5, 6, 7\", и, по желанию, --output ФАЙЛ и (для документа) --full";
     case Command::Exercises:
         return "--exercises: ожидаются число упражнений и параметры, например --exercises 10 --vars 4 "
                "--output лист.pdf";
@@ -309,7 +321,13 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
             return Refuse(out.name + ": параметр " + Dashed(Options[o].name) + " бывает только с " +
                           CommandsOf(Options[o].belongs));
     const qsizetype wanted = c == Command::Check || c == Command::CheckFile ? 1 : 0;
-    if (rest.size() > wanted)
+    if (c == Command::SolveSystem) {
+        if (rest.isEmpty())
+            return Refuse(Shape(c));
+        out.functions.push_back(text(command));
+        for (const QString& f : rest)
+            out.functions.push_back(ToBytes(f));
+    } else if (rest.size() > wanted)
         return Refuse("лишний аргумент " + Quoted(ToBytes(rest[wanted])) + ". " + Shape(c));
     if (rest.size() < wanted)
         return Refuse(Shape(c));
@@ -326,7 +344,7 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
     out.output = optional(OptionOf("output"));
     out.full = isSet(OptionOf("full"));
     if (out.full && !out.output)
-        return Refuse("--solve: --full бывает только с --output: это полный документ");
+        return Refuse(out.name + ": --full бывает только с --output: это полный документ");
     if (out.output && !OutputFormatOf(out.name, *out.output, out.format))
         return false;
     out.vars = optional(OptionOf("vars"));

@@ -109,6 +109,7 @@ int main(int argc, char** argv)
     case CommandLine::Command::Check: return RunCommand(CheckCommand, c);
     case CommandLine::Command::CheckFile: return RunCommand(CheckFileCommand, c);
     case CommandLine::Command::Exercises: return RunCommand(ExercisesCommand, c);
+    case CommandLine::Command::SolveSystem: return RunCommand(SystemCommand, c);
     case CommandLine::Command::Window: break;
     }
     // --open: the file is read before the window opens; one that cannot be read is exit 2.
