@@ -3,8 +3,8 @@
 // circuits of up to 8 inputs written from their definitions — rd53, rd73, rd84 (the count of
 // ones of the input, in binary, its highest bit f1) and squar5 (the square of a 5-bit number:
 // its bits 2^9 … 2^2 as f1 … f8; bit 2^1 is always 0 and bit 2^0 the input's last bit, so the
-// circuit has 8 outputs) — and seeded random systems (40% ones, 10% don't-cares an output) up
-// to 8 variables and 16 outputs, each size ten seeds.
+// circuit has 8 outputs) — and seeded random systems (15% or 40% ones, 10% don't-cares an
+// output) up to 8 variables and 16 outputs, each size ten seeds (three of 8 variables).
 // Counters: `median_ms`, `worst_ms` of one system's whole solve over the seeds (the named
 // circuits: one system, both the same), `proven` (the systems whose DNF and CNF minima were
 // both proven), `dnf_terms`, `dnf_literals` (the named circuits). Goal: the proven minimum of
@@ -51,7 +51,7 @@ method::System Squar5()
     return Circuit(5, 8, [](uint32_t x) { return x * x; }, [](int k) { return 9 - k; });
 }
 
-method::System Random(int vars, int outputs, uint64_t seed)
+method::System Random(int vars, int outputs, int onesPercent, uint64_t seed)
 {
     Mix rng{seed};
     method::System s;
@@ -60,10 +60,10 @@ method::System Random(int vars, int outputs, uint64_t seed)
         method::Function f;
         f.vars = vars;
         for (uint32_t x = 0; x < (1u << vars); ++x) {
-            const uint32_t r = rng.Below(10);
-            if (r < 4)
+            const uint32_t r = rng.Below(100);
+            if (r < uint32_t(onesPercent))
                 f.ones.push_back(x);
-            else if (r < 5)
+            else if (r < uint32_t(onesPercent) + 10)
                 f.dontCares.push_back(x);
         }
         s.outputs.push_back(f);
@@ -108,10 +108,13 @@ void BM_Squar5(benchmark::State& state) { Run(state, {Squar5()}, true); }
 
 void BM_Random(benchmark::State& state)
 {
-    const int vars = int(state.range(0)), outputs = int(state.range(1));
+    const int vars = int(state.range(0)), outputs = int(state.range(1)), ones = int(state.range(2));
     std::vector<method::System> systems;
-    for (uint64_t seed = 1; seed <= 10; ++seed)
-        systems.push_back(Random(vars, outputs, uint64_t(vars) * 1000 + uint64_t(outputs) * 10 + seed));
+    // Ten seeds a size; three for 8 variables, whose dense systems each take the solver's
+    // whole time limit on both sides.
+    const uint64_t seeds = vars == 8 ? 3 : 10;
+    for (uint64_t seed = 1; seed <= seeds; ++seed)
+        systems.push_back(Random(vars, outputs, ones, uint64_t(vars) * 1000 + uint64_t(outputs) * 10 + seed));
     Run(state, systems, false);
 }
 
@@ -122,8 +125,8 @@ BENCHMARK(BM_Rd73)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Rd84)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Squar5)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Random)
-    ->ArgsProduct({{4, 6, 8}, {2, 4, 8, 16}})
-    ->ArgNames({"vars", "outputs"})
+    ->ArgsProduct({{4, 6, 8}, {2, 4, 8, 16}, {15, 40}})
+    ->ArgNames({"vars", "outputs", "ones%"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -97,6 +97,158 @@ struct Cubes {
     size_t At(uint32_t mask, uint32_t value) const { return (size_t(mask) << n) | value; }
 };
 
+// What the core leaves, reduced as far as it goes before the solver: a set one use alone
+// covers puts that use in (its term then costs nothing more); a set whose uses all cover
+// another set makes that one needless; a prime whose every use another prime, no dearer,
+// covers as well is never needed (the other serves in its place). Over and over, until none
+// applies; the rest is the integer program.
+struct Reduced {
+    std::vector<std::pair<int, int>> forced;  // (prime, output) uses put in
+    std::vector<char> paid;                   // primes whose literals are paid
+    SystemCoverProblem problem;               // what is left
+    std::vector<std::pair<int, int>> useOf;   // the problem's uses as (prime, output)
+};
+
+Reduced Reduce(const SystemSide& s, const std::vector<int>& left, const std::vector<char>& paidByCore)
+{
+    const size_t P = s.primes.size(), K = left.size();
+    const int m = s.outputs;
+    Reduced out;
+    out.paid = paidByCore;
+    struct Use {
+        int prime, output;
+        std::vector<int> cols;  // ascending, alive ones
+        bool alive = true;
+    };
+    std::vector<Use> uses;
+    {
+        std::vector<std::vector<int>> at(P * size_t(m));
+        for (size_t k = 0; k < K; ++k) {
+            const int c = left[k];
+            for (int p : s.chart[size_t(c)])
+                at[size_t(p) * size_t(m) + size_t(s.columns[size_t(c)].output)].push_back(int(k));
+        }
+        for (size_t p = 0; p < P; ++p)
+            for (int i = 0; i < m; ++i)
+                if (auto& cols = at[p * size_t(m) + size_t(i)]; !cols.empty())
+                    uses.push_back({int(p), i, std::move(cols)});
+    }
+    std::vector<char> colAlive(K, 1);
+    std::vector<int> colOutput(K);
+    for (size_t k = 0; k < K; ++k)
+        colOutput[k] = s.columns[size_t(left[k])].output;
+    auto cost = [&](int p) { return out.paid[size_t(p)] ? 0 : s.primes[size_t(p)].Literals(); };
+
+    for (bool changed = true; changed;) {
+        changed = false;
+        // The uses' columns: only those alive; a use with none is gone.
+        std::vector<std::vector<int>> colUses(K);
+        for (size_t u = 0; u < uses.size(); ++u) {
+            Use& use = uses[u];
+            if (!use.alive)
+                continue;
+            std::erase_if(use.cols, [&](int k) { return !colAlive[size_t(k)]; });
+            if (use.cols.empty()) {
+                use.alive = false;
+                continue;
+            }
+            for (int k : use.cols)
+                colUses[size_t(k)].push_back(int(u));
+        }
+        // A set one use alone covers.
+        for (size_t k = 0; k < K; ++k)
+            if (colAlive[k] && colUses[k].size() == 1) {
+                Use& use = uses[size_t(colUses[k][0])];
+                if (!use.alive)
+                    continue;
+                out.forced.push_back({use.prime, use.output});
+                out.paid[size_t(use.prime)] = 1;
+                for (int c : use.cols)
+                    colAlive[size_t(c)] = 0;
+                use.alive = false;
+                changed = true;
+            }
+        if (changed)
+            continue;
+        // A set whose uses all cover another set of the same output: that one goes.
+        for (size_t c = 0; c < K; ++c) {
+            if (!colAlive[c])
+                continue;
+            for (size_t d = 0; d < K; ++d) {
+                if (d == c || !colAlive[d] || colOutput[d] != colOutput[c] || colUses[c].size() > colUses[d].size())
+                    continue;
+                if (std::includes(colUses[d].begin(), colUses[d].end(), colUses[c].begin(), colUses[c].end())) {
+                    colAlive[d] = 0;
+                    changed = true;
+                }
+            }
+        }
+        if (changed)
+            continue;
+        // A prime another one, no dearer, serves as well in each of its outputs.
+        std::vector<std::vector<int>> usesOf(P);  // alive uses by prime
+        for (size_t u = 0; u < uses.size(); ++u)
+            if (uses[u].alive)
+                usesOf[size_t(uses[u].prime)].push_back(int(u));
+        auto useIn = [&](size_t q, int output) -> const Use* {
+            for (int v : usesOf[q])
+                if (uses[size_t(v)].alive && uses[size_t(v)].output == output)
+                    return &uses[size_t(v)];
+            return nullptr;
+        };
+        for (size_t p = 0; p < P; ++p) {
+            if (usesOf[p].empty())
+                continue;
+            Outputs need = 0;
+            for (int u : usesOf[p])
+                need |= Outputs(1) << uses[size_t(u)].output;
+            for (size_t q = 0; q < P; ++q) {
+                if (q == p || usesOf[q].empty() || cost(int(q)) > cost(int(p)) || (s.labels[q] & need) != need)
+                    continue;
+                bool all = true;
+                for (int u : usesOf[p]) {
+                    const Use* v = useIn(q, uses[size_t(u)].output);
+                    const auto& a = uses[size_t(u)].cols;
+                    if (!v || !std::includes(v->cols.begin(), v->cols.end(), a.begin(), a.end())) {
+                        all = false;
+                        break;
+                    }
+                }
+                if (all) {
+                    for (int u : usesOf[p])
+                        uses[size_t(u)].alive = false;
+                    usesOf[p].clear();
+                    changed = true;
+                    break;
+                }
+            }
+        }
+    }
+
+    // What is left, numbered afresh.
+    std::vector<int> colIndex(K, -1), termOf(P, -1);
+    for (size_t k = 0; k < K; ++k)
+        if (colAlive[k])
+            colIndex[k] = out.problem.columns++;
+    for (const Use& use : uses) {
+        if (!use.alive)
+            continue;
+        std::vector<int> cols;
+        for (int k : use.cols)
+            if (colIndex[size_t(k)] >= 0)
+                cols.push_back(colIndex[size_t(k)]);
+        if (cols.empty())
+            continue;
+        if (termOf[size_t(use.prime)] < 0) {
+            termOf[size_t(use.prime)] = int(out.problem.termLiterals.size());
+            out.problem.termLiterals.push_back(cost(use.prime));
+        }
+        out.problem.uses.push_back({termOf[size_t(use.prime)], std::move(cols)});
+        out.useOf.push_back({use.prime, use.output});
+    }
+    return out;
+}
+
 }  // namespace
 
 SystemSide SolveSystemSide(const System& system, Side side, double seconds)
@@ -234,43 +386,29 @@ SystemSide SolveSystemSide(const System& system, Side side, double seconds)
             left.push_back(int(c));
     }
     if (!left.empty()) {
-        // Uses: (prime, output) pairs covering some column left. A prime the core already
-        // holds costs no literals.
-        SystemCoverProblem problem;
-        problem.columns = int(left.size());
-        problem.seconds = seconds;
-        std::vector<int> termOf(s.primes.size(), -1), primeOf;
-        std::vector<std::pair<int, int>> useOf;  // (prime, output)
-        std::vector<std::vector<int>> useAt(s.primes.size() * size_t(m));  // columns of each use
-        for (size_t k = 0; k < left.size(); ++k) {
-            const int c = left[k];
-            for (int p : s.chart[size_t(c)])
-                useAt[size_t(p) * size_t(m) + size_t(s.columns[size_t(c)].output)].push_back(int(k));
+        Reduced r = Reduce(s, left, paid);
+        for (const auto& [p, i] : r.forced)
+            s.minimum[size_t(i)].push_back(p);
+        int forcedPaid = 0;
+        for (size_t p = 0; p < r.paid.size(); ++p)
+            forcedPaid += r.paid[p] ? s.primes[p].Literals() : 0;
+        bool proven = true;
+        int bound = 0;
+        if (r.problem.columns > 0) {
+            r.problem.seconds = seconds;
+            const SystemCoverResult c = SolveSystemCover(r.problem);
+            for (int u : c.chosen)
+                s.minimum[size_t(r.useOf[size_t(u)].second)].push_back(r.useOf[size_t(u)].first);
+            proven = c.proven;
+            bound = c.lowerBound;
+            s.bySolver = true;
         }
-        for (size_t p = 0; p < s.primes.size(); ++p)
-            for (int i = 0; i < m; ++i) {
-                auto& cols = useAt[p * size_t(m) + size_t(i)];
-                if (cols.empty())
-                    continue;
-                if (termOf[p] < 0) {
-                    termOf[p] = int(problem.termLiterals.size());
-                    problem.termLiterals.push_back(paid[p] ? 0 : s.primes[p].Literals());
-                    primeOf.push_back(int(p));
-                }
-                problem.uses.push_back({termOf[p], std::move(cols)});
-                useOf.push_back({int(p), i});
-            }
-        const SystemCoverResult r = SolveSystemCover(problem);
-        for (int u : r.chosen)
-            s.minimum[size_t(useOf[size_t(u)].second)].push_back(useOf[size_t(u)].first);
-        for (auto& form : s.minimum)
+        for (auto& form : s.minimum) {
             std::sort(form.begin(), form.end());
-        s.proven = r.proven;
-        s.bySolver = true;
-        int corePaid = 0;
-        for (size_t p = 0; p < paid.size(); ++p)
-            corePaid += paid[p] ? s.primes[p].Literals() : 0;
-        s.lowerBound = r.proven ? s.Literals() : corePaid + r.lowerBound;
+            form.erase(std::unique(form.begin(), form.end()), form.end());
+        }
+        s.proven = proven;
+        s.lowerBound = proven ? s.Literals() : forcedPaid + bound;
     } else {
         s.lowerBound = s.Literals();
     }
