@@ -148,14 +148,18 @@ struct SideMaker {
     std::vector<Block>& out;
 
     // A table the plain text lists whole and a summarised document cuts after SummaryRows rows.
+    // The plain listing has no header line (each row reads «01–1 (5, 7) {f1, f3}»); the
+    // document's table has one.
     void Cuttable(Table t, const std::string& of)
     {
-        if (!summary || t.rows.size() <= SummaryRows) {
-            out.push_back(TableBlock(std::move(t), Detail::Both));
+        Table plain = t;
+        plain.header.clear();
+        out.push_back(TableBlock(std::move(plain), Detail::Compact));
+        const size_t total = t.rows.size();
+        if (!summary || total <= SummaryRows) {
+            out.push_back(TableBlock(std::move(t), Detail::Full));
             return;
         }
-        out.push_back(TableBlock(t, Detail::Compact));
-        const size_t total = t.rows.size();
         t.rows.resize(SummaryRows);
         out.push_back(TableBlock(std::move(t), Detail::Full));
         out.push_back(Note("Показаны первые " + N(SummaryRows) + " из " + N(total) + " " + of + SummaryWhereWhole));
@@ -178,6 +182,7 @@ struct SideMaker {
                                Detail::Both, Look::Plain, 0));
             Table t;
             t.indent = 2;
+            t.header = {C("Группа"), C("Терм"), C("Наборы"), C("Функции")};
             t.plain = {Col(0, "", true, true), Col(0, " ", true), Col(0, " ", true), Col(0, " ")};
             for (size_t g = 0; g < level.groups.size(); ++g)
                 for (size_t k = 0; k < level.groups[g].size(); ++k) {
@@ -204,6 +209,7 @@ struct SideMaker {
                            "наборы своих функций и не входит в больший терм с теми же функциями."));
         Table t;
         t.indent = 2;
+        t.header = {C("№"), C("Слово"), C(s.side == Side::Dnf ? "Конъюнкция" : "Дизъюнкция"), C("Функции"), C("")};
         t.plain = {Col(0, "", true, true), Col(0, " ", true), Col(0, " ", true), Col(0, " ", true), Col(0, " ")};
         for (size_t p = 0; p < s.primes.size(); ++p) {
             const bool useless = std::binary_search(s.useless.begin(), s.useless.end(), int(p));
@@ -376,7 +382,8 @@ struct SideMaker {
                       T(" (литералов " + N(size_t(sep[i].literals)) + (sep[i].proven ? "" : ", не доказана") + ")")};
             t.rows.push_back({C(Output(int(i)) + " ="), C(form)});
         }
-        out.push_back(TableBlock(std::move(t), Detail::Both));
+        t.header = {C("Функция"), C("Минимальная " + w.form + " отдельно")};
+        Cuttable(std::move(t), "функций");
         const int saved = literals - s.Literals();
         std::string line = "Отдельно: " + w.terms + " " + N(size_t(terms)) + ", литералов " + N(size_t(literals)) +
                            (proven ? "" : " (не все минимальны — не доказано)") + "; совместно: " + w.terms + " " +
@@ -408,6 +415,21 @@ struct SideMaker {
             b.map.title = "Карта Карно " + Output(i) + ": " + (s.proven ? "минимальная система " : "система ") + w.form;
             out.push_back(Para({T(Output(i), Look::Bold)}, Detail::Full));
             out.push_back(std::move(b));
+            // The groups this output shares with others.
+            Line shared{T("Общие группы: ")};
+            bool any = false;
+            for (int p : s.minimum[size_t(i)])
+                if (const Outputs used = s.UsedBy(p); std::popcount(used) > 1) {
+                    if (any)
+                        shared.push_back(T("; "));
+                    any = true;
+                    shared.push_back(TermSpan(s.primes[size_t(p)], s.vars, s.side));
+                    shared.push_back(T(" — " + OutputsText(used)));
+                }
+            if (!any)
+                shared.push_back(T("нет"));
+            shared.push_back(T("."));
+            out.push_back(Para(shared, Detail::Full, Look::Note));
         }
     }
 };

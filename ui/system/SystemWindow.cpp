@@ -76,8 +76,15 @@ TSystemWindow::TSystemWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     bottom->addWidget(cancel_);
     bottom->addWidget(copy_);
     bottom->addWidget(save_);
+    // The result lines above the tabs, at most about ten lines high; the rest scrolls.
+    auto* summaryArea = new QScrollArea(this);
+    summaryArea->setObjectName("SystemSummaryArea");
+    summaryArea->setWidgetResizable(true);
+    summaryArea->setFrameShape(QFrame::NoFrame);
+    summaryArea->setWidget(summary_);
+    summaryArea->setMaximumHeight(10 * fontMetrics().lineSpacing());
     auto* all = new QVBoxLayout(this);
-    all->addWidget(summary_);
+    all->addWidget(summaryArea);
     all->addWidget(tabs_, 1);
     all->addLayout(bottom);
 
@@ -171,12 +178,18 @@ void TSystemWindow::Show()
         KarnaughScene scene = MakeKarnaughScene(m.function, m.side, m.groups);
         SetKarnaughStyles(scene, m.styles);
         view->SetScene(std::move(scene));
+        view->setFixedSize(view->sizeHint().scaled(360, 360, Qt::KeepAspectRatio));
         view->setAccessibleName(QString::fromStdString(m.title));
         auto* legend = new QLabel(row);
         legend->setObjectName(QString::fromStdString("Legend-" + m.pictureId));
         legend->setTextFormat(Qt::RichText);
         legend->setWordWrap(true);
-        legend->setText("<b>" + QString::fromStdString(m.title) + "</b>" + MapLegendHtml(m));
+        // The legend, and the line after it in the report: which groups other outputs share.
+        QString shared;
+        if (const method::Block* next = maps[k] + 1;
+            next < report_->blocks.data() + report_->blocks.size() && next->kind == method::Block::Kind::Paragraph)
+            shared = "<p>" + writers::LineHtml(next->line) + "</p>";
+        legend->setText("<b>" + QString::fromStdString(m.title) + "</b>" + MapLegendHtml(m) + shared);
         line->addWidget(view);
         line->addWidget(legend, 1);
         mapsLayout_->addWidget(row);
