@@ -174,7 +174,8 @@ TFunctionDialog::TFunctionDialog(QWidget* parent, const Entry& start) : QDialog(
     auto* systemToggle = new QPushButton("Система функций ▾", this);
     systemToggle->setObjectName("SystemToggle");
     systemToggle->setCheckable(true);
-    all->addWidget(systemToggle, 0, Qt::AlignLeft);
+    systemToggle->setAutoDefault(false);
+    all->insertWidget(all->indexOf(buttons), systemToggle, 0, Qt::AlignLeft);
     auto* systemBox = new QGroupBox("Система функций f1 … fm, по одной в строке", this);
     systemBox->setObjectName("SystemBox");
     auto* list = new entry::TFunctionList(systemBox);
@@ -183,7 +184,7 @@ TFunctionDialog::TFunctionDialog(QWidget* parent, const Entry& start) : QDialog(
     auto* systemLayout = new QVBoxLayout(systemBox);
     systemLayout->addWidget(list);
     systemLayout->addWidget(solveSystem, 0, Qt::AlignRight);
-    all->addWidget(systemBox);
+    all->insertWidget(all->indexOf(buttons), systemBox);
     systemBox->hide();
     connect(systemToggle, &QPushButton::toggled, systemBox, [systemBox](bool on) {
         systemBox->setVisible(on);
