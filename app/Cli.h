@@ -12,10 +12,12 @@
 
 // What the command line asks for, read once; every text as the bytes given.
 struct CommandLine {
-    enum class Command { Window, Help, Version, Solve, Check, CheckFile, Exercises, CheckSteps, Circuit, Complete, Grade };
+    enum class Command { Window, Help, Version, Solve, Check, CheckFile, Exercises, CheckSteps, Circuit, Complete, Grade,
+                         SolveSystem };
     Command command = Command::Window;
     std::string name;            // the command's option as written in messages: "--solve"
     std::string function;        // --solve, --check, --check-file: the function's text
+    std::vector<std::string> functions;  // --solve-system, --complete: every function's text, f1 first
     std::string answer;          // --check: the answer
     std::string answers;         // --check-file, --grade: the answers' file; "-" is standard input
     std::string steps;           // --check-steps: the steps' file; "-" is standard input
@@ -36,7 +38,6 @@ struct CommandLine {
     std::string basis;
     std::optional<std::string> from, fanIn;
     bool invertedInputs = false;
-    std::vector<std::string> functions;  // --complete: the set's functions, in order
 
     // A document (HTML or PDF) is laid out with the program's fonts: the command runs with an
     // application on Qt's offscreen platform.
@@ -63,6 +64,7 @@ int CheckStepsCommand(const CommandLine& c);
 int CircuitCommand(const CommandLine& c);
 int CompleteCommand(const CommandLine& c);
 int GradeCommand(const CommandLine& c);
+int SystemCommand(const CommandLine& c);
 // Runs a command, catching every error into one line on standard error (status 1; running out
 // of memory is «недостаточно памяти», no exception's own text is shown), with a GUI
 // application on Qt's offscreen platform when it writes a document (fonts and PDF writing

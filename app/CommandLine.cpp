@@ -30,6 +30,13 @@ const char* const Usage =
     "  zvl --solve \"ФУНКЦИЯ\" --map [--side dnf|cnf] --output КАРТА.svg\n"
     "                                        карта Карно (2–6 переменных) с группами минимальной\n"
     "                                        ДНФ (--side cnf — КНФ) в файл SVG\n"
+    "  zvl --solve-system \"F1\" \"F2\" … [--output ФАЙЛ [--full]]\n"
+    "                                        система от 2 до 16 функций одних и тех же переменных,\n"
+    "                                        минимизированная совместно (общая конъюнкция считается\n"
+    "                                        один раз): склеивание с метками функций, простые\n"
+    "                                        импликанты системы, совместная таблица, ядро, минимум\n"
+    "                                        ДНФ и КНФ, каждая функция отдельно; каждая F — как у\n"
+    "                                        --solve; с --output — документ .html, .pdf или .txt\n"
     "  zvl --check \"ФУНКЦИЯ\" \"ОТВЕТ\"        проверка ответа: ДНФ или КНФ этой функции\n"
     "      [--output ФАЙЛ]                   с --output — проверка документом (с картой Карно):\n"
     "                                        .html, .pdf, .tex или текст .txt\n"
@@ -141,6 +148,7 @@ enum : unsigned {
     OfCheckSteps = 1u << int(Command::CheckSteps),
     OfCircuit = 1u << int(Command::Circuit),
     OfGrade = 1u << int(Command::Grade),
+    OfSolveSystem = 1u << int(Command::SolveSystem),
 };
 
 struct Option {
@@ -157,8 +165,8 @@ const Option Options[] = {
     {"exercises", "N", Command::Exercises, 0},
     {"help", nullptr, Command::Help, 0},
     {"version", nullptr, Command::Version, 0},
-    {"output", "ФАЙЛ", Command::Window, OfSolve | OfCheck | OfCheckFile | OfExercises | OfCircuit | OfGrade},
-    {"full", nullptr, Command::Window, OfSolve},
+    {"output", "ФАЙЛ", Command::Window, OfSolve | OfCheck | OfCheckFile | OfExercises | OfCircuit | OfGrade | OfSolveSystem},
+    {"full", nullptr, Command::Window, OfSolve | OfSolveSystem},
     {"vars", "n", Command::Window, OfExercises},
     {"ones", "k", Command::Window, OfExercises},
     {"dont-cares", "k", Command::Window, OfExercises},
@@ -180,6 +188,7 @@ const Option Options[] = {
     {"complete", "ФУНКЦИЯ", Command::Complete, 0},
     {"grade", "КЛЮЧ", Command::Grade, 0},
     {"dead-end-points", "ДОЛЯ", Command::Window, OfGrade},
+    {"solve-system", "F1", Command::SolveSystem, 0},
 };
 constexpr size_t OptionCount = std::size(Options);
 constexpr size_t HelpOption = 4;
@@ -238,6 +247,9 @@ std::string Shape(Command c)
     case Command::CheckSteps:
         return "--check-steps: ожидаются функция в кавычках и файл шагов (строки «шаг 1: …», «простые: …», «ядро: …», "
                "«ответ: …»; - — стандартный ввод), например --check-steps \"4: 0-2, 5-10, 14\" шаги.txt";
+    case Command::SolveSystem:
+        return "--solve-system: ожидаются от 2 до 16 функций в кавычках, например --solve-system \"3: 1, 2, 4, 7\" "
+               "\"3: 3, 5, 6, 7\", и, по желанию, --output ФАЙЛ и (для документа) --full";
     case Command::Exercises:
         return "--exercises: ожидаются число упражнений и параметры, например --exercises 10 --vars 4 "
                "--output лист.pdf";
@@ -425,7 +437,13 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
                 c == Command::Grade
             ? 1
             : 0;
-    if (rest.size() > wanted)
+    if (c == Command::SolveSystem) {
+        if (rest.isEmpty())
+            return Refuse(Shape(c));
+        out.functions.push_back(text(command));
+        for (const QString& f : rest)
+            out.functions.push_back(ToBytes(f));
+    } else if (rest.size() > wanted)
         return Refuse("лишний аргумент " + Quoted(ToBytes(rest[wanted])) + ". " + Shape(c));
     if (rest.size() < wanted)
         return Refuse(Shape(c));
@@ -454,7 +472,7 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
     out.output = optional(OptionOf("output"));
     out.full = isSet(OptionOf("full"));
     if (out.full && !out.output)
-        return Refuse("--solve: --full бывает только с --output: это полный документ");
+        return Refuse(out.name + ": --full бывает только с --output: это полный документ");
     if (out.output && !OutputFormatOf(out.name, *out.output, out.format, c == Command::Grade || c == Command::CheckFile))
         return false;
     if (!ReadDocumentKind(out, isSet(OptionOf("fragment")), isSet(OptionOf("map")), optional(OptionOf("side"))))

@@ -16,3 +16,5 @@ struct FunctionArgument {
 
 // Reads `text`; false (the message, naming the item, printed) when it is not a function.
 bool ReadFunctionArgument(const std::string& text, FunctionArgument& out);
+// The same with the message after `what` ("--solve-system: f2: …").
+bool ReadFunctionArgument(const std::string& text, FunctionArgument& out, const std::string& what);

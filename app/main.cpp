@@ -113,6 +113,7 @@ int main(int argc, char** argv)
     case CommandLine::Command::Circuit: return RunCommand(CircuitCommand, c);
     case CommandLine::Command::Complete: return RunCommand(CompleteCommand, c);
     case CommandLine::Command::Grade: return RunCommand(GradeCommand, c);
+    case CommandLine::Command::SolveSystem: return RunCommand(SystemCommand, c);
     case CommandLine::Command::Window: break;
     }
     // --open: the file is read before the window opens; one that cannot be read is exit 2.

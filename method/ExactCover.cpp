@@ -6,6 +6,7 @@
 // (rounding, the proximity search). When time runs out, the best cover found is the
 // answer, not proven, with the higher of the relaxation's bound and the bound of the nodes left.
 #include "ExactCover.h"
+#include "Glpk.h"
 
 #include <glpk.h>
 
@@ -299,5 +300,11 @@ CoverResult SolveExactCover(const CoverProblem& problem)
                                      int(std::floor((bound - 1e-6 * std::max(1.0, bound)) / big)));
     return result;
 }
+
+}  // namespace method
+
+namespace method {
+
+std::mutex& GlpkMutex() { return glpkMutex; }
 
 }  // namespace method

@@ -107,6 +107,7 @@ struct Map {
     std::vector<int> faulty;   // the groups at fault (a checked answer's terms), ascending
     std::string pictureId;     // the document's picture of it: "dnf", "cnf", "check"
     std::string title;         // the picture's title for readers: «Карта Карно: минимальная ДНФ»
+    std::vector<int> styles = {};  // each group's colour and dash (KarnaughGroupColour); empty: by order
 };
 
 struct Block {

@@ -578,12 +578,22 @@ QString KarnaughNoGroups(Side side)
     return side == Side::Dnf ? "Групп нет: ДНФ — константа 0" : "Групп нет: КНФ — константа 1";
 }
 
+void SetKarnaughStyles(KarnaughScene& scene, const std::vector<int>& styles)
+{
+    if (styles.size() != scene.groups.size())
+        return;
+    for (size_t i = 0; i < styles.size(); ++i)
+        scene.groups[i].style = styles[i];
+}
+
 DocumentPicture KarnaughFormPicture(const Function& f, Side side, const std::vector<Term>& terms, const QString& id,
-                                    const QString& title, const std::vector<int>& faulty)
+                                    const QString& title, const std::vector<int>& faulty,
+                                    const std::vector<int>& styles)
 {
     if (!KarnaughDrawn(f.vars))
         return {};
     KarnaughScene scene = MakeKarnaughScene(f, side, terms, faulty);
+    SetKarnaughStyles(scene, styles);
     QSizeF size = KarnaughGeometry(scene.layout).size;
     DocumentPicture picture;
     picture.id = id;
@@ -601,11 +611,13 @@ DocumentPicture KarnaughFormPicture(const Function& f, Side side, const std::vec
     return picture;
 }
 
-QString KarnaughLegendHtml(const Function& f, Side side, const std::vector<Term>& groups, const std::vector<int>& faulty)
+QString KarnaughLegendHtml(const Function& f, Side side, const std::vector<Term>& groups, const std::vector<int>& faulty,
+                           const std::vector<int>& styles)
 {
     if (!KarnaughDrawn(f.vars))
         return {};
     KarnaughScene scene = MakeKarnaughScene(f, side, groups, faulty);
+    SetKarnaughStyles(scene, styles);
     if (scene.groups.empty())
         return "<p class=\"karnaugh-legend\">" + KarnaughNoGroups(side).toHtmlEscaped() + "</p>";
     // The swatch: the group's colour, and its dash where the colours repeat.
@@ -631,10 +643,13 @@ QString KarnaughLegendHtml(const Function& f, Side side, const std::vector<Term>
 DocumentPicture MapPicture(const Map& map)
 {
     return KarnaughFormPicture(map.function, map.side, map.groups, QString::fromStdString(map.pictureId),
-                               QString::fromStdString(map.title), map.faulty);
+                               QString::fromStdString(map.title), map.faulty, map.styles);
 }
 
-QString MapLegendHtml(const Map& map) { return KarnaughLegendHtml(map.function, map.side, map.groups, map.faulty); }
+QString MapLegendHtml(const Map& map)
+{
+    return KarnaughLegendHtml(map.function, map.side, map.groups, map.faulty, map.styles);
+}
 
 std::vector<DocumentPicture> MapPictures(std::span<const Block> blocks)
 {

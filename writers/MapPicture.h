@@ -156,11 +156,16 @@ QString KarnaughNoGroups(method::Side side);
 // A document's picture of the map of `f` with the groups of any form of `side` (a cell of 33
 // points; empty id when the map is not drawn: more than 6 variables), titled for readers.
 DocumentPicture KarnaughFormPicture(const method::Function& f, method::Side side, const std::vector<method::Term>& terms,
-                                    const QString& id, const QString& title, const std::vector<int>& faulty = {});
+                                    const QString& id, const QString& title, const std::vector<int>& faulty = {},
+                                    const std::vector<int>& styles = {});
 // The legend of such a map as HTML: each group's colour and dash, its term and its cells, and
 // what the red cross means when the form is wrong somewhere; empty when the map is not drawn.
+// `faulty`: the groups at fault (marked); `styles`: as for SetKarnaughStyles.
 QString KarnaughLegendHtml(const method::Function& f, method::Side side, const std::vector<method::Term>& groups,
-                           const std::vector<int>& faulty = {});
+                           const std::vector<int>& faulty = {}, const std::vector<int>& styles = {});
+// Group i of the scene drawn in styles[i] (a conjunction in one colour on several maps);
+// nothing changes unless there is a style for every group.
+void SetKarnaughStyles(KarnaughScene& scene, const std::vector<int>& styles);
 
 // A report's map block as a document holds it: the picture (its id and title the block's) and
 // the legend written after it.

@@ -116,8 +116,8 @@ done <<'TABLE'
 --exercises 2 --vars 4 --unique=yes|у параметра --unique не бывает значения
 --help=1|у параметра --help не бывает значения
 --solve 3:1 --vars 3|параметр --vars бывает только с --exercises
---check 3:1 x1 --full|параметр --full бывает только с --solve
---exercises 2 --vars 3 --full|параметр --full бывает только с --solve
+--check 3:1 x1 --full|параметр --full бывает только с --solve и --solve-system
+--exercises 2 --vars 3 --full|параметр --full бывает только с --solve и --solve-system
 --check-file 3:1 class.txt --seed 1|параметр --seed бывает только с --exercises
 --output OUT/a.txt|параметр --output бывает только с командой
 --solve 3:1 --check 3:1 x1|заданы две команды, --solve и --check

@@ -2,8 +2,12 @@
 
 #include "CompletenessDialog.h"
 #include "Formula.h"
+#include "FunctionList.h"
+#include "SystemWindow.h"
 #include "ValueViews.h"
 
+#include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -173,6 +177,44 @@ TFunctionDialog::TFunctionDialog(QWidget* parent, const Entry& start) : QDialog(
     bottom->addWidget(completeness);
     bottom->addWidget(buttons, 1);
     all->addLayout(bottom);
+
+    // A system of functions, after the dialog's own controls, shown on «Система функций»: the
+    // list f1 … fm and «Решить систему», which closes the dialog and opens «Система функций».
+    static QString systemText;  // the list as typed last, for the next dialog
+    auto* systemToggle = new QPushButton("Система функций ▾", this);
+    systemToggle->setObjectName("SystemToggle");
+    systemToggle->setCheckable(true);
+    systemToggle->setAutoDefault(false);
+    bottom->insertWidget(1, systemToggle);  // beside «Полнота системы…», left of ОК
+    auto* systemBox = new QGroupBox("Система функций f1 … fm, по одной в строке", this);
+    systemBox->setObjectName("SystemBox");
+    auto* list = new entry::TFunctionList(systemBox);
+    auto* solveSystem = new QPushButton("Решить с&истему", systemBox);
+    solveSystem->setObjectName("SolveSystem");
+    auto* systemLayout = new QVBoxLayout(systemBox);
+    systemLayout->addWidget(list);
+    systemLayout->addWidget(solveSystem, 0, Qt::AlignRight);
+    all->insertWidget(all->indexOf(bottom), systemBox);  // opens above the buttons' row
+    systemBox->hide();
+    connect(systemToggle, &QPushButton::toggled, systemBox, [systemBox](bool on) {
+        systemBox->setVisible(on);
+        if (on)
+            systemBox->findChild<QPlainTextEdit*>()->setFocus();
+    });
+    connect(list, &entry::TFunctionList::Changed, solveSystem, [list, solveSystem] {
+        solveSystem->setEnabled(list->Valid());
+        systemText = list->Text();
+    });
+    list->SetText(systemText);
+    solveSystem->setEnabled(list->Valid());
+    connect(solveSystem, &QPushButton::clicked, this, [this, list] {
+        if (!list->Valid())
+            return;
+        const method::System system = list->System();
+        QWidget* owner = parentWidget();
+        reject();
+        OpenSystemWindow(owner, system);
+    });
 
     connect(variables_, &QSpinBox::valueChanged, this, [this] {
         Reread();
