@@ -323,8 +323,11 @@ TEST(Report, SummaryOfALargeFunctionCutsOnlyLongLists)
             std::vector<std::string> out;
             for (const Block* b : DocumentBlocks(r)) {
                 const std::string text = writers::LineText(b->line);
-                if (b->kind == Block::Kind::Heading || b->look == Look::Minimum || text.rfind("Ядро", 0) == 0 ||
-                    text.rfind("Тупиковых", 0) == 0 || text.find("литералов: ") != std::string::npos)
+                // The count of dead-end forms, up to what each document says it shows of them.
+                if (text.rfind("Тупиковых", 0) == 0)
+                    out.push_back(text.substr(0, text.find(';')));
+                else if (b->kind == Block::Kind::Heading || b->look == Look::Minimum || text.rfind("Ядро", 0) == 0 ||
+                         text.find("литералов: ") != std::string::npos)
                     out.push_back(BlockText(*b));
             }
             return out;
