@@ -39,7 +39,7 @@ int SolveCommand(const CommandLine& c)
         method::MakeReport(solution, boxes.get(), formula, c.full ? method::Extent::Full : method::Extent::Summary);
     QString error;
     bool inPlace = false;
-    if (!WriteSolutionDocument(QString::fromStdString(*c.output), report, error, {}, &inPlace)) {
+    if (!WriteSolutionDocument(QString::fromStdString(*c.output), report, error, {}, &inPlace, c.Header())) {
         CliError("не удалось записать файл " + Quoted(*c.output) + ": " + error.toStdString());
         return 1;
     }

@@ -17,7 +17,12 @@
 #include <QTextTable>
 #include <QTextFrame>
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cmath>
 
 
 namespace {
@@ -175,6 +180,130 @@ int HeadingCount(const QTextDocument& doc)
     return n;
 }
 
+// Every line of a block on the laid-out pages: its top and its height, in document coordinates
+// (a block in a table's cell too).
+template <class F>
+void ForEachLine(QAbstractTextDocumentLayout* layout, const QTextBlock& block, F&& f)
+{
+    const QRectF at = layout->blockBoundingRect(block);
+    if (const QTextLayout* l = block.layout())
+        for (int i = 0; i < l->lineCount(); ++i)
+            f(at.top() + l->lineAt(i).y(), l->lineAt(i).height());
+}
+
+// The first row of `t` from `from` on whose cells' lines are not all on one page, or -1; its
+// top in `top`.
+int FirstSplitRow(QTextTable* t, QAbstractTextDocumentLayout* layout, double h, int from, double& top)
+{
+    for (int r = from; r < t->rows(); ++r) {
+        int first = INT_MAX, last = -1;
+        top = 1e30;
+        for (int c = 0; c < t->columns(); ++c) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            if (!cell.isValid() || cell.row() != r || cell.column() != c)
+                continue;
+            for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it)
+                if (const QTextBlock b = it.currentBlock(); b.isValid())
+                    ForEachLine(layout, b, [&](double y, double height) {
+                        first = std::min(first, int(y / h));
+                        last = std::max(last, int((y + height - 0.5) / h));
+                        top = std::min(top, y);
+                    });
+        }
+        if (last > first)
+            return r;
+    }
+    return -1;
+}
+
+// No row of a table is split between pages: a row that would be goes whole to the next page,
+// where the table's head is repeated. Qt moves a row only when the first line of every cell
+// is past the page's foot; the row above it is made that much taller (at its bottom), so it
+// is. When the first row after the head would split, the whole table starts the next page.
+void KeepRowsWhole(QTextDocument& doc)
+{
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    const double h = doc.pageSize().height();
+    std::vector<QTextTable*> tables;
+    for (QTextFrame* f : doc.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f))
+            tables.push_back(t);
+    for (QTextTable* t : tables) {
+        const int head = std::max(0, t->format().headerRowCount());
+        double top = 0;
+        for (int r = FirstSplitRow(t, layout, h, head, top); r >= 0; r = FirstSplitRow(t, layout, h, r + 1, top)) {
+            const double foot = (std::floor(top / h) + 1) * h - PageMargin;
+            if (foot - top > h / 2)
+                continue;  // a row taller than half a page: split, as it must
+            if (r == head) {
+                QTextTableFormat f = t->format();
+                if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                    break;
+                f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                t->setFormat(f);
+            } else {
+                for (int c = 0; c < t->columns(); ++c) {
+                    QTextTableCell cell = t->cellAt(r - 1, c);
+                    if (!cell.isValid() || cell.column() != c)
+                        continue;
+                    QTextTableCellFormat f = cell.format().toTableCellFormat();
+                    f.setBottomPadding(f.bottomPadding() + foot - top + 10);
+                    cell.setFormat(f);
+                }
+            }
+            doc.markContentsDirty(t->firstPosition(), doc.characterCount() - t->firstPosition());
+            layout->documentSize();
+        }
+    }
+}
+
+// No page holds only a line or two before a page the document starts itself (the КНФ) or at
+// its end: the last heading of the page before (or, with none in its lower half, its last
+// paragraph) starts that page instead, so that what ends a part comes with what leads to it.
+void KeepLastLinesWithText(QTextDocument& doc)
+{
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    const double h = doc.pageSize().height();
+    for (int round = 0; round < 8; ++round) {
+        layout->documentSize();
+        // The lines on each page, as the distinct tops of lines.
+        std::vector<std::vector<double>> tops(size_t(std::max(doc.pageCount(), 1)) + 1);
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            ForEachLine(layout, b, [&](double y, double) {
+                const size_t page = std::min(tops.size() - 1, size_t(std::max(0.0, y / h)));
+                auto& on = tops[page];
+                if (std::none_of(on.begin(), on.end(), [y](double o) { return std::abs(o - y) < 2; }))
+                    on.push_back(y);
+            });
+        int shortPage = -1;
+        for (size_t p = 1; p < tops.size() && shortPage < 0; ++p)
+            if (!tops[p].empty() && tops[p].size() <= 2)
+                shortPage = int(p);
+        if (shortPage < 0)
+            return;
+        // The block to start the short page with: on the page before, not its first.
+        const double pageTop = (shortPage - 1) * h + PageMargin + 1, lowerHalf = (shortPage - 0.5) * h;
+        QTextBlock heading, paragraph;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            if (QTextCursor(b).currentTable() || b.text().isEmpty())
+                continue;
+            const double y = layout->blockBoundingRect(b).top();
+            if (y < pageTop || y >= shortPage * h)
+                continue;
+            if (b.blockFormat().headingLevel() > 0 && y >= lowerHalf)
+                heading = b;
+            paragraph = b;
+        }
+        QTextBlock chosen = heading.isValid() ? heading : paragraph;
+        if (!chosen.isValid() || chosen.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            return;
+        QTextBlockFormat f = chosen.blockFormat();
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(chosen).setBlockFormat(f);
+        doc.markContentsDirty(chosen.position(), doc.characterCount() - chosen.position());
+    }
+}
+
 }  // namespace
 
 double PageTextWidth() { return PageSize.width() - 2 * PageMargin; }
@@ -208,6 +337,76 @@ QDateTime DocumentDate()
     const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
     return QDateTime::fromSecsSinceEpoch(ok && epoch >= 0 ? epoch : 946684800, Qt::UTC);  // 2000-01-01
 }
+
+// The header's date: SOURCE_DATE_EPOCH's day when it is set, else today's.
+QDate HeaderDate()
+{
+    bool ok = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    return ok && epoch >= 0 ? QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC).date() : QDate::currentDate();
+}
+
+// A line of small grey text drawn at `top` of the page the painter is on.
+void DrawPageLine(QPainter& painter, const QString& text, double top, const char* align)
+{
+    QTextDocument line;
+    line.setDocumentMargin(0);
+    line.setDefaultStyleSheet(Style);
+    line.setHtml(QString("<p align=\"%1\" style=\"font-size: 8pt; color: #505050\">%2</p>").arg(align, text.toHtmlEscaped()));
+    line.setTextWidth(PageTextWidth());
+    painter.save();
+    painter.translate(PageMargin, top);
+    line.drawContents(&painter);
+    painter.restore();
+}
+
+// The pages of a PDF as they are drawn, in the layout's units: each with the header over it
+// (and a thin rule under the header) and its number at its foot.
+class PdfPages {
+public:
+    PdfPages(QIODevice* out, const PageHeader& header) : pdf_(out), header_(PageHeaderText(header))
+    {
+        pdf_.setTitle("Мак-Класки");
+        pdf_.setCreator("Мак-Класки");
+        pdf_.setPageSize(QPageSize(QPageSize::A4));
+        pdf_.setPageMargins(QMarginsF(0, 0, 0, 0));  // the document keeps its own margins
+        pdf_.setResolution(300);
+    }
+    QPainter& Painter() { return painter_; }
+    int Count() const { return pages_; }
+    // Starts the next page, its header and number drawn.
+    void Next()
+    {
+        if (pages_ == 0) {
+            painter_.begin(&pdf_);
+            const double scale = pdf_.width() / PageSize.width();
+            painter_.scale(scale, scale);
+        } else {
+            pdf_.newPage();
+        }
+        ++pages_;
+        if (!header_.isEmpty()) {
+            DrawPageLine(painter_, header_, PageMargin - 34, "left");
+            painter_.save();
+            painter_.setPen(QPen(QColor(0x90, 0x90, 0x90), 0.6));
+            painter_.drawLine(QPointF(PageMargin, PageMargin - 14), QPointF(PageSize.width() - PageMargin, PageMargin - 14));
+            painter_.restore();
+        }
+        DrawPageLine(painter_, PageNumberText(pages_), PageSize.height() - PageMargin + 14, "center");
+    }
+    void End()
+    {
+        if (pages_ == 0)
+            Next();
+        painter_.end();
+    }
+
+private:
+    QPdfWriter pdf_;
+    QPainter painter_;
+    QString header_;
+    int pages_ = 0;
+};
 
 // Replaces the bytes [from, to) of a PDF by `value`, and moves what comes after in the
 // cross-reference table (each entry's offset, ten digits) and in the offset after startxref.
@@ -292,18 +491,14 @@ struct Steps {
 };
 
 // The PDF of the page; empty when the progress function stopped it.
-QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pictures, Steps& step)
+QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pictures, Steps& step,
+                    const PageHeader& header)
 {
     step.total += 2;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&buffer);
-        pdf.setTitle("Мак-Класки");
-        pdf.setCreator("Мак-Класки");
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));  // the document keeps its own margins
-        pdf.setResolution(300);
+        PdfPages pdf(&buffer, header);
         QTextDocument doc;
         doc.setDefaultStyleSheet(Style);
         doc.setHtml(page);
@@ -319,25 +514,79 @@ QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pic
         step.total += HeadingCount(doc);
         if (!KeepHeadingsWithText(doc, [&step] { return step(); }))
             return {};
+        KeepRowsWhole(doc);
+        KeepLastLinesWithText(doc);
+        KeepRowsWhole(doc);
         step.total += doc.pageCount();
         if (!step())
             return {};
         // The pages as laid out here, scaled to the writer's resolution.
-        QPainter painter(&pdf);
-        const double scale = pdf.width() / PageSize.width();
-        painter.scale(scale, scale);
+        QPainter& painter = pdf.Painter();
         const double h = PageSize.height();
         for (int page = 0; page < doc.pageCount(); ++page) {
             if (!step())
                 return {};
-            if (page > 0)
-                pdf.newPage();
+            pdf.Next();
             painter.save();
             painter.translate(0, -page * h);
             doc.drawContents(&painter, QRectF(0, page * h, PageSize.width(), h));
             painter.restore();
         }
-        painter.end();
+        pdf.End();
+    }
+    QByteArray bytes = buffer.data();
+    MakeReproducible(bytes);
+    return bytes;
+}
+
+// The PDF of pieces laid out one at a time (WriteDocumentPieces); empty when stopped.
+QByteArray PiecesPdfBytes(size_t count, const std::function<DocumentPiece(size_t)>& piece, Steps& step,
+                          const PageHeader& header)
+{
+    step.total += int(count);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        PdfPages pdf(&buffer, header);
+        QPainter& painter = pdf.Painter();
+        const double top = PageMargin, foot = PageSize.height() - PageMargin, room = foot - top;
+        double y = foot;  // where the next piece goes on the page; at the foot: a page is to start
+        for (size_t i = 0; i < count; ++i) {
+            if (!step())
+                return {};
+            const DocumentPiece p = piece(i);
+            QTextDocument doc;
+            doc.setDocumentMargin(0);
+            doc.setDefaultStyleSheet(Style);
+            doc.setHtml("<html><body>" + p.html + "</body></html>");
+            doc.setTextWidth(PageTextWidth());
+            const double height = doc.size().height();
+            if ((p.newPage && y > top) || (y + height > foot && y > top)) {
+                pdf.Next();
+                y = top;
+            }
+            if (height <= room) {
+                painter.save();
+                painter.translate(PageMargin, y);
+                doc.drawContents(&painter);
+                painter.restore();
+                y += height;
+                continue;
+            }
+            // Longer than a page: laid out on pages of its own, from the top of one.
+            doc.setPageSize(QSizeF(PageTextWidth(), room));
+            const int pages = doc.pageCount();
+            for (int k = 0; k < pages; ++k) {
+                if (k > 0)
+                    pdf.Next();
+                painter.save();
+                painter.translate(PageMargin, top - k * room);
+                doc.drawContents(&painter, QRectF(0, k * room, PageTextWidth(), room));
+                painter.restore();
+            }
+            y = top + doc.documentLayout()->blockBoundingRect(doc.lastBlock()).bottom() - (pages - 1) * room;
+        }
+        pdf.End();
     }
     QByteArray bytes = buffer.data();
     MakeReproducible(bytes);
@@ -346,23 +595,21 @@ QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pic
 
 }  // namespace
 
-bool WriteDocument(const QString& path, writers::Format format, const QString& page,
-                   const std::vector<DocumentPicture>& pictures, QString& error, const DocumentProgress& progress, bool* inPlace)
+namespace {
+
+// The HTML page with the header's line first and, for a browser's print, the page numbers.
+QString WithHeader(QString html, const PageHeader& header)
 {
-    Steps step{progress};
-    QByteArray bytes;
-    if (format == writers::Format::Text) {
-        error = "документ не удалось составить";
-        return false;
-    }
-    if (format == writers::Format::Html) {
-        QString html = page;
-        for (const DocumentPicture& p : pictures)
-            html.replace(QString("<img src=\"picture:%1\">").arg(p.id), p.svg);
-        bytes = html.toUtf8();
-    } else {
-        bytes = PdfBytes(page, pictures, step);
-    }
+    html.replace("</style>", "@page { margin: 15mm; @bottom-center { content: counter(page); font-size: 8pt; } }</style>");
+    if (!header.Empty())
+        html.replace(QRegularExpression("<body>\\n?"),
+                     QString("<body>\n<p class=\"note\" style=\"font-size: 8pt; border-bottom: 1px solid #909090\">%1</p>\n")
+                         .arg(PageHeaderText(header).toHtmlEscaped()));
+    return html;
+}
+
+bool Finish(const QString& path, const QByteArray& bytes, Steps& step, QString& error, bool* inPlace)
+{
     // The last word before the file is touched: after it the write goes through.
     if (step.stopped || !step()) {
         error = DocumentCancelled;
@@ -373,6 +620,61 @@ bool WriteDocument(const QString& path, writers::Format format, const QString& p
         return false;
     }
     return WriteFileAtomically(path, bytes, error, inPlace);
+}
+
+}  // namespace
+
+QString PageHeaderText(const PageHeader& header)
+{
+    if (header.Empty())
+        return {};
+    QStringList parts;
+    if (const QString name = header.name.simplified(); !name.isEmpty())
+        parts << name;
+    if (const QString group = header.group.simplified(); !group.isEmpty())
+        parts << (group.startsWith("групп", Qt::CaseInsensitive) ? group : "группа " + group);
+    parts << HeaderDate().toString("dd.MM.yyyy");
+    return parts.join(" · ");
+}
+
+QString PageNumberText(int page) { return QString("— %1 —").arg(page); }
+
+bool WriteDocument(const QString& path, writers::Format format, const QString& page,
+                   const std::vector<DocumentPicture>& pictures, QString& error, const DocumentProgress& progress, bool* inPlace,
+                   const PageHeader& header)
+{
+    Steps step{progress};
+    QByteArray bytes;
+    if (format == writers::Format::Text) {
+        error = "документ не удалось составить";
+        return false;
+    }
+    if (format == writers::Format::Html) {
+        QString html = WithHeader(page, header);
+        for (const DocumentPicture& p : pictures)
+            html.replace(QString("<img src=\"picture:%1\">").arg(p.id), p.svg);
+        bytes = html.toUtf8();
+    } else {
+        bytes = PdfBytes(page, pictures, step, header);
+    }
+    return Finish(path, bytes, step, error, inPlace);
+}
+
+bool WriteDocumentPieces(const QString& path, writers::Format format, const QString& title, size_t count,
+                         const std::function<DocumentPiece(size_t)>& piece, QString& error,
+                         const DocumentProgress& progress, bool* inPlace, const PageHeader& header)
+{
+    if (format != writers::Format::Pdf) {
+        QString body;
+        for (size_t i = 0; i < count; ++i) {
+            DocumentPiece p = piece(i);
+            body += p.html;
+        }
+        return WriteDocument(path, format, DocumentPage(title, body), {}, error, progress, inPlace, header);
+    }
+    Steps step{progress};
+    const QByteArray bytes = PiecesPdfBytes(count, piece, step, header);
+    return Finish(path, bytes, step, error, inPlace);
 }
 
 #include "Document.moc"

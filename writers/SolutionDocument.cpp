@@ -13,7 +13,7 @@ QString SolutionPage(const Report& report)
 std::vector<DocumentPicture> SolutionPictures(const Report& report) { return MapPictures(report); }
 
 bool WriteSolutionDocument(const QString& path, const Report& report, QString& error, const DocumentProgress& progress,
-                           bool* inPlace)
+                           bool* inPlace, const PageHeader& header)
 {
     const QString page = SolutionPage(report);
     if (progress && !progress(0, 0)) {  // a long page made: a word before it is read
@@ -22,7 +22,7 @@ bool WriteSolutionDocument(const QString& path, const Report& report, QString& e
     }
     const writers::Format format =
         writers::FormatOfPath(path) == writers::Format::Pdf ? writers::Format::Pdf : writers::Format::Html;
-    return WriteDocument(path, format, page, SolutionPictures(report), error, progress, inPlace);
+    return WriteDocument(path, format, page, SolutionPictures(report), error, progress, inPlace, header);
 }
 
 bool WriteSolutionDocument(const QString& path, const Solution& s, const Boxes* boxes, const Formula* formula,
