@@ -346,17 +346,32 @@ std::string Joined(std::string s)
     return s;
 }
 
-// A title kept whole at its hyphens («Мак-Класки» does not break after «Мак-»): a word joiner
-// after each hyphen, which a reader copying the text does not see.
-std::string HyphensJoined(const std::string& s)
+// A title as a document's heading: a word with a hyphen is kept on one line («Мак-Класки» does
+// not break after «Мак-»), the text unchanged.
+Line TitleLine(const std::string& title)
 {
-    std::string out;
-    for (char c : s) {
-        out += c;
-        if (c == '-')
-            out += "\u2060";
+    Line line;
+    std::string plain;
+    for (size_t at = 0; at <= title.size();) {
+        size_t end = title.find(' ', at);
+        if (end == std::string::npos)
+            end = title.size();
+        const std::string word = title.substr(at, end - at);
+        if (word.find('-') != std::string::npos) {
+            if (!plain.empty())
+                line.push_back(TextSpan(plain));
+            plain.clear();
+            line.push_back(TextSpan(word, Look::NoBreak));
+        } else {
+            plain += word;
+        }
+        if (end < title.size())
+            plain += " ";
+        at = end + 1;
     }
-    return out;
+    if (!plain.empty())
+        line.push_back(TextSpan(plain));
+    return line;
 }
 
 // A command as a document shows it: each option with its value on one line, a line breaking
@@ -380,7 +395,7 @@ Line CommandLine(const std::string& command)
             token += " " + words[++i];
         if (!line.empty())
             line.push_back(TextSpan(" "));
-        line.push_back(TextSpan(HyphensJoined(token), Look::NoBreak));
+        line.push_back(TextSpan(token, Look::NoBreak));
     }
     return line;
 }
@@ -555,7 +570,7 @@ SheetReport MakeSheetReport(const ExerciseSheet& sheet)
         if (v > 0)
             out.push_back(Paragraph({}, Detail::Compact));
         r.pieces.push_back(out.size());
-        out.push_back(Heading({TextSpan(HyphensJoined(r.title))}, 1, v > 0));
+        out.push_back(Heading(TitleLine(r.title), 1, v > 0));
         out.push_back(Paragraph({TextSpan(r.title)}, Detail::Compact));
         if (o.variants > 1) {
             out.push_back(Heading({TextSpan(variantName(v))}, 2, false));

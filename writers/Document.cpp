@@ -539,6 +539,9 @@ QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pic
     return bytes;
 }
 
+// The space between two pieces on a page (a piece's first margin is not laid out).
+constexpr double PieceGap = 8;
+
 // The PDF of pieces laid out one at a time (WriteDocumentPieces); empty when stopped.
 QByteArray PiecesPdfBytes(size_t count, const std::function<DocumentPiece(size_t)>& piece, Steps& step,
                           const PageHeader& header)
@@ -561,9 +564,11 @@ QByteArray PiecesPdfBytes(size_t count, const std::function<DocumentPiece(size_t
             doc.setHtml("<html><body>" + p.html + "</body></html>");
             doc.setTextWidth(PageTextWidth());
             const double height = doc.size().height();
-            if ((p.newPage && y > top) || (y + height > foot && y > top)) {
+            if ((p.newPage && y > top) || (y + PieceGap + height > foot && y > top)) {
                 pdf.Next();
                 y = top;
+            } else if (y > top) {
+                y += PieceGap;
             }
             if (height <= room) {
                 painter.save();
