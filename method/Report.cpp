@@ -723,8 +723,8 @@ void SideReport::DeadEndList(std::vector<Block>& b, const std::vector<FormRelati
             minimalLater += s.minimumProven && s.Literals(s.deadEnds[d]) == s.minimumLiterals;
         const bool listWhole = s.deadEndCountExact && s.deadEnds.size() == s.deadEndCount;
         b.push_back(Note({T("Показаны первые " + N(docShown) + " из " +
-                            (listWhole ? CountedNoun(static_cast<long long>(s.deadEnds.size()), "формы", "форм", "форм")
-                                       : N(s.deadEnds.size()) + " форм, которые перечисляет полный документ") +
+                            CountedNoun(static_cast<long long>(s.deadEnds.size()), "формы", "форм", "форм") +
+                            (listWhole ? "" : ", которые перечисляет полный документ") +
                             (minimalLater ? " (среди не показанных минимальных: " + N(minimalLater) + ")" : "") +
                             SummaryWhereWhole)}));
     }

@@ -257,14 +257,19 @@ void KeepRowsWhole(QTextDocument& doc)
     }
 }
 
-// No page holds only a line or two before a page the document starts itself (the КНФ) or at
-// its end: the last heading of the page before (or, with none in its lower half, its last
-// paragraph) starts that page instead, so that what ends a part comes with what leads to it.
+// No page holds only a few lines (ShortPage or fewer) before a page the document starts itself
+// (the КНФ) or at its end: the last heading of the page before (or, with none in its lower two
+// thirds, its last paragraph) starts that page instead, and again with the one before it while
+// the page is still that short, so that what ends a part comes with what leads to it.
+constexpr size_t ShortPage = 5;
+
 void KeepLastLinesWithText(QTextDocument& doc)
 {
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
     const double h = doc.pageSize().height();
-    for (int round = 0; round < 8; ++round) {
+    int movedOn = -1;  // the short page the last block moved went to
+    QTextBlock moved;
+    for (int round = 0; round < 12; ++round) {
         layout->documentSize();
         // The lines on each page, as the distinct tops of lines.
         std::vector<std::vector<double>> tops(size_t(std::max(doc.pageCount(), 1)) + 1);
@@ -277,12 +282,12 @@ void KeepLastLinesWithText(QTextDocument& doc)
             });
         int shortPage = -1;
         for (size_t p = 1; p < tops.size() && shortPage < 0; ++p)
-            if (!tops[p].empty() && tops[p].size() <= 2)
+            if (!tops[p].empty() && tops[p].size() <= ShortPage && !tops[p - 1].empty())
                 shortPage = int(p);
         if (shortPage < 0)
             return;
         // The block to start the short page with: on the page before, not its first.
-        const double pageTop = (shortPage - 1) * h + PageMargin + 1, lowerHalf = (shortPage - 0.5) * h;
+        const double pageTop = (shortPage - 1) * h + PageMargin + 1, lower = (shortPage - 1 + 1.0 / 3) * h;
         QTextBlock heading, paragraph;
         for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
             if (QTextCursor(b).currentTable() || b.text().isEmpty())
@@ -290,16 +295,25 @@ void KeepLastLinesWithText(QTextDocument& doc)
             const double y = layout->blockBoundingRect(b).top();
             if (y < pageTop || y >= shortPage * h)
                 continue;
-            if (b.blockFormat().headingLevel() > 0 && y >= lowerHalf)
+            if (b.blockFormat().headingLevel() > 0 && y >= lower)
                 heading = b;
             paragraph = b;
         }
-        QTextBlock chosen = heading.isValid() ? heading : paragraph;
-        if (!chosen.isValid() || chosen.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        const QTextBlock chosen = heading.isValid() ? heading : paragraph;
+        if (!chosen.isValid() || layout->blockBoundingRect(chosen).top() < lower ||
+            chosen.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             return;
+        // The block moved before to this page now follows the one moved now.
+        if (movedOn == shortPage && moved.isValid()) {
+            QTextBlockFormat f = moved.blockFormat();
+            f.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+            QTextCursor(moved).setBlockFormat(f);
+        }
         QTextBlockFormat f = chosen.blockFormat();
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         QTextCursor(chosen).setBlockFormat(f);
+        moved = chosen;
+        movedOn = shortPage;
         doc.markContentsDirty(chosen.position(), doc.characterCount() - chosen.position());
     }
 }
