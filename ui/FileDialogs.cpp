@@ -241,13 +241,13 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
         line->setContentsMargins(0, 0, 0, 0);
         nameEdit = new QLineEdit(settings.value("Save/name").toString(), row);
         nameEdit->setObjectName("SaveName");
-        nameEdit->setPlaceholderText("фамилия и имя (по желанию)");
+        nameEdit->setPlaceholderText("над каждой страницей документа, по желанию");
         groupEdit = new QLineEdit(settings.value("Save/group").toString(), row);
         groupEdit->setObjectName("SaveGroup");
         groupEdit->setPlaceholderText("по желанию");
         for (QLineEdit* edit : {nameEdit, groupEdit})
             edit->setMaxLength(100);
-        auto* nameLabel = new QLabel("Имя:", row);
+        auto* nameLabel = new QLabel("Фамилия, имя:", row);
         nameLabel->setBuddy(nameEdit);
         auto* groupLabel = new QLabel("Группа:", row);
         groupLabel->setBuddy(groupEdit);

@@ -4,6 +4,8 @@
 #include "Document.h"
 #include "Text.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <map>
 
@@ -211,11 +213,14 @@ QString SpanHtml(const Span& span)
     case Span::Kind::Term: h = TermHtml(span.terms[0], span.vars, span.side); break;
     case Span::Kind::Form: h = FormHtml(span.terms, span.vars, span.side); break;
     case Span::Kind::Sets: h = QString::fromStdString(SetList(span.sets)); break;
-    case Span::Kind::Word:
-        // Spaced out, so that a run of dashes reads as separate marks to count («0–––»).
-        h = "<span style=\"letter-spacing: 0.2em\">" + QString::fromStdString(DashText(span.terms[0], span.vars)) +
-            "</span>";
+    case Span::Kind::Word: {
+        // A run of dashes spaced out, so that it reads as separate marks to count («0–––»); the
+        // digits as they are (a set's word under a chart's column stays as narrow).
+        const QString word = QString::fromStdString(DashText(span.terms[0], span.vars));
+        static const QRegularExpression dashes("(–+)");
+        h = QString(word).replace(dashes, "<span style=\"letter-spacing: 0.25em\">\\1</span>");
         break;
+    }
     case Span::Kind::Prime: h = PrimeName(span.primes[0]); break;
     case Span::Kind::PrimeRef: {
         // A conjunction goes in parentheses; a clause has its own.

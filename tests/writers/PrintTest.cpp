@@ -42,13 +42,20 @@ TEST(Print, MainWindowOnlyInTheWindowsTabs)
 
 TEST(Print, DashesOfACubeSpacedApart)
 {
-    Span word;
-    word.kind = Span::Kind::Word;
-    word.terms = {Term{0xF0, 0x00}};
-    word.vars = 8;
-    const QString h = writers::SpanHtml(word);
-    EXPECT_TRUE(h.contains("letter-spacing")) << h.toStdString();
-    EXPECT_TRUE(h.contains("0000––––")) << h.toStdString();  // the text itself unchanged
+    auto word = [](uint32_t mask, uint32_t value) {
+        Span w;
+        w.kind = Span::Kind::Word;
+        w.terms = {Term{mask, value}};
+        w.vars = 8;
+        return writers::SpanHtml(w);
+    };
+    // Each run of dashes spaced out, the text itself unchanged.
+    const QString cube = word(0xF0, 0x00), mixed = word(0xB6, 0x24);
+    EXPECT_EQ(cube, "0000<span style=\"letter-spacing: 0.25em\">––––</span>") << cube.toStdString();
+    EXPECT_EQ(mixed.count("letter-spacing"), 3) << mixed.toStdString();  // 0–10–10– : three runs
+    EXPECT_EQ(QString(mixed).remove(QRegularExpression("<[^>]*>")), "0–10–10–");
+    // A set's word (no dash), as under a chart's column, is as narrow as it was.
+    EXPECT_EQ(word(0xFF, 0x05), "00000101");
 }
 
 TEST(Print, MapsAtLeast8CmWideWithNumbersAt8Points)
