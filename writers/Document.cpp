@@ -553,8 +553,9 @@ QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pic
     return bytes;
 }
 
-// The space between two pieces on a page (a piece's first margin is not laid out).
-constexpr double PieceGap = 8;
+// The space between two pieces on a page (a piece's first margin is not laid out), and the
+// room a piece longer than a page needs left on a page to start there.
+constexpr double PieceGap = 8, LongPieceRoom = 160;
 
 // The PDF of pieces laid out one at a time (WriteDocumentPieces); empty when stopped.
 QByteArray PiecesPdfBytes(size_t count, const std::function<DocumentPiece(size_t)>& piece, Steps& step,
@@ -578,13 +579,16 @@ QByteArray PiecesPdfBytes(size_t count, const std::function<DocumentPiece(size_t
             doc.setHtml("<html><body>" + p.html + "</body></html>");
             doc.setTextWidth(PageTextWidth());
             const double height = doc.size().height();
-            if ((p.newPage && y > top) || (y + PieceGap + height > foot && y > top)) {
+            // A piece longer than a page starts on the page it comes to, when that has room for
+            // a few lines; any other that does not fit goes to the next page.
+            const bool longer = height > room, roomLeft = foot - y - PieceGap >= LongPieceRoom;
+            if ((p.newPage && y > top) || (y > top && y + PieceGap + height > foot && !(longer && roomLeft))) {
                 pdf.Next();
                 y = top;
             } else if (y > top) {
                 y += PieceGap;
             }
-            if (height <= room) {
+            if (!longer) {
                 painter.save();
                 painter.translate(PageMargin, y);
                 doc.drawContents(&painter);
@@ -592,7 +596,19 @@ QByteArray PiecesPdfBytes(size_t count, const std::function<DocumentPiece(size_t
                 y += height;
                 continue;
             }
-            // Longer than a page: laid out on pages of its own, from the top of one.
+            // Laid out on pages of its own, the first of them starting where the page is.
+            // (An empty line of that height first: a block's top margin is not laid out at the
+            // top of a page.)
+            if (y > top) {
+                QTextCursor first(&doc);
+                first.insertBlock();
+                first.movePosition(QTextCursor::Start);
+                QTextBlockFormat spacer;
+                spacer.setTopMargin(0);
+                spacer.setBottomMargin(0);
+                spacer.setLineHeight(y - top, QTextBlockFormat::FixedHeight);
+                first.setBlockFormat(spacer);
+            }
             doc.setPageSize(QSizeF(PageTextWidth(), room));
             const int pages = doc.pageCount();
             for (int k = 0; k < pages; ++k) {

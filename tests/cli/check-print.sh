@@ -3,7 +3,7 @@
 # its foot; --name and --group put the header over every page; no page holds only a few lines;
 # a printed solution says nothing of the main window; the key's command reads back exactly as
 # typed; the sheet has room for answers and the key the reduced CNF; the count of minimal forms
-# is exact where it is known; the save dialog's short name.
+# is exact where it is known; no text is drawn over other text.
 set -u
 zvl=$1
 status=0
@@ -15,6 +15,36 @@ trap 'rm -rf "$tmp"' EXIT
 pages() { pdfinfo "$1" 2>/dev/null | awk '/^Pages:/ { print $2 }'; }
 # The text of page $2 of $1 without its foot (its number).
 page() { pdftotext -enc UTF-8 -f "$2" -l "$2" "$1" - | grep -v '^— *[0-9]* *—$'; }
+
+# Words of a PDF (pdftotext -bbox) whose boxes overlap by more than a third of the smaller:
+# text drawn over text. Prints the count and where the first ones are.
+overlaps() {
+    pdftotext -bbox "$1" - 2>/dev/null | LC_ALL=C awk '
+        /<page / { page++ }
+        /<word / { match($0, /xMin="[0-9.]+"/); x0 = substr($0, RSTART + 6, RLENGTH - 7) + 0
+                   match($0, /yMin="[0-9.]+"/); y0 = substr($0, RSTART + 6, RLENGTH - 7) + 0
+                   match($0, /xMax="[0-9.]+"/); x1 = substr($0, RSTART + 6, RLENGTH - 7) + 0
+                   match($0, /yMax="[0-9.]+"/); y1 = substr($0, RSTART + 6, RLENGTH - 7) + 0
+                   printf "%d %.2f %.2f %.2f %.2f\n", page, y0, x0, y1, x1 }' |
+        sort -k1,1n -k2,2n | LC_ALL=C awk '
+        { p = $1; y0 = $2; x0 = $3; y1 = $4; x1 = $5
+          if (p != page) { n = 0; page = p }
+          m = 0  # the words above that reach down to this one
+          for (i = 0; i < n; i++) if (Y1[i] > y0) { X0[m] = X0[i]; X1[m] = X1[i]; Y0[m] = Y0[i]; Y1[m] = Y1[i]; m++ }
+          n = m
+          for (i = 0; i < n; i++) {
+              w = (x1 < X1[i] ? x1 : X1[i]) - (x0 > X0[i] ? x0 : X0[i])
+              h = (y1 < Y1[i] ? y1 : Y1[i]) - (y0 > Y0[i] ? y0 : Y0[i])
+              a = (x1 - x0) * (y1 - y0); b = (X1[i] - X0[i]) * (Y1[i] - Y0[i])
+              if (w > 0 && h > 0 && w * h * 3 > (a < b ? a : b)) { bad++; if (bad <= 2) where = where " page " p " at " x0 "," y0 }
+          }
+          X0[n] = x0; X1[n] = x1; Y0[n] = y0; Y1[n] = y1; n++ }
+        END { print (bad + 0) where }'
+}
+no_overlap() {
+    o=$(overlaps "$1")
+    [ "${o%% *}" = 0 ] || fail "$2: text drawn over text: $o"
+}
 
 # Every page numbered, in order, once; no page with fewer than 6 lines of text (the short
 # pages a forced page or the end would leave take what comes before them).
@@ -37,6 +67,7 @@ while IFS='|' read -r name function; do
     [ -n "$name" ] || continue
     "$zvl" --solve "$function" --output "$tmp/$name.pdf" || { fail "$name: exit $?"; continue; }
     numbered "$tmp/$name.pdf" "$name" 6
+    no_overlap "$tmp/$name.pdf" "$name"
 done <<'TABLE'
 a|4: 0, 1, 4, 8, 12, 13, 14, 15
 b|4: 0, 2, 3, 6, 11, 15
@@ -87,6 +118,11 @@ title="Контрольная работа по минимизации буле�
 "$zvl" --exercises 6 --vars 5 --seed 11 --variants 2 --title "$title" --output "$tmp/sheet.pdf" --name "Петров" ||
     fail "sheet: exit $?"
 numbered "$tmp/sheet.pdf" sheet 3
+no_overlap "$tmp/sheet.pdf" sheet
+# Keys of 8 variables run over pages, a key starting where the one before ended.
+"$zvl" --exercises 8 --vars 8 --seed 1 --output "$tmp/sheet8.pdf" || fail "sheet8: exit $?"
+numbered "$tmp/sheet8.pdf" sheet8 3
+no_overlap "$tmp/sheet8.pdf" sheet8
 pdftotext -enc UTF-8 "$tmp/sheet.pdf" "$tmp/sheet.txt"
 grep -q 'Мак-$' "$tmp/sheet.txt" && fail "sheet: the title breaks at its hyphen"
 [ "$(grep -c '^МДНФ: ____' "$tmp/sheet.txt")" = 12 ] || fail "sheet: no line for each minimal DNF"
