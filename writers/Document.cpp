@@ -17,8 +17,6 @@
 #include <QTextTable>
 #include <QTextFrame>
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -635,11 +633,12 @@ namespace {
 // The HTML page with the header's line first and, for a browser's print, the page numbers.
 QString WithHeader(QString html, const PageHeader& header)
 {
-    html.replace("</style>", "@page { margin: 15mm; @bottom-center { content: counter(page); font-size: 8pt; } }</style>");
+    if (const qsizetype style = html.indexOf("</style>"); style >= 0)  // the page's own, the first
+        html.insert(style, "@page { margin: 15mm; @bottom-center { content: counter(page); font-size: 8pt; } }");
     if (!header.Empty())
-        html.replace(QRegularExpression("<body>\\n?"),
-                     QString("<body>\n<p class=\"note\" style=\"font-size: 8pt; border-bottom: 1px solid #909090\">%1</p>\n")
-                         .arg(PageHeaderText(header).toHtmlEscaped()));
+        if (const qsizetype body = html.indexOf("<body>"); body >= 0)
+            html.insert(body + 6, QString("\n<p class=\"note\" style=\"font-size: 8pt; border-bottom: 1px solid #909090\">%1</p>")
+                                      .arg(PageHeaderText(header).toHtmlEscaped()));
     return html;
 }
 
