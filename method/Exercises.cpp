@@ -590,14 +590,18 @@ SheetReport MakeSheetReport(const ExerciseSheet& sheet)
             r.pieces.push_back(out.size());
             out.push_back(Paragraph({TextSpan(std::to_string(++i) + ". ", Look::Bold), formula}));
             out.push_back(TruthTableBlock(e->solution.function));
-            // Room for the answer: a line to write each form on, and one more for a long form.
+            // Room for the answer: a line to write each form on, and more for the longer forms of
+            // more variables.
+            const int more = o.vars <= 4 ? 1 : o.vars <= 6 ? 2 : 3;
             for (const char* form : {"МДНФ: ", "МКНФ: "}) {
                 Block answer = Paragraph({TextSpan(form), TextSpan(std::string(AnswerRule, '_'), Look::Note)}, Detail::Full);
                 answer.spacing = 2;
                 out.push_back(std::move(answer));
-                Block more = Paragraph({TextSpan(std::string(AnswerRule + 6, '_'), Look::Note)}, Detail::Full);
-                more.spacing = 8;
-                out.push_back(std::move(more));
+                for (int k = 0; k < more; ++k) {
+                    Block line = Paragraph({TextSpan(std::string(AnswerRule + 6, '_'), Look::Note)}, Detail::Full);
+                    line.spacing = k + 1 == more ? 8 : 2;
+                    out.push_back(std::move(line));
+                }
             }
         }
     }
