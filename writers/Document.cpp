@@ -191,22 +191,29 @@ void ForEachLine(QAbstractTextDocumentLayout* layout, const QTextBlock& block, F
 
 // The first row of `t` from `from` on whose cells' lines are not all on one page, or -1; its
 // top in `top`.
-int FirstSplitRow(QTextTable* t, QAbstractTextDocumentLayout* layout, double h, int from, double& top)
+int FirstSplitRow(QTextTable* t, QAbstractTextDocumentLayout* layout, double h, int from, double& top,
+                  double& firstBottom)
 {
     for (int r = from; r < t->rows(); ++r) {
         int first = INT_MAX, last = -1;
         top = 1e30;
+        firstBottom = 1e30;
         for (int c = 0; c < t->columns(); ++c) {
             const QTextTableCell cell = t->cellAt(r, c);
             if (!cell.isValid() || cell.row() != r || cell.column() != c)
                 continue;
+            double cellFirst = 1e30;  // the bottom of the cell's first line
             for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it)
                 if (const QTextBlock b = it.currentBlock(); b.isValid())
                     ForEachLine(layout, b, [&](double y, double height) {
                         first = std::min(first, int(y / h));
                         last = std::max(last, int((y + height - 0.5) / h));
                         top = std::min(top, y);
+                        if (y < cellFirst)
+                            cellFirst = y + height;
                     });
+            if (cellFirst < 1e30)
+                firstBottom = std::min(firstBottom, cellFirst);
         }
         if (last > first)
             return r;
@@ -216,10 +223,12 @@ int FirstSplitRow(QTextTable* t, QAbstractTextDocumentLayout* layout, double h, 
 
 // No row of a table is split between pages: a row that would be goes whole to the next page,
 // where the table's head is repeated. Qt moves a row only when the first line of every cell
-// is past the page's foot; the row above it is made that much taller (at its bottom), so it
-// is. When the first row after the head would split, the whole table starts the next page.
-void KeepRowsWhole(QTextDocument& doc)
+// is past the page's foot; the row above it is made taller (at its bottom) by just what puts
+// the first line of each of its cells past the foot, itself still ending above it. When the
+// first row after the head would split, the whole table starts the next page.
+int KeepRowsWholeOnce(QTextDocument& doc)
 {
+    int fixes = 0;
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
     const double h = doc.pageSize().height();
     std::vector<QTextTable*> tables;
@@ -228,8 +237,10 @@ void KeepRowsWhole(QTextDocument& doc)
             tables.push_back(t);
     for (QTextTable* t : tables) {
         const int head = std::max(0, t->format().headerRowCount());
-        double top = 0;
-        for (int r = FirstSplitRow(t, layout, h, head, top); r >= 0; r = FirstSplitRow(t, layout, h, r + 1, top)) {
+        double top = 0, firstBottom = 0;
+        bool moved = false;
+        for (int r = FirstSplitRow(t, layout, h, head, top, firstBottom); r >= 0;
+             r = FirstSplitRow(t, layout, h, r + 1, top, firstBottom)) {
             const double foot = (std::floor(top / h) + 1) * h - PageMargin;
             if (foot - top > h / 2)
                 continue;  // a row taller than half a page: split, as it must
@@ -240,28 +251,46 @@ void KeepRowsWhole(QTextDocument& doc)
                 f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
                 t->setFormat(f);
             } else {
+                // One change of the document for the whole row: Qt lays out again after each.
+                QTextCursor edit(&doc);
+                edit.beginEditBlock();
                 for (int c = 0; c < t->columns(); ++c) {
                     QTextTableCell cell = t->cellAt(r - 1, c);
                     if (!cell.isValid() || cell.column() != c)
                         continue;
                     QTextTableCellFormat f = cell.format().toTableCellFormat();
-                    f.setBottomPadding(f.bottomPadding() + foot - top + 10);
+                    f.setBottomPadding(f.bottomPadding() + foot - firstBottom + 2);
                     cell.setFormat(f);
                 }
+                edit.endEditBlock();
             }
-            doc.markContentsDirty(t->firstPosition(), doc.characterCount() - t->firstPosition());
-            layout->documentSize();
+            // The change lays the table out again (its rows placed on the pages by where it
+            // stands); what comes after it is laid out afresh once the table is done.
+            moved = true;
+            ++fixes;
         }
+        if (moved)
+            doc.markContentsDirty(t->firstPosition(), doc.characterCount() - t->firstPosition());
+    }
+    return fixes;
+}
+
+// Until no row is split: a row moved lays out what follows it afresh, which may split a row
+// the pass before had left whole.
+void KeepRowsWhole(QTextDocument& doc)
+{
+    for (int round = 0; round < 4 && KeepRowsWholeOnce(doc) > 0; ++round) {
     }
 }
 
 // No page holds only a few lines (ShortPage or fewer) before a page the document starts itself
 // (the КНФ) or at its end: the last heading of the page before (or, with none in its lower two
 // thirds, its last paragraph) starts that page instead, and again with the one before it while
-// the page is still that short, so that what ends a part comes with what leads to it.
+// the page is still that short, so that what ends a part comes with what leads to it. True
+// when something moved.
 constexpr size_t ShortPage = 5;
 
-void KeepLastLinesWithText(QTextDocument& doc)
+bool KeepLastLinesWithText(QTextDocument& doc)
 {
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
     const double h = doc.pageSize().height();
@@ -283,7 +312,7 @@ void KeepLastLinesWithText(QTextDocument& doc)
             if (!tops[p].empty() && tops[p].size() <= ShortPage && !tops[p - 1].empty())
                 shortPage = int(p);
         if (shortPage < 0)
-            return;
+            return movedOn >= 0;
         // The block to start the short page with: on the page before, not its first.
         const double pageTop = (shortPage - 1) * h + PageMargin + 1, lower = (shortPage - 1 + 1.0 / 3) * h;
         QTextBlock heading, paragraph;
@@ -300,7 +329,7 @@ void KeepLastLinesWithText(QTextDocument& doc)
         const QTextBlock chosen = heading.isValid() ? heading : paragraph;
         if (!chosen.isValid() || layout->blockBoundingRect(chosen).top() < lower ||
             chosen.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-            return;
+            return movedOn >= 0;
         // The block moved before to this page now follows the one moved now.
         if (movedOn == shortPage && moved.isValid()) {
             QTextBlockFormat f = moved.blockFormat();
@@ -314,6 +343,7 @@ void KeepLastLinesWithText(QTextDocument& doc)
         movedOn = shortPage;
         doc.markContentsDirty(chosen.position(), doc.characterCount() - chosen.position());
     }
+    return movedOn >= 0;
 }
 
 }  // namespace
@@ -527,8 +557,8 @@ QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pic
         if (!KeepHeadingsWithText(doc, [&step] { return step(); }))
             return {};
         KeepRowsWhole(doc);
-        KeepLastLinesWithText(doc);
-        KeepRowsWhole(doc);
+        if (KeepLastLinesWithText(doc))
+            KeepRowsWhole(doc);  // the rows after what moved
         step.total += doc.pageCount();
         if (!step())
             return {};
