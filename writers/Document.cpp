@@ -532,6 +532,30 @@ struct Steps {
     }
 };
 
+// The page laid out on the PDF's pages: its pictures placed, each heading kept with its text,
+// no table row split, no page of a few lines at a part's end. False when stopped.
+bool LayOutPages(QTextDocument& doc, const QString& page, const std::vector<DocumentPicture>& pictures,
+                 PictureObject& handler, Steps& step)
+{
+    doc.setDefaultStyleSheet(Style);
+    doc.setHtml(page);
+    if (!step())
+        return false;
+    handler.pictures = &pictures;
+    PlacePictures(doc, handler);
+    doc.setPageSize(PageSize);
+    QTextFrameFormat root = doc.rootFrame()->frameFormat();
+    root.setMargin(PageMargin);
+    doc.rootFrame()->setFrameFormat(root);
+    step.total += HeadingCount(doc);
+    if (!KeepHeadingsWithText(doc, [&step] { return step(); }))
+        return false;
+    KeepRowsWhole(doc);
+    if (KeepLastLinesWithText(doc))
+        KeepRowsWhole(doc);  // the rows after what moved
+    return true;
+}
+
 // The PDF of the page; empty when the progress function stopped it.
 QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pictures, Steps& step,
                     const PageHeader& header)
@@ -542,23 +566,9 @@ QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pic
     {
         PdfPages pdf(&buffer, header);
         QTextDocument doc;
-        doc.setDefaultStyleSheet(Style);
-        doc.setHtml(page);
-        if (!step())
-            return {};
         PictureObject handler;
-        handler.pictures = &pictures;
-        PlacePictures(doc, handler);
-        doc.setPageSize(PageSize);
-        QTextFrameFormat root = doc.rootFrame()->frameFormat();
-        root.setMargin(PageMargin);
-        doc.rootFrame()->setFrameFormat(root);
-        step.total += HeadingCount(doc);
-        if (!KeepHeadingsWithText(doc, [&step] { return step(); }))
+        if (!LayOutPages(doc, page, pictures, handler, step))
             return {};
-        KeepRowsWhole(doc);
-        if (KeepLastLinesWithText(doc))
-            KeepRowsWhole(doc);  // the rows after what moved
         step.total += doc.pageCount();
         if (!step())
             return {};
@@ -702,6 +712,32 @@ QString PageHeaderText(const PageHeader& header)
 }
 
 QString PageNumberText(int page) { return QString("— %1 —").arg(page); }
+
+std::vector<TablePages> TablesOnPages(const QString& page, const std::vector<DocumentPicture>& pictures)
+{
+    const DocumentProgress none;
+    Steps step{none};
+    QTextDocument doc;
+    PictureObject handler;
+    LayOutPages(doc, page, pictures, handler, step);
+    std::vector<TablePages> tables;
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    const double h = doc.pageSize().height();
+    for (QTextFrame* f : doc.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f)) {
+            TablePages p;
+            p.rows = t->rows();
+            p.headRows = std::max(0, t->format().headerRowCount());
+            p.firstPage = int(layout->frameBoundingRect(t).top() / h);
+            p.lastPage = int((layout->frameBoundingRect(t).bottom() - 1) / h);
+            double top = 0, firstBottom = 0;
+            for (int r = FirstSplitRow(t, layout, h, p.headRows, top, firstBottom); r >= 0;
+                 r = FirstSplitRow(t, layout, h, r + 1, top, firstBottom))
+                p.splitRows += (std::floor(top / h) + 1) * h - PageMargin - top <= h / 2;
+            tables.push_back(p);
+        }
+    return tables;
+}
 
 bool WriteDocument(const QString& path, writers::Format format, const QString& page,
                    const std::vector<DocumentPicture>& pictures, QString& error, const DocumentProgress& progress, bool* inPlace,

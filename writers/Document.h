@@ -60,6 +60,14 @@ bool WriteDocument(const QString& path, writers::Format format, const QString& p
                    const std::vector<DocumentPicture>& pictures, QString& error,
                    const DocumentProgress& progress = {}, bool* inPlace = nullptr, const PageHeader& header = {});
 
+// For the tests: each table of `page` laid out as its PDF is: its rows, its head's rows (repeated
+// on each page it runs over), the pages it runs over (from 0), and its rows split between two
+// pages (none, but a row taller than half a page).
+struct TablePages {
+    int rows = 0, headRows = 0, firstPage = 0, lastPage = 0, splitRows = 0;
+};
+std::vector<TablePages> TablesOnPages(const QString& page, const std::vector<DocumentPicture>& pictures);
+
 // A long document as pieces, each kept whole on a page when it fits (an exercise with its
 // table, an exercise's key), written one piece at a time: a PDF of hundreds of pages is laid
 // out a piece at a time, in memory that does not grow with its length. `piece(i)` gives the

@@ -1,6 +1,7 @@
 // What a printed document holds and how it is set: the main window's section only in the
 // window's tabs, the dashes of a cube spaced into countable marks, maps at least 8 cm wide with
-// their set numbers at 8 points, the line over every page, a chart cut only when the cut
+// their set numbers at 8 points, the line over every page, no table row split between pages
+// (heads repeated), a chart cut only when the cut
 // leaves out ten columns or more.
 #include "Document.h"
 #include "FunctionText.h"
@@ -111,6 +112,33 @@ TEST(Print, ChartCutLeavesOutTenColumnsOrMore)
         }
     }
     EXPECT_GT(cut, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every row of a table whole on a page, the table's head repeated over each page it runs over:
+// documents of 6 to 8 variables, whose gluing tables hold rows of several lines, as the PDF
+// lays them out.
+TEST(Print, RowsWholeHeadsRepeated)
+{
+    int across = 0;
+    for (const char* text : {"8: 33, 34, 35, 36, 37, 38, 42, 45, 61, 96, 97, 98, 100, 114, 166, 173, 225, 227, 233, 237",
+                             "7: 0, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 100, 101, 102, 103, 120, 127",
+                             "6: 0, 1, 4, 5, 10, 11, 14, 15, 16, 21, 26, 31, 33, 36, 42, 47, 48, 52, 53, 58, 61, 63"}) {
+        const Report r = MakeReport(Solve(ReadFunctionText(text).function), nullptr, nullptr, Extent::Summary);
+        const QString page = SolutionPage(r);
+        int headed = 0;
+        for (const TablePages& t : TablesOnPages(page, SolutionPictures(r))) {
+            EXPECT_EQ(t.splitRows, 0) << text;
+            // Every table written with a head has it as the head the layout repeats.
+            headed += t.headRows >= 1;
+            across += t.lastPage > t.firstPage && t.headRows >= 1;
+        }
+        EXPECT_EQ(headed, page.count("<thead>")) << text;
+    }
+    EXPECT_GT(across, 3);  // tables do run over pages
 }
 
 }  // namespace
