@@ -1,8 +1,7 @@
 // What a printed document holds and how it is set: the main window's section only in the
 // window's tabs, the dashes of a cube spaced into countable marks, maps at least 8 cm wide with
 // their set numbers at 8 points, the line over every page, no table row split between pages
-// (heads repeated), a chart cut only when the cut
-// leaves out ten columns or more.
+// (heads repeated), a chart cut only when the cut leaves out ten columns or more.
 #include "Document.h"
 #include "FunctionText.h"
 #include "HtmlWriter.h"
