@@ -3,6 +3,7 @@
 // returns the exit status; messages go to standard error in one line, in Russian, after "zvl: ".
 #pragma once
 
+#include "Document.h"
 #include "Format.h"
 #include "Method.h"
 
@@ -38,10 +39,17 @@ struct CommandLine {
     std::string basis;
     std::optional<std::string> from, fanIn;
     bool invertedInputs = false;
+    // --name, --group (--solve, --exercises with a document): the line over every page.
+    std::optional<std::string> headerName, headerGroup;
 
     // A document (HTML or PDF) is laid out with the program's fonts: the command runs with an
     // application on Qt's offscreen platform.
     bool WritesDocument() const { return output && format != writers::Format::Text; }
+    // The line over every page of the document, from --name and --group.
+    PageHeader Header() const
+    {
+        return {QString::fromStdString(headerName.value_or("")), QString::fromStdString(headerGroup.value_or(""))};
+    }
 };
 
 // Reads argv once. Options may come in any order and as --option=value; a value may start with

@@ -3,6 +3,7 @@
 #include "Cli.h"
 
 #include "Characters.h"
+#include "Exercises.h"
 #include "Version.h"
 
 #include <QCommandLineParser>
@@ -102,6 +103,9 @@ const char* const Usage =
     "                                        баллов, итоги по упражнениям, все заключения; с --output —\n"
     "                                        .csv, .html, .pdf, .tex или .txt; код 0 — таблица составлена,\n"
     "                                        2 — ключ или таблица не читаются (с номером строки)\n"
+    "  --name \"ИМЯ\" --group \"ГРУППА\"       с --solve или --exercises и --output .pdf или .html:\n"
+    "                                        строка над каждой страницей — имя, группа и дата;\n"
+    "                                        страницы PDF пронумерованы\n"
     "  zvl --help                            эта справка\n"
     "  zvl --version                         версия программы\n"
     "\n"
@@ -189,6 +193,8 @@ const Option Options[] = {
     {"grade", "КЛЮЧ", Command::Grade, 0},
     {"dead-end-points", "ДОЛЯ", Command::Window, OfGrade},
     {"solve-system", "F1", Command::SolveSystem, 0},
+    {"name", "ИМЯ", Command::Window, OfSolve | OfExercises},
+    {"group", "ГРУППА", Command::Window, OfSolve | OfExercises},
 };
 constexpr size_t OptionCount = std::size(Options);
 constexpr size_t HelpOption = 4;
@@ -489,6 +495,15 @@ bool ReadCommandLine(int argc, char** argv, CommandLine& out)
     out.title = optional(OptionOf("title"));
     out.unique = isSet(OptionOf("unique"));
     out.anyFunction = isSet(OptionOf("any-function"));
+    out.headerName = optional(OptionOf("name"));
+    out.headerGroup = optional(OptionOf("group"));
+    for (const auto* given : {&out.headerName, &out.headerGroup})
+        if (*given && !method::IsSheetTitle(**given))
+            return Refuse(out.name + ": " + (given == &out.headerName ? "--name" : "--group") + " " + Quoted(**given) +
+                          ": ожидается непустой текст UTF-8 не длиннее 200 байт");
+    if ((out.headerName || out.headerGroup) && !out.WritesDocument())
+        return Refuse(out.name + ": --name и --group бывают только с --output документа .pdf или .html: это строка над "
+                      "каждой страницей");
     return true;
 }
 

@@ -105,6 +105,7 @@ int ExercisesCommand(const CommandLine& c)
     method::ExerciseOptions options;
     if (!ReadOptions(c, options))
         return 2;
+    options.keyOnly = true;  // the sheet is only written
     const method::ExerciseSheet sheet = method::MakeExercises(options);
     if (!sheet.ok) {
         CliError("--exercises: " + sheet.message);
@@ -115,7 +116,8 @@ int ExercisesCommand(const CommandLine& c)
         return CliPrint(writers::SheetText(sheet)) ? 0 : 1;
     QString error;
     bool inPlace = false;
-    if (!writers::WriteSheet(QString::fromStdString(*c.output), c.format, sheet, error, {}, &inPlace, {c.fragment})) {
+    if (!writers::WriteSheet(QString::fromStdString(*c.output), c.format, sheet, error, {}, &inPlace, c.Header(),
+                             {c.fragment})) {
         CliError("не удалось записать файл " + Quoted(*c.output) + ": " + error.toStdString());
         return 1;
     }

@@ -62,7 +62,7 @@ int SolveCommand(const CommandLine& c)
     const bool written = c.format == writers::Format::Latex
                              ? writers::WriteReportFile(path, c.format, report.title, writers::DocumentBlocks(report),
                                                         {c.fragment}, error, {}, &inPlace)
-                             : WriteSolutionDocument(path, report, error, {}, &inPlace);
+                             : WriteSolutionDocument(path, report, error, {}, &inPlace, c.Header());
     if (!written) {
         CliError("не удалось записать файл " + Quoted(*c.output) + ": " + error.toStdString());
         return 1;

@@ -4,11 +4,15 @@
 // function of 20 sets of 8 variables that the main window's grid holds (with its boxes).
 // Counters: the PDF's pages and the process's peak resident memory so far (the benchmarks
 // run in the order listed, the summaries first). Goal: the summary of each in at most 3 s,
-// 40 pages and 200 MB.
+// 40 pages and 200 MB. Then the exercise sheet `zvl --exercises 200 --vars 8 --output x.pdf`
+// writes, the drawing of its functions included: goal under 200 MB (run first, for its own
+// peak: it is listed first).
 #include "EngineRun.h"
+#include "Exercises.h"
 #include "FunctionText.h"
 #include "Method.h"
 #include "Report.h"
+#include "SheetDocument.h"
 #include "SolutionDocument.h"
 
 #include <benchmark/benchmark.h>
@@ -63,8 +67,33 @@ void Document(benchmark::State& state, const char* text, method::Extent extent)
     state.counters["peak_mb"] = double(usage.ru_maxrss) / 1024.0;
 }
 
+// 200 exercises of 8 variables and their key, drawn and written as the command does.
+void Sheet(benchmark::State& state)
+{
+    method::ExerciseOptions options;
+    options.count = 200;
+    options.vars = 8;
+    options.seed = 1;
+    options.keyOnly = true;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("x.pdf");
+    for (auto _ : state) {
+        const method::ExerciseSheet sheet = method::MakeExercises(options);
+        QString error;
+        if (!sheet.ok || !writers::WriteSheet(path, writers::Format::Pdf, sheet, error))
+            state.SkipWithError(sheet.ok ? error.toStdString().c_str() : sheet.message.c_str());
+    }
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    state.counters["pages"] = Pages(file.readAll());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_mb"] = double(usage.ru_maxrss) / 1024.0;
+}
+
 }  // namespace
 
+BENCHMARK(Sheet)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Document, summary_dense_8, kDense, method::Extent::Summary)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Document, summary_grid_20x8, kGrid20, method::Extent::Summary)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Document, full_grid_20x8, kGrid20, method::Extent::Full)->Unit(benchmark::kMillisecond)->Iterations(1);

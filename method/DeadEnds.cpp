@@ -91,6 +91,7 @@ struct Listing {
     bool ranOut = false;       // the time ran out: the forms are not the start of the order
     bool firstRanOut = false;  // the first pass ran out
     uint64_t found = 0;        // forms seen, at least
+    int completeTo = -1;       // when the time ran out: every form of at most this cost is in `forms`
 };
 
 // A first pass lists forms as it comes to them, keeping the first of the order; once it holds
@@ -104,6 +105,7 @@ Listing ListInPasses(const ReducedChart& r, FirstForms& kept, int lowest, uint64
 {
     Listing out;
     std::vector<Found> complete, early;  // the forms of the last rising pass that ended, of the first pass
+    int completeTo = -1;                 // the cost that pass listed every form up to
     uint64_t earlySeen = 0;              // forms the first pass came to
     uint64_t left = budget;
     bool first = true;
@@ -130,6 +132,7 @@ Listing ListInPasses(const ReducedChart& r, FirstForms& kept, int lowest, uint64
             // Out of time: the forms of the last pass that ended, those this one found, and
             // those the first pass found.
             out.ranOut = true;
+            out.completeTo = completeTo;
             kept.forms.insert(kept.forms.end(), complete.begin(), complete.end());
             kept.forms.insert(kept.forms.end(), early.begin(), early.end());
             kept.seen = std::max(kept.seen, earlySeen);
@@ -145,6 +148,7 @@ Listing ListInPasses(const ReducedChart& r, FirstForms& kept, int lowest, uint64
             break;
         }
         complete = kept.forms;
+        completeTo = limit;
         limit = pass.cheapestPruned;  // no form costs less that the pass did not list
     }
     out.firstRanOut = !first;
@@ -222,6 +226,7 @@ void ListDeadEnds(SideSolution& s, const ReducedChart& r, int lowest, const Limi
         CountDeadEnds<Search>(s, r, listing, limits.countBudget);
     });
     s.deadEndsInOrder = !listing.ranOut;
+    s.deadEndsCompleteTo = listing.ranOut && listing.completeTo >= 0 ? s.Literals(s.core) + listing.completeTo : -1;
     if (listing.forms.size() > keep)
         listing.forms.resize(keep);
     s.deadEnds.clear();

@@ -264,6 +264,8 @@ ExerciseSheet MakeExercises(const ExerciseOptions& o, const ExerciseProgress& pr
                         std::to_string(o.vars) + (o.ones >= 0 ? ", единиц: " + std::to_string(o.ones) : std::string()) +
                         (asked.empty() ? std::string() : "; условия: " + asked) +
                         "); попробуйте другие условия, число единиц или переменных");
+        if (o.keyOnly)
+            KeepKeyOnly(chosen);
         sheet.exercises.push_back({std::move(chosen)});
     }
     if (progress)
@@ -288,8 +290,29 @@ MinimalForms KnownMinimalForms(const SideSolution& s)
     // list known to hold every dead-end form does.
     const bool closed = s.deadEndsInOrder && m.forms.size() < s.deadEnds.size();
     const bool everyForm = s.deadEndCountExact && s.deadEnds.size() == s.deadEndCount;
-    m.complete = closed || everyForm;
+    // Out of order, a pass that listed every form up to the minimum's cost found them all.
+    const bool listedUpTo = !s.deadEndsInOrder && s.deadEndsCompleteTo >= s.minimumLiterals;
+    m.complete = closed || everyForm || listedUpTo;
     return m;
+}
+
+void KeepKeyOnly(Solution& s)
+{
+    for (SideSolution* side : {&s.dnf, &s.cnf}) {
+        // The minimal forms are the first of an ordered list; one more form tells they are all.
+        const MinimalForms m = KnownMinimalForms(*side);
+        const size_t kept = m.forms.empty() ? side->deadEnds.size() : size_t(m.forms.back()) + 2;
+        if (side->deadEnds.size() > kept)
+            side->deadEnds.resize(kept);
+        side->deadEnds.shrink_to_fit();
+        side->levels = {};
+        side->chart = {};
+        side->essentialColumn = {};
+        side->petrickColumns = {};
+        side->petrickSums = {};
+        side->petrickKept = {};
+        side->petrickSteps = {};
+    }
 }
 
 namespace {
@@ -323,8 +346,64 @@ std::string Joined(std::string s)
     return s;
 }
 
+// A title as a document's heading: a word with a hyphen is kept on one line («Мак-Класки» does
+// not break after «Мак-»), the text unchanged.
+Line TitleLine(const std::string& title)
+{
+    Line line;
+    std::string plain;
+    for (size_t at = 0; at <= title.size();) {
+        size_t end = title.find(' ', at);
+        if (end == std::string::npos)
+            end = title.size();
+        const std::string word = title.substr(at, end - at);
+        if (word.find('-') != std::string::npos) {
+            if (!plain.empty())
+                line.push_back(TextSpan(plain));
+            plain.clear();
+            line.push_back(TextSpan(word, Look::NoBreak));
+        } else {
+            plain += word;
+        }
+        if (end < title.size())
+            plain += " ";
+        at = end + 1;
+    }
+    if (!plain.empty())
+        line.push_back(TextSpan(plain));
+    return line;
+}
+
+// A command as a document shows it: each option with its value on one line, a line breaking
+// only between them, the text as typed (plain spaces) when copied.
+Line CommandLine(const std::string& command)
+{
+    std::vector<std::string> words;
+    for (size_t at = 0; at < command.size();) {
+        size_t end = command.find(' ', at);
+        if (end == std::string::npos)
+            end = command.size();
+        words.push_back(command.substr(at, end - at));
+        at = end + 1;
+    }
+    Line line;
+    for (size_t i = 0; i < words.size(); ++i) {
+        std::string token = words[i];
+        // An option and its value (not a quoted title, which may be long) stay together.
+        if (token.rfind("--", 0) == 0 && i + 1 < words.size() && words[i + 1].rfind("--", 0) != 0 &&
+            words[i + 1].rfind("\"", 0) != 0)
+            token += " " + words[++i];
+        if (!line.empty())
+            line.push_back(TextSpan(" "));
+        line.push_back(TextSpan(token, Look::NoBreak));
+    }
+    return line;
+}
+
 // Key lines are set close together in a document.
 constexpr int KeySpacing = 1;
+// The underscores of a line to write an answer on.
+constexpr size_t AnswerRule = 86;
 
 // A line of a list under a key line: indented by two spaces in plain text, by four no-break
 // spaces in a document.
@@ -430,15 +509,15 @@ Block TruthTableBlock(const Function& f)
 
 std::vector<Block> KeyBlocks(const Solution& s)
 {
-    const SideSolution& d = s.dnf;
-    std::vector<int> all(d.primes.size());
-    std::iota(all.begin(), all.end(), 0);
     std::vector<Block> out;
-    out.push_back(Paragraph({TextSpan("Сокращенная ДНФ: "), FormSpan(d, all)}, Detail::Both, KeySpacing));
     for (const SideSolution* side : {&s.dnf, &s.cnf}) {
+        const bool dnf = side->side == Side::Dnf;
+        std::vector<int> all(side->primes.size());
+        std::iota(all.begin(), all.end(), 0);
+        out.push_back(Paragraph({TextSpan(dnf ? "Сокращенная ДНФ: " : "Сокращенная КНФ: "), FormSpan(*side, all)},
+                                Detail::Both, KeySpacing));
         MinimalLines(out, *side);
-        out.push_back(Paragraph({TextSpan(std::string("Тупиковых ") + (side->side == Side::Dnf ? "ДНФ" : "КНФ") +
-                                          ": " + DeadEndCount(*side))},
+        out.push_back(Paragraph({TextSpan(std::string("Тупиковых ") + (dnf ? "ДНФ" : "КНФ") + ": " + DeadEndCount(*side))},
                                 Detail::Both, KeySpacing));
     }
     return out;
@@ -490,7 +569,8 @@ SheetReport MakeSheetReport(const ExerciseSheet& sheet)
     for (int v = 0; v < variants; ++v) {
         if (v > 0)
             out.push_back(Paragraph({}, Detail::Compact));
-        out.push_back(Heading({TextSpan(r.title)}, 1, v > 0));
+        r.pieces.push_back(out.size());
+        out.push_back(Heading(TitleLine(r.title), 1, v > 0));
         out.push_back(Paragraph({TextSpan(r.title)}, Detail::Compact));
         if (o.variants > 1) {
             out.push_back(Heading({TextSpan(variantName(v))}, 2, false));
@@ -507,19 +587,41 @@ SheetReport MakeSheetReport(const ExerciseSheet& sheet)
             Span formula;
             formula.kind = Span::Kind::Formula;
             formula.text = CourseNotation(e->solution.function);
+            r.pieces.push_back(out.size());
             out.push_back(Paragraph({TextSpan(std::to_string(++i) + ". ", Look::Bold), formula}));
             out.push_back(TruthTableBlock(e->solution.function));
+            // Room for the answer: a line to write each form on, and more for the longer forms of
+            // more variables.
+            const int more = o.vars <= 4 ? 1 : o.vars <= 6 ? 2 : 3;
+            for (const char* form : {"МДНФ: ", "МКНФ: "}) {
+                Block answer = Paragraph({TextSpan(form), TextSpan(std::string(AnswerRule, '_'), Look::Note)}, Detail::Full);
+                answer.spacing = 2;
+                out.push_back(std::move(answer));
+                for (int k = 0; k < more; ++k) {
+                    Block line = Paragraph({TextSpan(std::string(AnswerRule + 6, '_'), Look::Note)}, Detail::Full);
+                    line.spacing = k + 1 == more ? 8 : 2;
+                    out.push_back(std::move(line));
+                }
+            }
         }
     }
     for (int v = 0; v < variants; ++v) {
         const std::string heading = o.variants > 1 ? "Ответы, вариант " + std::to_string(v + 1) : "Ответы";
+        r.pieces.push_back(out.size());
         out.push_back(Heading({TextSpan(heading)}, 1, true));
         out.push_back(Paragraph({}, Detail::Compact));
         out.push_back(Paragraph({TextSpan(heading + " (--seed " + std::to_string(o.seed) + "):")}, Detail::Compact));
-        out.push_back(Paragraph({TextSpan("Тот же лист даёт " + SheetCommand(o) + ".", Look::Note)}, Detail::Full));
+        Line same{TextSpan("Тот же лист даёт ")};
+        for (Span& sp : CommandLine(SheetCommand(o)))
+            same.push_back(std::move(sp));
+        same.push_back(TextSpan("."));
+        Block note = Paragraph(std::move(same), Detail::Full);
+        note.look = Look::Note;
+        out.push_back(std::move(note));
         int i = 0;
         for (auto e = sheet.VariantBegin(v); e != sheet.VariantEnd(v); ++e) {
             const std::string line = std::to_string(++i) + ". " + FunctionText(e->solution.function);
+            r.pieces.push_back(out.size());
             out.push_back(Paragraph({}, Detail::Compact));
             out.push_back(Paragraph({TextSpan(line)}, Detail::Compact));
             out.push_back(Heading({TextSpan(std::to_string(i) + ". "),

@@ -33,6 +33,9 @@ struct ExerciseOptions {
     bool anyFunction = false;
     int variants = 1;       // 1 … MaxVariants, each of `count` exercises
     std::string title;      // the sheet's title; empty: DefaultSheetTitle
+    // Keep of each solution only what the sheet and its key show (KeepKeyOnly): a sheet that is
+    // only written, of 200 functions of 8 variables, then takes a few megabytes, not hundreds.
+    bool keyOnly = false;
 };
 
 constexpr int MaxExercises = 200;     // in all the variants together
@@ -114,9 +117,17 @@ constexpr size_t KeyFormsShown = 10;
 struct SheetReport {
     std::string title;
     std::vector<Block> blocks;
+    // Where each piece a page keeps whole starts, indices into blocks, ascending from 0: a
+    // variant's opening, each exercise with its truth table and room for the answer, a key's
+    // heading, each exercise's key.
+    std::vector<size_t> pieces;
 };
 SheetReport MakeSheetReport(const ExerciseSheet& sheet);
-// The key of one exercise: the reduced DNF; for each side its minimal forms (one: "Минимальная
+// Drops what the sheet and its key do not show from a solution: the gluing, the chart, Petrick's
+// method, the dead-end forms past the minimal ones and the first after them (KnownMinimalForms
+// and KeyBlocks say the same of it as of the whole solution).
+void KeepKeyOnly(Solution& s);
+// The key of one exercise: the reduced DNF and the reduced CNF; for each side its minimal forms (one: "Минимальная
 // ДНФ: form — конъюнкций: c, литералов: l"; several: "Минимальных ДНФ: k (литералов: l):" and
 // a line "  j) form" for each of the first KeyFormsShown) and how many dead-end forms it has.
 std::vector<Block> KeyBlocks(const Solution& s);

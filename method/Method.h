@@ -89,6 +89,9 @@ struct SideSolution {
     // false when listing them in order took too long: deadEnds then holds the minimum and the
     // forms found first, in order among themselves, and deadEndCount is a lower bound.
     bool deadEndsInOrder = true;
+    // When not in order: every dead-end form of at most this many literals is in deadEnds
+    // (a pass of the listing that ended listed them all); -1 when no pass ended.
+    int deadEndsCompleteTo = -1;
     std::vector<int> primesInNoDeadEnd;  // ascending
 
     // The least literals of a dead-end form, and the first form of the list that has them:

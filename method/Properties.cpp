@@ -558,7 +558,11 @@ std::vector<Block> PropertiesBlocks(const Function& f, Completion completion, Ex
 std::vector<Block> CompletenessBlocks(const std::vector<Function>& functions, const std::vector<std::string>& texts)
 {
     const Completeness c = DecideCompleteness(functions);
-    auto name = [](size_t i) { return "f" + N(i + 1); };
+    auto name = [](size_t i) {
+        std::string n = "f";  // appended, not "f" + …: GCC 12 warns of an overlap that cannot be
+        n += N(i + 1);
+        return n;
+    };
     std::vector<Block> b;
     b.push_back(Heading("Полнота системы функций", 1));
     b.push_back(Explain("Теорема Поста: система функций полна (через её функции выражается любая) тогда и только "

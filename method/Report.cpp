@@ -1,6 +1,7 @@
 #include "Report.h"
 
 #include "Properties.h"
+#include "Characters.h"
 
 #include <algorithm>
 
@@ -128,11 +129,19 @@ Block Gap() { return Para({}, Detail::Compact); }
 
 Block Note(Line line) { return Para(std::move(line), Detail::Full, Look::Note); }
 
-// The note under a list a summarised document cuts: «Показаны первые 20 из 128 строк; полностью — …».
-Block CutNote(size_t shown, size_t total, const std::string& of)
+// The note under a list a summarised document cuts: «Показаны первые 20 из 128 строк; полный
+// список: …». `one` and `many`: the noun after «из 21» and after «из 128» («строки», «строк»).
+Block CutNote(size_t shown, size_t total, const char* one, const char* many, const std::string& after = "")
 {
-    return Note({T("Показаны первые " + std::to_string(shown) + " из " + std::to_string(total) + " " + of +
-                   SummaryWhereWhole)});
+    return Note({T("Показаны первые " + std::to_string(shown) + " из " + CountedNoun(static_cast<long long>(total), one, many, many) +
+                   after + SummaryWhereWhole)});
+}
+
+// A block only the window shows.
+Block WindowOnly(Block b)
+{
+    b.windowOnly = true;
+    return b;
 }
 
 Block TableBlock(Table table, Detail detail)
@@ -224,7 +233,7 @@ struct SideReport {
     bool summary;  // the document blocks keep the start of a long list (Extent::Summary, 7–8 variables)
 
     // How many of `total` items a document block shows when it keeps at most `most` of them.
-    size_t Shown(size_t total, size_t most) const { return summary ? std::min(total, most) : total; }
+    size_t Shown(size_t total, size_t most) const { return summary ? SummaryShown(total, most) : total; }
 
     ReportPart Make(Part part) const
     {
@@ -296,7 +305,7 @@ ReportPart SideReport::Function() const
     b.push_back(TableBlock(std::move(compact), Detail::Compact));
     b.push_back(TableBlock(std::move(full), Detail::Full));
     if (shown < s.targets.size())
-        b.push_back(CutNote(shown, s.targets.size(), "строк"));
+        b.push_back(CutNote(shown, s.targets.size(), "строки", "строк"));
     return part;
 }
 
@@ -341,6 +350,10 @@ void SideReport::GluingStep(std::vector<Block>& b, size_t k) const
     // shown in part in the document: the table would run to dozens of pages. A summary
     // shows the start of every level.
     const size_t RowsShown = summary ? SummaryRows : 300;
+    size_t all = 0;
+    for (const auto& group : level.groups)
+        all += group.size();
+    const size_t rowsShown = summary ? SummaryShown(all, RowsShown) : all > RowsShown + SummaryLeastCut ? RowsShown : all;
     size_t total = 0;
     for (size_t g = 0; g < level.groups.size(); ++g)
         for (size_t i = 0; i < level.groups[g].size(); ++i, ++total) {
@@ -349,7 +362,7 @@ void SideReport::GluingStep(std::vector<Block>& b, size_t k) const
             if (t.dontCareOnly)
                 listed.push_back(T(" — только безразличные наборы"));
             compact.rows.push_back({C(i == 0 ? "группа " + N(g) + ":" : ""), C(listed)});
-            if (total >= RowsShown)
+            if (total >= rowsShown)
                 continue;
             Line mark{t.glued ? T("✓") : T("* простая " + w.prime, Look::Minimum)};
             if (t.dontCareOnly)
@@ -360,10 +373,11 @@ void SideReport::GluingStep(std::vector<Block>& b, size_t k) const
         }
     b.push_back(TableBlock(std::move(compact), Detail::Compact));
     b.push_back(TableBlock(std::move(full), Detail::Full));
-    if (total > RowsShown)
-        b.push_back(summary ? CutNote(RowsShown, total, "термов шага")
-                            : Note({T("Показаны первые " + N(RowsShown) + " термов из " + N(total) +
-                                      " (все — в тексте: «Копировать»).")}));
+    if (total > rowsShown)
+        b.push_back(summary ? CutNote(rowsShown, total, "терма", "термов", " шага")
+                            : Note({T("Показаны первые " + N(rowsShown) + " из " +
+                                      CountedNoun(static_cast<long long>(total), "терма", "термов", "термов") +
+                                      " шага; полный список — в тексте хода решения (zvl --solve).")}));
     if (level.duplicatesRemoved) {
         b.push_back(Listing(4, {T("удалено повторов: " + N(size_t(level.duplicatesRemoved)))}));
         b.push_back(Note({T("Повторно полученные термы удалены: " + N(size_t(level.duplicatesRemoved)) + ".")}));
@@ -565,7 +579,7 @@ ReportPart SideReport::Petrick() const
                              C({PrimeSpan(Span::Kind::Sum, s.petrickSums[i])})});
     b.push_back(TableBlock(std::move(sums), Detail::Full));
     if (sumsShown < s.petrickColumns.size())
-        b.push_back(CutNote(sumsShown, s.petrickColumns.size(), "сумм"));
+        b.push_back(CutNote(sumsShown, s.petrickColumns.size(), "суммы", "сумм"));
 
     // Sums side by side, a line may break between them; a summary's document line the first
     // of them and their count.
@@ -641,7 +655,7 @@ void SideReport::PetrickExpansion(std::vector<Block>& b) const
         }
     }
     if (stepsShown < s.petrickSteps.size())
-        b.push_back(CutNote(stepsShown, s.petrickSteps.size(), "шагов раскрытия"));
+        b.push_back(CutNote(stepsShown, s.petrickSteps.size(), "шага", "шагов", " раскрытия"));
     if (!s.petrickExpanded) {
         const std::string limit = N(s.petrickLimit);
         b.push_back(Listing(4, {T("дальше произведений больше " + limit +
@@ -684,20 +698,34 @@ void SideReport::DeadEndList(std::vector<Block>& b, const std::vector<FormRelati
         if (d >= Shown(s.deadEnds.size(), SummaryForms))
             continue;
         // One line a form in the document: a table of a thousand rows lays out too slowly.
-        Line full{T(w.dead + "\u00A0" + N(d + 1), Look::Bold),
-                  T(" (" + costs + (k >= 0 ? ", в главном окне №" + N(size_t(k) + 1) : "") + ")")};
-        if (minimal)
-            full.insert(full.end(), {T(" — "), T("минимальная", Look::Minimum)});
-        full.insert(full.end(), {T(": "), FormSpan(s, de)});
-        Block line = Para(full, Detail::Full);
-        line.spacing = 2;
-        b.push_back(std::move(line));
+        // The main window's box that holds it is said in the window only.
+        auto line = [&](bool window) {
+            Line full{T(w.dead + "\u00A0" + N(d + 1), Look::Bold),
+                      T(" (" + costs + (window ? ", в главном окне №" + N(size_t(k) + 1) : "") + ")")};
+            if (minimal)
+                full.insert(full.end(), {T(" — "), T("минимальная", Look::Minimum)});
+            full.insert(full.end(), {T(": "), FormSpan(s, de)});
+            Block p = Para(full, Detail::Full);
+            p.spacing = 2;
+            return p;
+        };
+        if (k >= 0) {
+            b.push_back(WindowOnly(line(true)));
+            b.push_back(line(false));
+            b.back().paperOnly = true;
+        } else {
+            b.push_back(line(false));
+        }
     }
-    if (const size_t shown = Shown(s.deadEnds.size(), SummaryForms); shown < s.deadEnds.size()) {
+    const size_t docShown = Shown(s.deadEnds.size(), SummaryForms);
+    if (docShown < s.deadEnds.size()) {
         size_t minimalLater = 0;
-        for (size_t d = shown; d < s.deadEnds.size(); ++d)
+        for (size_t d = docShown; d < s.deadEnds.size(); ++d)
             minimalLater += s.minimumProven && s.Literals(s.deadEnds[d]) == s.minimumLiterals;
-        b.push_back(Note({T("Показаны первые " + N(shown) + " из " + N(s.deadEnds.size()) + " форм списка" +
+        const bool listWhole = s.deadEndCountExact && s.deadEnds.size() == s.deadEndCount;
+        b.push_back(Note({T("Показаны первые " + N(docShown) + " из " +
+                            CountedNoun(static_cast<long long>(s.deadEnds.size()), "формы", "форм", "форм") +
+                            (listWhole ? "" : ", которые перечисляет полный документ") +
                             (minimalLater ? " (среди не показанных минимальных: " + N(minimalLater) + ")" : "") +
                             SummaryWhereWhole)}));
     }
@@ -705,9 +733,11 @@ void SideReport::DeadEndList(std::vector<Block>& b, const std::vector<FormRelati
     const std::string count =
         "Тупиковых " + w.form + ": " + (s.deadEndCountExact ? "" : "больше ") + N(s.deadEndCount);
     b.push_back(Listing(0, {T(count + (cut ? "; показаны " + N(s.deadEnds.size()) : ""))}));
+    // The document's line says how many it shows itself.
     b.push_back(Para({T(count +
-                        (cut ? (s.deadEndsInOrder ? "; показаны " + N(s.deadEnds.size()) + " первых по числу литералов"
-                                                  : "; показаны " + N(s.deadEnds.size()))
+                        (cut || docShown < s.deadEnds.size()
+                             ? (s.deadEndsInOrder ? "; показаны " + N(docShown) + " первых по числу литералов"
+                                                  : "; показаны " + N(docShown))
                              : "") +
                         ".")},
                      Detail::Full));
@@ -734,8 +764,8 @@ void SideReport::MainWindowBoxes(std::vector<Block>& b, const std::vector<FormRe
     const std::string why = "Главное окно перечисляет то, что находит его поиск, в своём порядке: этот список "
                             "может пропустить тупиковую ДНФ и содержать покрытие с лишней конъюнкцией.";
     if (!boxes->empty()) {
-        b.push_back(Heading("Главное окно"));
-        b.push_back(Note({T(why)}));
+        b.push_back(WindowOnly(Heading("Главное окно")));
+        b.push_back(WindowOnly(Note({T(why)})));
     }
     for (size_t k = 0; k < rel.size(); ++k) {
         const std::vector<Term>& box = (*boxes)[k];
@@ -768,12 +798,12 @@ void SideReport::MainWindowBoxes(std::vector<Block>& b, const std::vector<FormRe
         b.push_back(Listing(0, compact));
         if (k >= Shown(rel.size(), SummaryForms))
             continue;
-        Block line = Para(full, Detail::Full);
+        Block line = WindowOnly(Para(full, Detail::Full));
         line.spacing = 2;
         b.push_back(std::move(line));
     }
     if (const size_t shown = Shown(rel.size(), SummaryForms); shown < rel.size())
-        b.push_back(CutNote(shown, rel.size(), "форм главного окна"));
+        b.push_back(WindowOnly(CutNote(shown, rel.size(), "формы", "форм", " главного окна")));
     if (!rel.empty())
         b.push_back(Listing(0, {T(why)}));
 }
@@ -917,7 +947,7 @@ Report MakeReport(const Solution& s, const Boxes* boxes, const Formula* formula,
     r.opening.push_back(Gap());
     r.opening.push_back(Heading("Ход решения: функция от " + N(size_t(f.vars)) + " переменных", 1));
     if (!boxes)
-        r.opening.push_back(Note({T("Эта функция не из главного окна.")}));
+        r.opening.push_back(WindowOnly(Note({T("Эта функция не из главного окна.")})));
     r.opening.push_back(Para(r.summary, Detail::Full));
     if (formula && formula->vars == f.vars && !formula->nodes.empty()) {
         r.truthTable = TruthTable(*formula, f, f.Sets());

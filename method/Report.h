@@ -122,6 +122,10 @@ struct Block {
     Line line;
     Table table;
     Map map;
+    // Said only in the window (the main window's boxes, what the window does): a saved or
+    // printed document leaves it out.
+    bool windowOnly = false;
+    bool paperOnly = false;    // what a saved or printed document says instead
 };
 
 // The parts of one side, in the order they are read; the window shows each but the map in a
@@ -190,9 +194,16 @@ constexpr size_t SummaryRows = 20;
 constexpr size_t SummarySteps = 6;
 constexpr size_t SummaryProducts = 12;
 constexpr size_t SummaryForms = 10;
-// The end of every cut's note: where the whole list is.
-constexpr const char* SummaryWhereWhole =
-    "; полностью — в тексте «Копировать» (zvl --solve) или в полном документе («полный документ» при сохранении, "
-    "zvl --solve … --full --output).";
+// The end of every cut's note: where the whole list is, said for a reader of the window and of
+// paper alike.
+constexpr const char* SummaryWhereWhole = "; полный список: сохраните полный документ.";
+// A list is cut only when the cut leaves out at least this many items; else it is shown whole.
+constexpr size_t SummaryLeastCut = 10;
+// How many of `total` items a summary shows when it keeps at most `most`: all of them when the
+// cut would leave out fewer than SummaryLeastCut.
+constexpr size_t SummaryShown(size_t total, size_t most)
+{
+    return total >= most + SummaryLeastCut ? most : total;
+}
 
 }  // namespace method

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -178,7 +180,7 @@ QString WithFilterSuffix(const QString& path, const QString& chosen, const QStri
     return writers::WithSuffix(path, FilterSuffixes(chosen), FilterSuffixes(filters));
 }
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& name, const QString& filter,
-                        QString* selectedFilter, const QString& option, bool* checked)
+                        QString* selectedFilter, const QString& option, bool* checked, PageHeader* header)
 {
     QSettings settings = ProgramSettings();
     // The type chosen last among the same types offered: "Save/type html htm pdf".
@@ -231,10 +233,41 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
         box->setChecked(checked && *checked);
         grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
     }
+    // The name and the group for the header of a document's pages, on a row of their own.
+    QLineEdit *nameEdit = nullptr, *groupEdit = nullptr;
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()); grid && header) {
+        auto* row = new QWidget(&dialog);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        nameEdit = new QLineEdit(settings.value("Save/name").toString(), row);
+        nameEdit->setObjectName("SaveName");
+        nameEdit->setPlaceholderText("над каждой страницей документа, по желанию");
+        groupEdit = new QLineEdit(settings.value("Save/group").toString(), row);
+        groupEdit->setObjectName("SaveGroup");
+        groupEdit->setPlaceholderText("по желанию");
+        for (QLineEdit* edit : {nameEdit, groupEdit})
+            edit->setMaxLength(100);
+        auto* nameLabel = new QLabel("Фамилия, имя:", row);
+        nameLabel->setBuddy(nameEdit);
+        auto* groupLabel = new QLabel("Группа:", row);
+        groupLabel->setBuddy(groupEdit);
+        line->addWidget(nameLabel);
+        line->addWidget(nameEdit, 3);
+        line->addWidget(groupLabel);
+        line->addWidget(groupEdit, 1);
+        row->setToolTip("Строка над каждой страницей документа: имя, группа и дата");
+        grid->addWidget(row, grid->rowCount(), 0, 1, grid->columnCount());
+    }
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     if (box && checked)
         *checked = box->isChecked();
+    if (header && nameEdit && groupEdit) {
+        header->name = nameEdit->text().simplified();
+        header->group = groupEdit->text().simplified();
+        settings.setValue("Save/name", header->name);
+        settings.setValue("Save/group", header->group);
+    }
     if (selectedFilter)
         *selectedFilter = dialog.selectedNameFilter();
     const QString path = !dialog.accepted.isEmpty() ? dialog.accepted : dialog.selectedFiles().value(0);

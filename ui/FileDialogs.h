@@ -4,6 +4,8 @@
 // for one, never returns.
 #pragma once
 
+#include "Document.h"
+
 #include <QSettings>
 #include <QString>
 
@@ -31,8 +33,12 @@ QString SaveFolder();
 // the same filters), and receives the one chosen.
 // `option`, when not empty, is a check box under the dialog's own controls ("SaveOption"),
 // ticked as `*checked` says and giving back its state when the dialog is accepted.
+// `header`, when given: the fields «Имя» and «Группа» ("SaveName", "SaveGroup") under it, for
+// the line over every page of a document, filled with the ones given last (kept in the settings)
+// and giving back what was typed.
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& name, const QString& filter,
-                        QString* selectedFilter, const QString& option = {}, bool* checked = nullptr);
+                        QString* selectedFilter, const QString& option = {}, bool* checked = nullptr,
+                        PageHeader* header = nullptr);
 
 // Asks for an existing file to open in the same dialog as GetSaveFileName (entries shown by
 // name and kind alone, Russian columns), opened in `dir`; empty when the user cancels.

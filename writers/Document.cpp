@@ -17,7 +17,10 @@
 #include <QTextTable>
 #include <QTextFrame>
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cmath>
 
 
 namespace {
@@ -175,6 +178,174 @@ int HeadingCount(const QTextDocument& doc)
     return n;
 }
 
+// Every line of a block on the laid-out pages: its top and its height, in document coordinates
+// (a block in a table's cell too).
+template <class F>
+void ForEachLine(QAbstractTextDocumentLayout* layout, const QTextBlock& block, F&& f)
+{
+    const QRectF at = layout->blockBoundingRect(block);
+    if (const QTextLayout* l = block.layout())
+        for (int i = 0; i < l->lineCount(); ++i)
+            f(at.top() + l->lineAt(i).y(), l->lineAt(i).height());
+}
+
+// The first row of `t` from `from` on whose cells' lines are not all on one page, or -1; its
+// top in `top`.
+int FirstSplitRow(QTextTable* t, QAbstractTextDocumentLayout* layout, double h, int from, double& top,
+                  double& firstBottom)
+{
+    for (int r = from; r < t->rows(); ++r) {
+        int first = INT_MAX, last = -1;
+        top = 1e30;
+        firstBottom = 1e30;
+        for (int c = 0; c < t->columns(); ++c) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            if (!cell.isValid() || cell.row() != r || cell.column() != c)
+                continue;
+            double cellFirst = 1e30;  // the bottom of the cell's first line
+            for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it)
+                if (const QTextBlock b = it.currentBlock(); b.isValid())
+                    ForEachLine(layout, b, [&](double y, double height) {
+                        first = std::min(first, int(y / h));
+                        last = std::max(last, int((y + height - 0.5) / h));
+                        top = std::min(top, y);
+                        if (y < cellFirst)
+                            cellFirst = y + height;
+                    });
+            if (cellFirst < 1e30)
+                firstBottom = std::min(firstBottom, cellFirst);
+        }
+        if (last > first)
+            return r;
+    }
+    return -1;
+}
+
+// No row of a table is split between pages: a row that would be goes whole to the next page,
+// where the table's head is repeated. Qt moves a row only when the first line of every cell
+// is past the page's foot; the row above it is made taller (at its bottom) by just what puts
+// the first line of each of its cells past the foot, itself still ending above it. When the
+// first row after the head would split, the whole table starts the next page.
+int KeepRowsWholeOnce(QTextDocument& doc)
+{
+    int fixes = 0;
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    const double h = doc.pageSize().height();
+    std::vector<QTextTable*> tables;
+    for (QTextFrame* f : doc.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f))
+            tables.push_back(t);
+    for (QTextTable* t : tables) {
+        const int head = std::max(0, t->format().headerRowCount());
+        double top = 0, firstBottom = 0;
+        bool moved = false;
+        for (int r = FirstSplitRow(t, layout, h, head, top, firstBottom); r >= 0;
+             r = FirstSplitRow(t, layout, h, r + 1, top, firstBottom)) {
+            const double foot = (std::floor(top / h) + 1) * h - PageMargin;
+            if (foot - top > h / 2)
+                continue;  // a row taller than half a page: split, as it must
+            if (r == head) {
+                QTextTableFormat f = t->format();
+                if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                    break;
+                f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                t->setFormat(f);
+            } else {
+                // One change of the document for the whole row: Qt lays out again after each.
+                QTextCursor edit(&doc);
+                edit.beginEditBlock();
+                for (int c = 0; c < t->columns(); ++c) {
+                    QTextTableCell cell = t->cellAt(r - 1, c);
+                    if (!cell.isValid() || cell.column() != c)
+                        continue;
+                    QTextTableCellFormat f = cell.format().toTableCellFormat();
+                    f.setBottomPadding(f.bottomPadding() + foot - firstBottom + 2);
+                    cell.setFormat(f);
+                }
+                edit.endEditBlock();
+            }
+            // The change lays the table out again (its rows placed on the pages by where it
+            // stands); what comes after it is laid out afresh once the table is done.
+            moved = true;
+            ++fixes;
+        }
+        if (moved)
+            doc.markContentsDirty(t->firstPosition(), doc.characterCount() - t->firstPosition());
+    }
+    return fixes;
+}
+
+// Until no row is split: a row moved lays out what follows it afresh, which may split a row
+// the pass before had left whole.
+void KeepRowsWhole(QTextDocument& doc)
+{
+    for (int round = 0; round < 4 && KeepRowsWholeOnce(doc) > 0; ++round) {
+    }
+}
+
+// No page holds only a few lines (ShortPage or fewer) before a page the document starts itself
+// (the КНФ) or at its end: the last heading of the page before (or, with none in its lower two
+// thirds, its last paragraph) starts that page instead, and again with the one before it while
+// the page is still that short, so that what ends a part comes with what leads to it. True
+// when something moved.
+constexpr size_t ShortPage = 5;
+
+bool KeepLastLinesWithText(QTextDocument& doc)
+{
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    const double h = doc.pageSize().height();
+    int movedOn = -1;  // the short page the last block moved went to
+    QTextBlock moved;
+    for (int round = 0; round < 12; ++round) {
+        layout->documentSize();
+        // The lines on each page, as the distinct tops of lines.
+        std::vector<std::vector<double>> tops(size_t(std::max(doc.pageCount(), 1)) + 1);
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            ForEachLine(layout, b, [&](double y, double) {
+                const size_t page = std::min(tops.size() - 1, size_t(std::max(0.0, y / h)));
+                auto& on = tops[page];
+                if (std::none_of(on.begin(), on.end(), [y](double o) { return std::abs(o - y) < 2; }))
+                    on.push_back(y);
+            });
+        int shortPage = -1;
+        for (size_t p = 1; p < tops.size() && shortPage < 0; ++p)
+            if (!tops[p].empty() && tops[p].size() <= ShortPage && !tops[p - 1].empty())
+                shortPage = int(p);
+        if (shortPage < 0)
+            return movedOn >= 0;
+        // The block to start the short page with: on the page before, not its first.
+        const double pageTop = (shortPage - 1) * h + PageMargin + 1, lower = (shortPage - 1 + 1.0 / 3) * h;
+        QTextBlock heading, paragraph;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            if (QTextCursor(b).currentTable() || b.text().isEmpty())
+                continue;
+            const double y = layout->blockBoundingRect(b).top();
+            if (y < pageTop || y >= shortPage * h)
+                continue;
+            if (b.blockFormat().headingLevel() > 0 && y >= lower)
+                heading = b;
+            paragraph = b;
+        }
+        const QTextBlock chosen = heading.isValid() ? heading : paragraph;
+        if (!chosen.isValid() || layout->blockBoundingRect(chosen).top() < lower ||
+            chosen.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            return movedOn >= 0;
+        // The block moved before to this page now follows the one moved now.
+        if (movedOn == shortPage && moved.isValid()) {
+            QTextBlockFormat f = moved.blockFormat();
+            f.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+            QTextCursor(moved).setBlockFormat(f);
+        }
+        QTextBlockFormat f = chosen.blockFormat();
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(chosen).setBlockFormat(f);
+        moved = chosen;
+        movedOn = shortPage;
+        doc.markContentsDirty(chosen.position(), doc.characterCount() - chosen.position());
+    }
+    return movedOn >= 0;
+}
+
 }  // namespace
 
 double PageTextWidth() { return PageSize.width() - 2 * PageMargin; }
@@ -208,6 +379,76 @@ QDateTime DocumentDate()
     const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
     return QDateTime::fromSecsSinceEpoch(ok && epoch >= 0 ? epoch : 946684800, Qt::UTC);  // 2000-01-01
 }
+
+// The header's date: SOURCE_DATE_EPOCH's day when it is set, else today's.
+QDate HeaderDate()
+{
+    bool ok = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    return ok && epoch >= 0 ? QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC).date() : QDate::currentDate();
+}
+
+// A line of small grey text drawn at `top` of the page the painter is on.
+void DrawPageLine(QPainter& painter, const QString& text, double top, const char* align)
+{
+    QTextDocument line;
+    line.setDocumentMargin(0);
+    line.setDefaultStyleSheet(Style);
+    line.setHtml(QString("<p align=\"%1\" style=\"font-size: 8pt; color: #505050\">%2</p>").arg(align, text.toHtmlEscaped()));
+    line.setTextWidth(PageTextWidth());
+    painter.save();
+    painter.translate(PageMargin, top);
+    line.drawContents(&painter);
+    painter.restore();
+}
+
+// The pages of a PDF as they are drawn, in the layout's units: each with the header over it
+// (and a thin rule under the header) and its number at its foot.
+class PdfPages {
+public:
+    PdfPages(QIODevice* out, const PageHeader& header) : pdf_(out), header_(PageHeaderText(header))
+    {
+        pdf_.setTitle("Мак-Класки");
+        pdf_.setCreator("Мак-Класки");
+        pdf_.setPageSize(QPageSize(QPageSize::A4));
+        pdf_.setPageMargins(QMarginsF(0, 0, 0, 0));  // the document keeps its own margins
+        pdf_.setResolution(300);
+    }
+    QPainter& Painter() { return painter_; }
+    int Count() const { return pages_; }
+    // Starts the next page, its header and number drawn.
+    void Next()
+    {
+        if (pages_ == 0) {
+            painter_.begin(&pdf_);
+            const double scale = pdf_.width() / PageSize.width();
+            painter_.scale(scale, scale);
+        } else {
+            pdf_.newPage();
+        }
+        ++pages_;
+        if (!header_.isEmpty()) {
+            DrawPageLine(painter_, header_, PageMargin - 34, "left");
+            painter_.save();
+            painter_.setPen(QPen(QColor(0x90, 0x90, 0x90), 0.6));
+            painter_.drawLine(QPointF(PageMargin, PageMargin - 14), QPointF(PageSize.width() - PageMargin, PageMargin - 14));
+            painter_.restore();
+        }
+        DrawPageLine(painter_, PageNumberText(pages_), PageSize.height() - PageMargin + 14, "center");
+    }
+    void End()
+    {
+        if (pages_ == 0)
+            Next();
+        painter_.end();
+    }
+
+private:
+    QPdfWriter pdf_;
+    QPainter painter_;
+    QString header_;
+    int pages_ = 0;
+};
 
 // Replaces the bytes [from, to) of a PDF by `value`, and moves what comes after in the
 // cross-reference table (each entry's offset, ten digits) and in the offset after startxref.
@@ -291,53 +532,134 @@ struct Steps {
     }
 };
 
+// The page laid out on the PDF's pages: its pictures placed, each heading kept with its text,
+// no table row split, no page of a few lines at a part's end. False when stopped.
+bool LayOutPages(QTextDocument& doc, const QString& page, const std::vector<DocumentPicture>& pictures,
+                 PictureObject& handler, Steps& step)
+{
+    doc.setDefaultStyleSheet(Style);
+    doc.setHtml(page);
+    if (!step())
+        return false;
+    handler.pictures = &pictures;
+    PlacePictures(doc, handler);
+    doc.setPageSize(PageSize);
+    QTextFrameFormat root = doc.rootFrame()->frameFormat();
+    root.setMargin(PageMargin);
+    doc.rootFrame()->setFrameFormat(root);
+    step.total += HeadingCount(doc);
+    if (!KeepHeadingsWithText(doc, [&step] { return step(); }))
+        return false;
+    KeepRowsWhole(doc);
+    if (KeepLastLinesWithText(doc))
+        KeepRowsWhole(doc);  // the rows after what moved
+    return true;
+}
+
 // The PDF of the page; empty when the progress function stopped it.
-QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pictures, Steps& step)
+QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pictures, Steps& step,
+                    const PageHeader& header)
 {
     step.total += 2;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&buffer);
-        pdf.setTitle("Мак-Класки");
-        pdf.setCreator("Мак-Класки");
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));  // the document keeps its own margins
-        pdf.setResolution(300);
+        PdfPages pdf(&buffer, header);
         QTextDocument doc;
-        doc.setDefaultStyleSheet(Style);
-        doc.setHtml(page);
-        if (!step())
-            return {};
         PictureObject handler;
-        handler.pictures = &pictures;
-        PlacePictures(doc, handler);
-        doc.setPageSize(PageSize);
-        QTextFrameFormat root = doc.rootFrame()->frameFormat();
-        root.setMargin(PageMargin);
-        doc.rootFrame()->setFrameFormat(root);
-        step.total += HeadingCount(doc);
-        if (!KeepHeadingsWithText(doc, [&step] { return step(); }))
+        if (!LayOutPages(doc, page, pictures, handler, step))
             return {};
         step.total += doc.pageCount();
         if (!step())
             return {};
         // The pages as laid out here, scaled to the writer's resolution.
-        QPainter painter(&pdf);
-        const double scale = pdf.width() / PageSize.width();
-        painter.scale(scale, scale);
+        QPainter& painter = pdf.Painter();
         const double h = PageSize.height();
         for (int page = 0; page < doc.pageCount(); ++page) {
             if (!step())
                 return {};
-            if (page > 0)
-                pdf.newPage();
+            pdf.Next();
             painter.save();
             painter.translate(0, -page * h);
             doc.drawContents(&painter, QRectF(0, page * h, PageSize.width(), h));
             painter.restore();
         }
-        painter.end();
+        pdf.End();
+    }
+    QByteArray bytes = buffer.data();
+    MakeReproducible(bytes);
+    return bytes;
+}
+
+// The space between two pieces on a page (a piece's first margin is not laid out), and the
+// room a piece longer than a page needs left on a page to start there.
+constexpr double PieceGap = 8, LongPieceRoom = 160;
+
+// The PDF of pieces laid out one at a time (WriteDocumentPieces); empty when stopped.
+QByteArray PiecesPdfBytes(size_t count, const std::function<DocumentPiece(size_t)>& piece, Steps& step,
+                          const PageHeader& header)
+{
+    step.total += int(count);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        PdfPages pdf(&buffer, header);
+        QPainter& painter = pdf.Painter();
+        const double top = PageMargin, foot = PageSize.height() - PageMargin, room = foot - top;
+        double y = foot;  // where the next piece goes on the page; at the foot: a page is to start
+        for (size_t i = 0; i < count; ++i) {
+            if (!step())
+                return {};
+            const DocumentPiece p = piece(i);
+            QTextDocument doc;
+            doc.setDocumentMargin(0);
+            doc.setDefaultStyleSheet(Style);
+            doc.setHtml("<html><body>" + p.html + "</body></html>");
+            doc.setTextWidth(PageTextWidth());
+            const double height = doc.size().height();
+            // A piece longer than a page starts on the page it comes to, when that has room for
+            // a few lines; any other that does not fit goes to the next page.
+            const bool longer = height > room, roomLeft = foot - y - PieceGap >= LongPieceRoom;
+            if ((p.newPage && y > top) || (y > top && y + PieceGap + height > foot && !(longer && roomLeft))) {
+                pdf.Next();
+                y = top;
+            } else if (y > top) {
+                y += PieceGap;
+            }
+            if (!longer) {
+                painter.save();
+                painter.translate(PageMargin, y);
+                doc.drawContents(&painter);
+                painter.restore();
+                y += height;
+                continue;
+            }
+            // Laid out on pages of its own, the first of them starting where the page is.
+            // (An empty line of that height first: a block's top margin is not laid out at the
+            // top of a page.)
+            if (y > top) {
+                QTextCursor first(&doc);
+                first.insertBlock();
+                first.movePosition(QTextCursor::Start);
+                QTextBlockFormat spacer;
+                spacer.setTopMargin(0);
+                spacer.setBottomMargin(0);
+                spacer.setLineHeight(y - top, QTextBlockFormat::FixedHeight);
+                first.setBlockFormat(spacer);
+            }
+            doc.setPageSize(QSizeF(PageTextWidth(), room));
+            const int pages = doc.pageCount();
+            for (int k = 0; k < pages; ++k) {
+                if (k > 0)
+                    pdf.Next();
+                painter.save();
+                painter.translate(PageMargin, top - k * room);
+                doc.drawContents(&painter, QRectF(0, k * room, PageTextWidth(), room));
+                painter.restore();
+            }
+            y = top + doc.documentLayout()->blockBoundingRect(doc.lastBlock()).bottom() - (pages - 1) * room;
+        }
+        pdf.End();
     }
     QByteArray bytes = buffer.data();
     MakeReproducible(bytes);
@@ -346,23 +668,22 @@ QByteArray PdfBytes(const QString& page, const std::vector<DocumentPicture>& pic
 
 }  // namespace
 
-bool WriteDocument(const QString& path, writers::Format format, const QString& page,
-                   const std::vector<DocumentPicture>& pictures, QString& error, const DocumentProgress& progress, bool* inPlace)
+namespace {
+
+// The HTML page with the header's line first and, for a browser's print, the page numbers.
+QString WithHeader(QString html, const PageHeader& header)
 {
-    Steps step{progress};
-    QByteArray bytes;
-    if (format == writers::Format::Text) {
-        error = "документ не удалось составить";
-        return false;
-    }
-    if (format == writers::Format::Html) {
-        QString html = page;
-        for (const DocumentPicture& p : pictures)
-            html.replace(QString("<img src=\"picture:%1\">").arg(p.id), p.svg);
-        bytes = html.toUtf8();
-    } else {
-        bytes = PdfBytes(page, pictures, step);
-    }
+    if (const qsizetype style = html.indexOf("</style>"); style >= 0)  // the page's own, the first
+        html.insert(style, "@page { margin: 15mm; @bottom-center { content: counter(page); font-size: 8pt; } }");
+    if (!header.Empty())
+        if (const qsizetype body = html.indexOf("<body>"); body >= 0)
+            html.insert(body + 6, QString("\n<p class=\"note\" style=\"font-size: 8pt; border-bottom: 1px solid #909090\">%1</p>")
+                                      .arg(PageHeaderText(header).toHtmlEscaped()));
+    return html;
+}
+
+bool Finish(const QString& path, const QByteArray& bytes, Steps& step, QString& error, bool* inPlace)
+{
     // The last word before the file is touched: after it the write goes through.
     if (step.stopped || !step()) {
         error = DocumentCancelled;
@@ -373,6 +694,87 @@ bool WriteDocument(const QString& path, writers::Format format, const QString& p
         return false;
     }
     return WriteFileAtomically(path, bytes, error, inPlace);
+}
+
+}  // namespace
+
+QString PageHeaderText(const PageHeader& header)
+{
+    if (header.Empty())
+        return {};
+    QStringList parts;
+    if (const QString name = header.name.simplified(); !name.isEmpty())
+        parts << name;
+    if (const QString group = header.group.simplified(); !group.isEmpty())
+        parts << (group.startsWith("групп", Qt::CaseInsensitive) ? group : "группа " + group);
+    parts << HeaderDate().toString("dd.MM.yyyy");
+    return parts.join(" · ");
+}
+
+QString PageNumberText(int page) { return QString("— %1 —").arg(page); }
+
+std::vector<TablePages> TablesOnPages(const QString& page, const std::vector<DocumentPicture>& pictures)
+{
+    const DocumentProgress none;
+    Steps step{none};
+    QTextDocument doc;
+    PictureObject handler;
+    LayOutPages(doc, page, pictures, handler, step);
+    std::vector<TablePages> tables;
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    const double h = doc.pageSize().height();
+    for (QTextFrame* f : doc.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f)) {
+            TablePages p;
+            p.rows = t->rows();
+            p.headRows = std::max(0, t->format().headerRowCount());
+            p.firstPage = int(layout->frameBoundingRect(t).top() / h);
+            p.lastPage = int((layout->frameBoundingRect(t).bottom() - 1) / h);
+            double top = 0, firstBottom = 0;
+            for (int r = FirstSplitRow(t, layout, h, p.headRows, top, firstBottom); r >= 0;
+                 r = FirstSplitRow(t, layout, h, r + 1, top, firstBottom))
+                p.splitRows += (std::floor(top / h) + 1) * h - PageMargin - top <= h / 2;
+            tables.push_back(p);
+        }
+    return tables;
+}
+
+bool WriteDocument(const QString& path, writers::Format format, const QString& page,
+                   const std::vector<DocumentPicture>& pictures, QString& error, const DocumentProgress& progress, bool* inPlace,
+                   const PageHeader& header)
+{
+    Steps step{progress};
+    QByteArray bytes;
+    if (format == writers::Format::Text) {
+        error = "документ не удалось составить";
+        return false;
+    }
+    if (format == writers::Format::Html) {
+        QString html = WithHeader(page, header);
+        for (const DocumentPicture& p : pictures)
+            html.replace(QString("<img src=\"picture:%1\">").arg(p.id), p.svg);
+        bytes = html.toUtf8();
+    } else {
+        bytes = PdfBytes(page, pictures, step, header);
+    }
+    return Finish(path, bytes, step, error, inPlace);
+}
+
+bool WriteDocumentPieces(const QString& path, writers::Format format, const QString& title, size_t count,
+                         const std::function<DocumentPiece(size_t)>& piece, QString& error,
+                         const DocumentProgress& progress, bool* inPlace, const PageHeader& header)
+{
+    if (format != writers::Format::Pdf) {
+        QString body;
+        for (size_t i = 0; i < count; ++i) {
+            DocumentPiece p = piece(i);
+            body += p.html;
+        }
+        return WriteDocument(path, format, DocumentPage(title, body), {}, error, progress, inPlace, header);
+    }
+    Steps step{progress};
+    const QByteArray bytes = PiecesPdfBytes(count, piece, step, header);
+    return Finish(path, bytes, step, error, inPlace);
 }
 
 #include "Document.moc"

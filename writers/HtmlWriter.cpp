@@ -1,7 +1,10 @@
 #include "HtmlWriter.h"
 
+#include "Characters.h"
 #include "Document.h"
 #include "Text.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
@@ -153,11 +156,11 @@ QString TableHtml(const Table& t)
         used = width(from);
         for (to = from + 1; to < columns && used + width(to) <= room; ++to)
             used += width(to);
-        if (t.partsShown && parts == t.partsShown) {
+        if (t.partsShown && parts == t.partsShown && columns - from >= SummaryLeastCut) {
             // A summary: what its first parts hold, and where the rest is.
-            h += QString("<p class=\"note\">Показаны первые %1 из %2 столбцов и строки с отметками в них%3</p>")
+            h += QString("<p class=\"note\">Показаны первые %1 из %2 и строки с отметками в них%3</p>")
                      .arg(from - t.kept)
-                     .arg(shown)
+                     .arg(QString::fromStdString(CountedNoun(static_cast<long long>(shown), "столбца", "столбцов", "столбцов")))
                      .arg(TextHtml(SummaryWhereWhole));
             break;
         }
@@ -210,7 +213,14 @@ QString SpanHtml(const Span& span)
     case Span::Kind::Term: h = TermHtml(span.terms[0], span.vars, span.side); break;
     case Span::Kind::Form: h = FormHtml(span.terms, span.vars, span.side); break;
     case Span::Kind::Sets: h = QString::fromStdString(SetList(span.sets)); break;
-    case Span::Kind::Word: h = QString::fromStdString(DashText(span.terms[0], span.vars)); break;
+    case Span::Kind::Word: {
+        // A run of dashes spaced out, so that it reads as separate marks to count («0–––»); the
+        // digits as they are (a set's word under a chart's column stays as narrow).
+        const QString word = QString::fromStdString(DashText(span.terms[0], span.vars));
+        static const QRegularExpression dashes("(–+)");
+        h = QString(word).replace(dashes, "<span style=\"letter-spacing: 0.25em\">\\1</span>");
+        break;
+    }
     case Span::Kind::Prime: h = PrimeName(span.primes[0]); break;
     case Span::Kind::PrimeRef: {
         // A conjunction goes in parentheses; a clause has its own.
@@ -246,11 +256,14 @@ QString BlocksHtml(const std::vector<Block>& blocks, const MapLegend& legend)
     return BlocksHtml(std::span<const Block>(blocks), legend);
 }
 
-QString BlocksHtml(std::span<const Block> blocks, const MapLegend& legend)
+namespace {
+
+// The blocks for the window, or (`paper`) for a saved or printed document.
+QString BlocksHtmlFor(std::span<const Block> blocks, const MapLegend& legend, bool paper)
 {
     QString h;
     for (const Block& b : blocks) {
-        if (b.detail == Detail::Compact)
+        if (b.detail == Detail::Compact || (paper ? b.windowOnly : b.paperOnly))
             continue;
         switch (b.kind) {
         case Block::Kind::Heading:
@@ -276,6 +289,13 @@ QString BlocksHtml(std::span<const Block> blocks, const MapLegend& legend)
     return h;
 }
 
+}  // namespace
+
+QString BlocksHtml(std::span<const Block> blocks, const MapLegend& legend)
+{
+    return BlocksHtmlFor(blocks, legend, false);
+}
+
 QString PartHtml(const Report& report, Side side, Part part) { return BlocksHtml(report.PartOf(side, part).blocks); }
 
 QString TruthTableHtml(const Report& report) { return BlocksHtml(report.truthTable); }
@@ -284,11 +304,12 @@ QString SummaryHtml(const Report& report) { return LineHtml(report.summary); }
 
 QString ReportHtml(const Report& report, const MapLegend& legend)
 {
-    QString body = BlocksHtml(report.opening, legend) + BlocksHtml(report.truthTableDocument, legend);
+    // A document of its own: nothing that only the window says.
+    QString body = BlocksHtmlFor(report.opening, legend, true) + BlocksHtmlFor(report.truthTableDocument, legend, true);
     for (const ReportSide& side : report.sides) {
-        body += BlocksHtml(side.opening, legend);
+        body += BlocksHtmlFor(side.opening, legend, true);
         for (const ReportPart& part : side.parts)
-            body += BlocksHtml(part.blocks, legend);
+            body += BlocksHtmlFor(part.blocks, legend, true);
     }
     body += BlocksHtml(report.properties, legend);
     return body;

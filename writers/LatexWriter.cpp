@@ -738,7 +738,8 @@ std::string BlocksLatex(std::span<const Block> blocks)
 {
     std::string s;
     for (const Block& b : blocks) {
-        if (b.detail == Detail::Compact)
+        // A LaTeX file is for paper: what only the window says stays out, its paper twin goes in.
+        if (b.detail == Detail::Compact || b.windowOnly)
             continue;
         switch (b.kind) {
         case Block::Kind::Heading: s += HeadingLatex(b); break;

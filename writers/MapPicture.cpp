@@ -597,8 +597,12 @@ DocumentPicture KarnaughFormPicture(const Function& f, Side side, const std::vec
     QSizeF size = KarnaughGeometry(scene.layout).size;
     DocumentPicture picture;
     picture.id = id;
-    picture.size = size * 0.75;  // a cell of 33 points
-    picture.svg = KarnaughSvg(scene, picture.size, title);
+    // Laid out in a document's units (96 to the inch): the cells' set numbers (10 units) at
+    // 8 points, the map 8 cm wide at least, within the page's width.
+    const double least = 8 / 2.54 * 96, scale = std::min(std::max(8.0 / 10 * 96 / 72, least / size.width()),
+                                                          PageTextWidth() / size.width());
+    picture.size = size * scale;
+    picture.svg = KarnaughSvg(scene, picture.size * 0.75, title);  // the same size in points
     picture.paint = [scene, size](QPainter& p, const QRectF& r) {
         p.save();
         p.setRenderHint(QPainter::Antialiasing);

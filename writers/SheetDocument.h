@@ -16,8 +16,10 @@ QString SheetPage(const method::ExerciseSheet& sheet);
 
 // Writes the sheet to `path` whole or not at all; false, with the reason in `error`. `progress`
 // is told of an HTML or PDF write's steps and may stop it (see WriteDocument); any thread.
-// `options`: a LaTeX file's (the fragment).
+// A PDF is laid out an exercise at a time (WriteDocumentPieces), each exercise and each key
+// whole on a page; `header` is the line over every page; `options`: a LaTeX file's (the fragment).
 bool WriteSheet(const QString& path, Format format, const method::ExerciseSheet& sheet, QString& error,
-                const DocumentProgress& progress = {}, bool* inPlace = nullptr, const ReportFileOptions& options = {});
+                const DocumentProgress& progress = {}, bool* inPlace = nullptr, const PageHeader& header = {},
+                const ReportFileOptions& options = {});
 
 }  // namespace writers

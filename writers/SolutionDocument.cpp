@@ -36,7 +36,7 @@ std::vector<DocumentPicture> SolutionPictures(const Report& report)
 }
 
 bool WriteSolutionDocument(const QString& path, const Report& report, QString& error, const DocumentProgress& progress,
-                           bool* inPlace)
+                           bool* inPlace, const PageHeader& header)
 {
     if (writers::FormatOfPath(path) == writers::Format::Latex)  // written whole, the maps as TikZ
         return writers::WriteReportFile(path, writers::Format::Latex, report.title, writers::DocumentBlocks(report), {},
@@ -48,7 +48,7 @@ bool WriteSolutionDocument(const QString& path, const Report& report, QString& e
     }
     const writers::Format format =
         writers::FormatOfPath(path) == writers::Format::Pdf ? writers::Format::Pdf : writers::Format::Html;
-    return WriteDocument(path, format, page, SolutionPictures(report), error, progress, inPlace);
+    return WriteDocument(path, format, page, SolutionPictures(report), error, progress, inPlace, header);
 }
 
 bool WriteSolutionDocument(const QString& path, const Solution& s, const Boxes* boxes, const Formula* formula,

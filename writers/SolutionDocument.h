@@ -17,8 +17,9 @@ std::vector<DocumentPicture> SolutionPictures(const method::Report& report);
 // Writes the document of the solution (.pdf, else HTML) as `report` holds it; false with the
 // reason on failure. Needs no window: it may run on any thread, telling `progress` how far it got.
 // `inPlace` as for WriteDocument.
+// `header`: the line over every page (writers/Document.h).
 bool WriteSolutionDocument(const QString& path, const method::Report& report, QString& error,
-                           const DocumentProgress& progress = {}, bool* inPlace = nullptr);
+                           const DocumentProgress& progress = {}, bool* inPlace = nullptr, const PageHeader& header = {});
 // The same with the report made here at `extent`: Summary (what «Сохранить…» and
 // `zvl --solve --output` write unless asked for the full document) cuts a large function's long
 // lists, Full keeps every step. `boxes` and `formula` as for method::MakeReport.

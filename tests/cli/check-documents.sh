@@ -34,7 +34,9 @@ while IFS='|' read -r name function; do
     html=$tmp/$name.html pdf=$tmp/$name.pdf
     "$zvl" --solve "$function" --output "$html" || { fail "$name: html: exit $?"; continue; }
     "$zvl" --solve "$function" --output "$pdf" || { fail "$name: pdf: exit $?"; continue; }
-    pdftotext -enc UTF-8 "$pdf" "$tmp/$name.txt" || { fail "$name: pdftotext: exit $?"; continue; }
+    pdftotext -enc UTF-8 "$pdf" "$tmp/$name.raw" || { fail "$name: pdftotext: exit $?"; continue; }
+    # The pages' numbers at their feet are no part of the text.
+    grep -v '^— [0-9]* —$' "$tmp/$name.raw" >"$tmp/$name.txt"
     # One element a line: the headings and the minimal forms, in the page's order.
     sed 's/<h[1-3][^>]*>/\n&/g; s/<\/h[1-3]>/&\n/g; s/<p class="min">/\n&/g; s/<\/p>/&\n/g' "$html" |
         grep -E '^<h[1-3]|^<p class="min">' | squeeze >"$tmp/$name.expected"
@@ -66,14 +68,15 @@ TABLE
 
 # A large function: the document is a summary. Its PDF and HTML (compared above, with the
 # other functions) hold every heading and minimal form; the cuts say what they leave out and
-# where it is whole; --full writes every step; up to 6 variables --full changes nothing.
+# where it is whole (a cut that would leave out fewer than 10 items is not made); --full writes
+# every step; up to 6 variables --full changes nothing.
 dense="8: 1, 2, 3, 5, 6, 8, 10, 16, 18, 20, 23, 24, 27, 31, 32, 34, 35, 36, 37, 39, 41, 42, 43, 44, 45, 46, 47, 49, 51, 52, 54, 55, 57, 58, 59, 60, 61, 67, 69, 71, 72, 74, 75, 76, 78, 80, 81, 82, 83, 84, 86, 87, 89, 90, 92, 93, 95, 98, 100, 101, 104, 107, 108, 109, 110, 113, 115, 120, 122, 124, 132, 137, 140, 141, 142, 144, 146, 147, 150, 151, 156, 157, 158, 159, 164, 166, 167, 169, 170, 171, 174, 176, 179, 182, 187, 192, 197, 199, 200, 201, 202, 203, 205, 207, 208, 210, 211, 212, 215, 222, 223, 224, 225, 227, 229, 230, 233, 236, 237, 238, 240, 241, 242, 243, 244, 248, 249, 253"
-cuts=$(tr -d '\n' <"$tmp/8.txt" | grep -o 'Показаны первые [0-9]* из [0-9]*[^;]*; полностью — в тексте «Копировать»' | wc -l)
-[ "$cuts" -ge 12 ] || fail "8: the summary's PDF says what it left out only $cuts times"
+cuts=$(tr -d '\n' <"$tmp/8.txt" | grep -o 'Показаны первые [0-9]* из [0-9]*[^;]*; полный список: сохраните полный документ' | wc -l)
+[ "$cuts" -ge 10 ] || fail "8: the summary's PDF says what it left out only $cuts times"
 grep -q "ТДНФ&nbsp;11<" "$tmp/8.html" && fail "8: the summary lists more than 10 dead-end forms"
 "$zvl" --solve "$dense" --full --output "$tmp/8full.html" || fail "8: --full: exit $?"
 grep -q "ТДНФ&nbsp;11<" "$tmp/8full.html" || fail "8: --full: the dead-end forms are cut"
-grep -q "полностью — в тексте" "$tmp/8full.html" && fail "8: --full: a list is summarised"
+grep -q "полный список: сохраните" "$tmp/8full.html" && fail "8: --full: a list is summarised"
 "$zvl" --solve "6: 0, 1, 4, 5, 10, 11, 14, 15, 16, 21, 26, 31, 33, 36, 42, 47, 48, 52, 53, 58, 61, 63" --output "$tmp/6full.html" --full ||
     fail "6: --full: exit $?"
 cmp -s "$tmp/6.html" "$tmp/6full.html" || fail "6: --full writes another document"

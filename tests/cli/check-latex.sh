@@ -74,6 +74,8 @@ while IFS='|' read -r name function more; do
     # shellcheck disable=SC2086
     "$zvl" --solve "$function" --output "$tmp/$name.html" $more || { fail "$name: html: exit $?"; continue; }
     compile "$name" && headings "$name"
+    # Paper says nothing of the program's main window (that stays in the window's tabs).
+    ! grep -q -E 'лавно(е|м) окн' "$tmp/$name.txt" || fail "$name: the main window in the LaTeX"
 done <<'TABLE'
 solution4|4: 0, 1, 2, 5-7, 9, 13; d: 12|
 solution8|8: 0-99, 130, 177, 200-230|

@@ -445,6 +445,118 @@ TEST(Exercises, KeyClaimsNoMoreThanIsKnown)
     EXPECT_GT(partial, 0);
 }
 
+// A listing that runs out of time after a pass has listed every form up to the minimum's cost
+// knows the minimal forms whole: the key counts them exactly. The function of exercise 11 of
+// `zvl --exercises 12 --vars 6 --seed 277787` has exactly 12 minimal CNFs among thousands of
+// dead-end ones (its listing runs out); on the sample's functions of 5 variables, listings cut
+// short at a range of budgets, against the oracle.
+TEST(Exercises, KeyCountIsExactWhenTheListingReachedTheMinimum)
+{
+    const Function f = ReadFunctionText("6: 1, 8, 10, 13, 16, 22–24, 27, 30, 36, 38, 42, 49, 57, 62, 63").function;
+    const Solution s = Solve(f);
+    ASSERT_FALSE(s.cnf.deadEndsInOrder);  // what made the count «не менее 12»
+    Limits whole;
+    whole.listBudget = 100000000;
+    const Solution ordered = Solve(f, whole);
+    ASSERT_TRUE(ordered.cnf.deadEndsInOrder);
+    const MinimalForms m = KnownMinimalForms(s.cnf), o = KnownMinimalForms(ordered.cnf);
+    ASSERT_TRUE(o.complete);
+    EXPECT_EQ(o.forms.size(), 12u);
+    EXPECT_TRUE(m.complete);
+    EXPECT_EQ(m.forms.size(), o.forms.size());
+    EXPECT_NE(KeyText(s).find("Минимальных КНФ: 12 (литералов: " + std::to_string(m.literals) + "):\n"), std::string::npos)
+        << KeyText(s);
+
+    int exact = 0;
+    for (const uint64_t budget : {30, 100, 300, 1000, 3000}) {
+        Limits cut;
+        cut.listBudget = budget;
+        for (const Function& g : SampleFunctions()) {
+            if (g.vars != 5)
+                continue;
+            const Solution t = Solve(g, cut);
+            for (const SideSolution* side : {&t.dnf, &t.cnf}) {
+                const MinimalForms k = KnownMinimalForms(*side);
+                if (side->deadEndsInOrder || !k.proven || !k.complete)
+                    continue;
+                const Oracle oracle(g, side->side);
+                std::set<Form> known;
+                for (int d : k.forms)
+                    known.insert(FormOf(*side, side->deadEnds[size_t(d)]));
+                EXPECT_EQ(known, oracle.minimal) << FunctionText(g) << " budget " << budget;
+                ++exact;
+            }
+        }
+    }
+    EXPECT_GT(exact, 0);
+}
+
+// What a sheet that is only written keeps of each solution gives the same key and the same
+// sheet, and far less to hold.
+TEST(Exercises, KeyOnlyKeepsTheKey)
+{
+    for (int vars : {4, 6, 8}) {
+        ExerciseOptions o = Options(vars == 8 ? 3 : 8, vars, 40 + uint64_t(vars));
+        const ExerciseSheet whole = MakeExercises(o);
+        o.keyOnly = true;
+        const ExerciseSheet kept = MakeExercises(o);
+        ASSERT_TRUE(whole.ok && kept.ok);
+        EXPECT_EQ(SheetText(kept), SheetText(whole)) << vars;
+        for (size_t i = 0; i < kept.exercises.size(); ++i) {
+            EXPECT_EQ(KeyText(kept.exercises[i].solution), KeyText(whole.exercises[i].solution));
+            EXPECT_TRUE(kept.exercises[i].solution.dnf.levels.empty());
+            EXPECT_LE(kept.exercises[i].solution.cnf.deadEnds.size(),
+                      KnownMinimalForms(whole.exercises[i].solution.cnf).forms.size() + 1);
+        }
+    }
+}
+
+// The key gives the reduced DNF and the reduced CNF (every prime of each side); the sheet a
+// line for each minimal form to be written on; the key's command a line may break only
+// between options, and the title only where it has no hyphen.
+TEST(Exercises, SheetHasRoomForAnswersAndTheKeyBothReducedForms)
+{
+    ExerciseOptions o = Options(3, 4, 9);
+    o.title = "Метод Квайна — Мак-Класки";
+    const ExerciseSheet sheet = MakeExercises(o);
+    ASSERT_TRUE(sheet.ok);
+    for (const Exercise& e : sheet.exercises) {
+        const std::string key = KeyText(e.solution);
+        EXPECT_NE(key.find("Сокращенная ДНФ: " + FormText(e.solution.dnf.primes, 4, Side::Dnf) + "\n"), std::string::npos)
+            << key;
+        EXPECT_NE(key.find("Сокращенная КНФ: " + FormText(e.solution.cnf.primes, 4, Side::Cnf) + "\n"), std::string::npos)
+            << key;
+    }
+    const SheetReport r = MakeSheetReport(sheet);
+    size_t rules = 0, commands = 0;
+    for (const Block& b : r.blocks) {
+        const std::string text = writers::LineText(b.line);
+        if (b.detail == Detail::Full && (text.rfind("МДНФ: ___", 0) == 0 || text.rfind("МКНФ: ___", 0) == 0))
+            ++rules;
+        if (b.kind == Block::Kind::Heading && b.level == 1 && text == o.title) {
+            // «Мак-Класки» whole, the rest free to break.
+            bool joined = false;
+            for (const Span& sp : b.line)
+                joined = joined || (sp.text == "Мак-Класки" && sp.look == Look::NoBreak);
+            EXPECT_TRUE(joined);
+        }
+        if (text.rfind("Тот же лист даёт ", 0) == 0) {
+            ++commands;
+            EXPECT_EQ(text, "Тот же лист даёт " + SheetCommand(o) + ".");
+            std::vector<std::string> kept;
+            for (const Span& sp : b.line)
+                if (sp.look == Look::NoBreak)
+                    kept.push_back(sp.text);
+            EXPECT_EQ(kept, (std::vector<std::string>{"zvl", "--exercises 3", "--vars 4", "--title", "\"Метод", "Квайна",
+                                                      "—", "Мак-Класки\"", "--seed 9"}));
+        }
+    }
+    EXPECT_EQ(rules, 6u);
+    EXPECT_EQ(commands, 1u);
+    // Each exercise a piece of its own, each key too, and each opening.
+    EXPECT_EQ(r.pieces.size(), 1u + 3u + 1u + 3u);
+}
+
 // The cells of a table block whose text is `what` (and, when given, whose look is `look`).
 size_t CellsSaying(const std::vector<std::vector<Cell>>& rows, const std::string& what)
 {

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 using namespace method;
@@ -324,8 +326,11 @@ TEST(Report, SummaryOfALargeFunctionCutsOnlyLongLists)
             std::vector<std::string> out;
             for (const Block* b : DocumentBlocks(r)) {
                 const std::string text = writers::LineText(b->line);
-                if (b->kind == Block::Kind::Heading || b->look == Look::Minimum || text.rfind("Ядро", 0) == 0 ||
-                    text.rfind("Тупиковых", 0) == 0 || text.find("литералов: ") != std::string::npos)
+                // The count of dead-end forms, up to what each document says it shows of them.
+                if (text.rfind("Тупиковых", 0) == 0)
+                    out.push_back(text.substr(0, text.find(';')));
+                else if (b->kind == Block::Kind::Heading || b->look == Look::Minimum || text.rfind("Ядро", 0) == 0 ||
+                         text.find("литералов: ") != std::string::npos)
                     out.push_back(BlockText(*b));
             }
             return out;
@@ -366,4 +371,79 @@ TEST(Report, SummaryOfALargeFunctionCutsOnlyLongLists)
                 charts += b.kind == Block::Kind::Table && b.table.partsShown == 1;
         EXPECT_EQ(charts, 2u);
     }
+}
+
+// A summary's cut notes are written for a reader of paper: where the whole list is, with the
+// noun in the form its count takes («из 21 строки», «из 128 строк»), and no cut leaves out fewer
+// than SummaryLeastCut items. The notes of 7 and 8 variables, read back.
+TEST(Report, CutNotesForPaperWithTheCountsNoun)
+{
+    // The noun after «из M»: after 1, 21, 31, … (not 11) the singular, else the plural.
+    const std::map<std::string, std::string> plural{{"строки", "строк"}, {"терма", "термов"}, {"суммы", "сумм"},
+                                                    {"шага", "шагов"},   {"формы", "форм"},   {"столбца", "столбцов"}};
+    size_t notes = 0;
+    std::set<std::string> nouns;
+    for (const Function& f : {RandomOf(7, 3), RandomOf(7, 8), RandomOf(8, 2), RandomOf(8, 5)}) {
+        const Report r = MakeReport(Solve(f), nullptr, nullptr, Extent::Summary);
+        for (const Block* b : DocumentBlocks(r)) {
+            const std::string text = writers::LineText(b->line);
+            EXPECT_EQ(text.find("zvl"), std::string::npos) << text;
+            EXPECT_EQ(text.find("Копировать"), std::string::npos) << text;
+            if (text.find(SummaryWhereWhole) == std::string::npos)
+                continue;
+            ++notes;
+            unsigned shown = 0, total = 0;
+            char noun[64] = {};
+            ASSERT_EQ(std::sscanf(text.c_str(), "Показаны первые %u из %u %63[^ ;(,]", &shown, &total, noun), 3) << text;
+            EXPECT_GE(total - shown, SummaryLeastCut) << text;
+            const bool one = total % 10 == 1 && total % 100 != 11;
+            std::string word = noun;
+            for (const auto& [singular, many] : plural)
+                if (word == singular || word == many) {
+                    EXPECT_EQ(word, one ? singular : many) << text;
+                    nouns.insert(singular);
+                }
+            EXPECT_TRUE(nouns.count(word) || std::any_of(plural.begin(), plural.end(), [&](const auto& p) {
+                            return p.second == word;
+                        }))
+                << "a noun the test does not know: " << text;
+        }
+    }
+    EXPECT_GE(notes, 10u);
+    EXPECT_GE(nouns.size(), 3u);
+    EXPECT_EQ(SummaryShown(29, 20), 29u);  // 9 left out: shown whole
+    EXPECT_EQ(SummaryShown(30, 20), 20u);
+    EXPECT_EQ(SummaryShown(5, 20), 5u);
+}
+
+// What speaks of the main window (its section on the boxes, the box that holds a dead-end
+// form, «not the main window's function») is the window's only; the document says each form
+// without its box instead.
+TEST(Report, MainWindowOnlyInTheWindow)
+{
+    const Function f = ReadFunctionText("4: 0, 1, 2, 3, 6, 8, 11, 12, 14, 15").function;
+    const Solution s = Solve(f);
+    Boxes boxes;
+    for (const auto& form : s.dnf.deadEnds) {
+        std::vector<Term> terms;
+        for (int p : form)
+            terms.push_back(s.dnf.primes[size_t(p)]);
+        boxes.push_back(terms);
+    }
+    for (const Report& r : {MakeReport(s, &boxes), MakeReport(s)}) {
+        size_t window = 0;
+        for (const Block* b : DocumentBlocks(r)) {
+            const std::string text = writers::LineText(b->line);
+            const bool speaks = text.find("главн") != std::string::npos || text.find("Главн") != std::string::npos;
+            EXPECT_FALSE(speaks && !b->windowOnly) << text;
+            EXPECT_FALSE(b->windowOnly && b->paperOnly) << text;
+            window += b->windowOnly;
+        }
+        EXPECT_GT(window, 0u);  // the section on the boxes, or «not the main window's function»
+    }
+    const Report withBoxes = MakeReport(s, &boxes);
+    size_t twins = 0;
+    for (const Block* b : DocumentBlocks(withBoxes))
+        twins += b->paperOnly;
+    EXPECT_EQ(twins, s.dnf.deadEnds.size());  // each form in a box, said again without it
 }

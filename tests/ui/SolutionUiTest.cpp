@@ -419,6 +419,47 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // no temporary file left
     }
 
+    // The save dialog proposes a short name of the function's numbers; the name and the group
+    // typed under it go over the page (and are offered again next time).
+    void saveWithNameAndGroup()
+    {
+        Open(4, {0, 2, 5, 10, 14});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("с-именем.html");
+        QString proposed, offered;
+        QSignalSpy ended(SolutionWindow.data(), &TSolutionWindow::SaveEnded);
+        {
+            zvltest::WhenShown<QFileDialog> answer([&](QFileDialog* d) {
+                proposed = d->findChild<QLineEdit*>("fileNameEdit")->text();
+                auto* name = d->findChild<QLineEdit*>("SaveName");
+                auto* group = d->findChild<QLineEdit*>("SaveGroup");
+                QVERIFY(name && group && name->isVisible() && group->isVisible());
+                name->setText("Иванов Иван");  // Cyrillic: not as key events of the test library
+                group->setText("ИУ5-");
+                QTest::keyClicks(group, "21");
+                d->selectNameFilter("HTML (*.html *.htm)");
+                zvltest::TypeFileName(d, path);
+            });
+            QTest::mouseClick(SolutionWindow->findChild<QPushButton*>("SaveButton"), Qt::LeftButton);
+            QVERIFY(answer.Answered());
+        }
+        QCOMPARE(proposed, QString("f-4-0-2-5-10-14.html"));
+        QVERIFY(ended.count() > 0 || ended.wait(120000));
+        QVERIFY(ended[0][0].toBool());
+        QFile html(path);
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(html.readAll());
+        QVERIFY2(page.contains("Иванов Иван · группа ИУ5-21 · "), qPrintable(page.left(600)));
+        // The next dialog offers them again.
+        zvltest::WhenShown<QFileDialog> again([&](QFileDialog* d) {
+            offered = d->findChild<QLineEdit*>("SaveName")->text() + "|" + d->findChild<QLineEdit*>("SaveGroup")->text();
+            d->reject();
+        });
+        QTest::mouseClick(SolutionWindow->findChild<QPushButton*>("SaveButton"), Qt::LeftButton);
+        QVERIFY(again.Answered());
+        QCOMPARE(offered, QString("Иванов Иван|ИУ5-21"));
+    }
+
     // «Сохранить…» through its dialog writes on a thread of its own: the line under the tabs
     // shows the progress, and the finished file is there.
     void saveRunsOffTheWindow()

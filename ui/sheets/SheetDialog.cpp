@@ -207,10 +207,13 @@ void TSheetDialog::Save()
     for (const Choice& g : Formats)
         filters += QString(filters.isEmpty() ? "" : ";;") + writers::FormatFilter(g.format);
     QString chosen = writers::FormatFilter(f.format);
+    PageHeader header;
     const QString path = GetSaveFileName(this, "Сохранить лист упражнений",
-                                         "упражнения." + writers::FormatSuffixes(f.format).first(), filters, &chosen);
+                                         "упражнения." + writers::FormatSuffixes(f.format).first(), filters, &chosen, {},
+                                         nullptr, &header);
     if (path.isEmpty())
         return;
+    header_ = header;
     // The list says the format written: the one chosen in the file dialog.
     for (int i = 0; i < int(std::size(Formats)); ++i)
         if (writers::FormatOfFilter(chosen) == Formats[i].format)
@@ -221,12 +224,13 @@ void TSheetDialog::Save()
 void TSheetDialog::Start(const QString& path)
 {
     path_ = path;
-    const method::ExerciseOptions o = Options();
+    method::ExerciseOptions o = Options();
+    o.keyOnly = true;  // the sheet is only written
     progress_->setRange(0, o.count * o.variants);
     progress_->setValue(0);
     auto outcome = std::make_shared<Outcome>();
     outcome_ = outcome;
-    job_->Start([outcome, o, path](TJobProgress& progress) {
+    job_->Start([outcome, o, path, header = header_](TJobProgress& progress) {
         outcome->sheet = method::MakeExercises(o, [&progress](int done, int total) { return progress.Step(done, total); });
         if (!outcome->sheet.ok || progress.Cancelled())
             return;
@@ -235,7 +239,7 @@ void TSheetDialog::Start(const QString& path)
         outcome->written = writers::WriteSheet(
             path, writers::FormatOfPath(path).value_or(writers::Format::Html), outcome->sheet, outcome->error,
             [&progress](int done, int total) { return total > 0 ? progress.Step(done, total) : !progress.Cancelled(); },
-            &outcome->inPlace);
+            &outcome->inPlace, header);
     });
     SetBusy(true);
     Say("Подбираются функции…", false);

@@ -6,6 +6,7 @@
 // The same options and seed write the same file as zvl --exercises.
 #pragma once
 
+#include "Document.h"
 #include "Exercises.h"
 
 #include <QDialog>
@@ -76,4 +77,5 @@ private:
     TJob* job_;
     std::shared_ptr<Outcome> outcome_;
     QString path_;  // where the sheet being drawn and written goes
+    PageHeader header_;  // the line over every page of the document, from the save dialog
 };

@@ -555,8 +555,9 @@ void TSolutionWindow::SaveCheck()
     const QString page = check_->CheckPage();
     const std::vector<DocumentPicture> pictures = check_->CheckPictures();
     QString filter;
+    PageHeader header;
     QString path = GetSaveFileName(this, "Сохранить проверку", "проверка.html", writers::FormatFilter(writers::Format::Html) + ";;" + writers::FormatFilter(writers::Format::Pdf)
-                                   + ";;" + writers::FormatFilter(writers::Format::Latex), &filter);
+                                   + ";;" + writers::FormatFilter(writers::Format::Latex), &filter, {}, nullptr, &header);
     if (path.isEmpty())
         return;
     QString error;
@@ -565,19 +566,30 @@ void TSolutionWindow::SaveCheck()
             QMessageBox::warning(this, "Ход решения", QString("Не удалось записать файл «%1»: %2").arg(path, error));
         return;
     }
-    if (!WriteDocument(path, writers::FormatOfPath(path) == writers::Format::Pdf ? writers::Format::Pdf : writers::Format::Html, page, pictures, error))
+    if (!WriteDocument(path, writers::FormatOfPath(path) == writers::Format::Pdf ? writers::Format::Pdf : writers::Format::Html, page, pictures, error, {}, nullptr, header))
         QMessageBox::warning(this, "Ход решения", QString("Не удалось записать файл «%1»: %2").arg(path, error));
 }
 
-// The name proposed for saving: the function's own text, as a name can hold it
-// ("ход-решения 4 1, 3, 5 d 7, 9.html"), shortened when it is long.
+// The name proposed for saving: short, of the function's numbers, with no spaces or commas
+// ("f-4-0-2-5-10-14.html", "f-4-1-3-d-7.html"); the ones that do not fit left out.
 static QString SaveName(const method::Function& f)
 {
-    QString text = QString::fromStdString(method::FunctionText(f));
-    text.replace(':', "").replace(';', "").replace('/', '-');
-    if (text.size() > 60)
-        text = text.left(59).trimmed() + "…";
-    return "ход-решения " + text + ".html";
+    QString name = QString("f-%1").arg(f.vars);
+    auto add = [&name](const QString& part) {
+        if (name.size() + 1 + part.size() > 40)
+            return false;
+        name += "-" + part;
+        return true;
+    };
+    bool whole = true;
+    for (uint32_t one : f.ones)
+        if (!(whole = add(QString::number(one))))
+            break;
+    if (whole && !f.dontCares.empty() && add("d"))
+        for (uint32_t d : f.dontCares)
+            if (!add(QString::number(d)))
+                break;
+    return name + ".html";
 }
 
 void TSolutionWindow::Save()
@@ -586,17 +598,18 @@ void TSolutionWindow::Save()
         return;
     QString filter;
     bool full = false;
+    PageHeader header;
     const QString path = GetSaveFileName(this, "Сохранить ход решения", SaveName(solution_->function),
                                          writers::FormatFilter(writers::Format::Html) + ";;" + writers::FormatFilter(writers::Format::Pdf)
-                                         + ";;" + writers::FormatFilter(writers::Format::Latex), &filter, "Полный документ", &full);
+                                         + ";;" + writers::FormatFilter(writers::Format::Latex), &filter, "Полный документ", &full, &header);
     if (path.isEmpty() || !solution_)
         return;
-    StartSave(path, full ? method::Extent::Full : method::Extent::Summary);
+    StartSave(path, full ? method::Extent::Full : method::Extent::Summary, header);
 }
 
 bool TSolutionWindow::Saving() const { return saveJob_->Running(); }
 
-void TSolutionWindow::StartSave(const QString& path, method::Extent extent)
+void TSolutionWindow::StartSave(const QString& path, method::Extent extent, const PageHeader& header)
 {
     auto outcome = std::make_shared<SaveOutcome>();
     outcome->path = path;
@@ -605,7 +618,7 @@ void TSolutionWindow::StartSave(const QString& path, method::Extent extent)
     std::shared_ptr<const method::Report> report =
         extent == extent_ || solution_->function.vars <= 6 ? report_ : nullptr;
     const bool started = saveJob_->Start(
-        [outcome, path, extent, report, solution = solution_, boxes = boxes_, formula = formula_](TJobProgress& progress) {
+        [outcome, path, extent, report, header, solution = solution_, boxes = boxes_, formula = formula_](TJobProgress& progress) {
             const method::Report made =
                 report ? method::Report() : method::MakeReport(*solution, boxes.get(), formula.get(), extent);
             QString error;
@@ -615,7 +628,7 @@ void TSolutionWindow::StartSave(const QString& path, method::Extent extent)
                                    [&progress](int done, int total) {
                                        return total > 0 ? progress.Step(done, total) : !progress.Cancelled();
                                    },
-                                   &outcome->inPlace);
+                                   &outcome->inPlace, header);
             outcome->error = !outcome->written && progress.Cancelled() ? QString(DocumentCancelled) : error;
         });
     if (!started)

@@ -4,6 +4,7 @@
 // check of a learner's answer; to read, copy or save.
 #pragma once
 
+#include "Document.h"
 #include "Report.h"
 
 #include <QPointer>
@@ -72,7 +73,7 @@ private:
     // Starts writing the document of `extent` to `path` off the window's thread and returns at
     // once; the line under the tabs shows its progress with «Отмена» ("SaveProgress",
     // "CancelSave").
-    void StartSave(const QString& path, method::Extent extent);
+    void StartSave(const QString& path, method::Extent extent, const PageHeader& header = {});
     void EndSave(bool failed, bool cancelled);
     // «Проверка» is shown with a check: the buttons and Ctrl+C copy and save the check.
     bool CheckShown() const;
