@@ -121,6 +121,13 @@ std::string TextOf(const QString& s)
         const char32_t c = points[i];
         if (c == 0x0305)  // a bar with nothing under it
             continue;
+        // A blank to write in (a run of underscores): a rule to the line's end, never past it.
+        if (c == '_' && i + 3 < points.size() && points[i + 1] == '_' && points[i + 2] == '_' && points[i + 3] == '_') {
+            while (i + 1 < points.size() && points[i + 1] == '_')
+                ++i;
+            out += "\\hrulefill{}";
+            continue;
+        }
         if (i + 1 < points.size() && points[i + 1] == 0x0305) {
             std::string under = CharLatex(c);
             out += "\\ensuremath{\\overline{\\mbox{" + under + "}}}";

@@ -63,7 +63,7 @@ TEST(Print, MapsAtLeast8CmWideWithNumbersAt8Points)
     for (const char* text : {"2: 1, 2", "3: 0, 1, 2, 5-7", "4: 0, 1, 2, 5, 6, 7, 8, 9, 14", "5: 0, 2, 3, 7, 8, 10",
                              "6: 0, 1, 4, 5, 10, 11, 14, 15, 16, 21"}) {
         const Solution s = Solve(ReadFunctionText(text).function);
-        for (const DocumentPicture& p : SolutionPictures(MakeReport(s))) {
+        for (const DocumentPicture& p : MapPictures(MakeReport(s))) {  // the maps, not the circuits
             const double cm = p.size.width() / 96 * 2.54;
             EXPECT_GE(cm, 8 - 1e-9) << text;
             EXPECT_LE(p.size.width(), PageTextWidth() + 1e-9) << text;
