@@ -229,8 +229,19 @@ CircuitLayout LayOutCircuit(const Circuit& c)
     // The outputs on the right, each named (f, or f1 … of a system): from a gate of the last
     // column straight; from a gate of an earlier column through its vertical wire, from an input
     // line, from a gate another output has taken already, or from a constant: below every gate.
-    const double rightX = (levels ? columnX[size_t(levels)] + BoxWidth + 2 * CircuitLayout::CircleRadius : railsRight) +
-                          OutputRun;
+    // A gate of the last column that drives several outputs has a vertical wire of its own after
+    // that column, from which the others branch.
+    std::map<size_t, double> branchX;
+    const double lastRight = levels ? columnX[size_t(levels)] + BoxWidth + 2 * CircuitLayout::CircleRadius : railsRight;
+    {
+        std::map<size_t, int> uses;
+        for (const Circuit::NamedOutput& o : outputs)
+            if (o.signal.kind == Signal::Kind::Gate && c.gates[size_t(o.signal.index)].level == levels &&
+                ++uses[size_t(o.signal.index)] == 2)
+                branchX[size_t(o.signal.index)] = lastRight + ChannelPad + double(branchX.size()) * TrackPitch;
+    }
+    const double rightX = lastRight + OutputRun + double(branchX.size()) * TrackPitch;
+    std::map<size_t, double> branchY;  // the lowest branch of a gate's vertical wire so far
     std::map<size_t, std::vector<Tap>> gateTaps;  // outputs a gate's vertical wire takes to the right
     std::map<std::pair<int, int>, std::vector<Tap>> railTaps;
     std::vector<bool> straight(n, false);
@@ -247,10 +258,13 @@ CircuitLayout LayOutCircuit(const Circuit& c)
             const size_t g = size_t(s.index);
             fY = farY;
             farY += RailPitch;
-            const double bx = (outX(g) + rightX) / 2;
-            l.wires.emplace_back(bx, outY[g], bx, fY);
+            // The vertical wire goes on down from the branch above (or from the gate's own wire).
+            const double bx = branchX[g];
+            const double from = branchY.count(g) ? branchY[g] : outY[g];
+            l.joints.emplace_back(bx, from);
+            l.wires.emplace_back(bx, from, bx, fY);
             l.wires.emplace_back(bx, fY, rightX, fY);
-            l.joints.emplace_back(bx, outY[g]);
+            branchY[g] = fY;
         } else if (s.kind == Signal::Kind::Gate) {
             fY = farY;
             farY += RailPitch;
