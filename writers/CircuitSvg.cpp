@@ -135,6 +135,14 @@ CircuitLayout LayOutCircuit(const Circuit& c)
             return count ? sum / count : 0.0;
         };
         std::stable_sort(column.begin(), column.end(), [&](size_t a, size_t b) { return ideal(a) < ideal(b); });
+        // A system's outputs of the last column read f1, f2 … from the top down.
+        if (!c.outputs.empty() && col == levels) {
+            auto first = [&](size_t i) {
+                return size_t(std::find(c.outputs.begin(), c.outputs.end(), Signal{Signal::Kind::Gate, int(i)}) -
+                              c.outputs.begin());
+            };
+            std::stable_sort(column.begin(), column.end(), [&](size_t a, size_t b) { return first(a) < first(b); });
+        }
         double cursor = LabelTop + Margin;
         for (const size_t i : column) {
             const Gate& g = c.gates[i];
