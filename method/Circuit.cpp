@@ -4,6 +4,7 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -22,6 +23,19 @@ int Circuit::Inputs() const
 int Circuit::Count(GateKind kind) const
 {
     return int(std::count_if(gates.begin(), gates.end(), [&](const Gate& g) { return g.kind == kind; }));
+}
+
+std::vector<Circuit::NamedOutput> Circuit::Outputs() const
+{
+    if (outputs.empty())
+        return {{"f", output, &form}};
+    std::vector<NamedOutput> out;
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        std::string name = "f";
+        name += std::to_string(i + 1);
+        out.push_back({std::move(name), outputs[i], &forms[i]});
+    }
+    return out;
 }
 
 int Circuit::Levels() const
@@ -110,15 +124,17 @@ public:
         return {};
     }
 
-    // The gates the output reaches, in order of level (and of making within a level), renumbered.
-    Circuit Finish(const Signal& output)
+    // The gates the outputs reach, in order of level (and of making within a level), renumbered;
+    // the outputs renumbered in `c.outputs`.
+    Circuit Finish(const std::vector<Signal>& outputs)
     {
         Circuit c;
         c.vars = vars_;
         c.options = o_;
         std::vector<bool> used(gates_.size(), false);
-        if (output.kind == Signal::Kind::Gate)
-            used[size_t(output.index)] = true;
+        for (const Signal& output : outputs)
+            if (output.kind == Signal::Kind::Gate)
+                used[size_t(output.index)] = true;
         for (size_t i = gates_.size(); i-- > 0;)
             if (used[i])
                 for (const Signal& s : gates_[i].inputs)
@@ -144,7 +160,8 @@ public:
                 s = renumbered(s);
             c.gates.push_back(std::move(g));
         }
-        c.output = renumbered(output);
+        for (const Signal& output : outputs)
+            c.outputs.push_back(renumbered(output));
         return c;
     }
 
@@ -223,27 +240,57 @@ bool IsConstantTerm(const Term& t) { return t.mask == 0; }
 
 }  // namespace
 
-Circuit BuildCircuit(const std::vector<Term>& form, int vars, const CircuitOptions& options)
+namespace {
+
+void CheckFanIn(const CircuitOptions& options)
 {
     if (options.fanIn == 1 || options.fanIn < 0)
         throw std::invalid_argument("fan-in must be 0 or at least 2");
-    Builder b(vars, options);
+}
+
+// The output of a form, its gates made by `b`.
+Signal FormSignal(Builder& b, const std::vector<Term>& form, int vars, const CircuitOptions& options)
+{
     const bool dnf = options.from == Side::Dnf;
-    Signal out;
-    if (std::any_of(form.begin(), form.end(), IsConstantTerm)) {
-        out = {dnf ? Signal::Kind::One : Signal::Kind::Zero, 0};  // a term 1 (DNF), a clause 0 (CNF)
-    } else {
-        std::vector<Signal> terms;
-        for (const Term& t : form) {
-            std::vector<Signal> lits;
-            for (const Literal& l : LiteralsOf(t, vars, options.from))
-                lits.push_back(b.Var(l));
-            terms.push_back(dnf ? b.And(lits) : b.Or(lits));
-        }
-        out = dnf ? b.Or(terms) : b.And(terms);
+    if (std::any_of(form.begin(), form.end(), IsConstantTerm))
+        return {dnf ? Signal::Kind::One : Signal::Kind::Zero, 0};  // a term 1 (DNF), a clause 0 (CNF)
+    std::vector<Signal> terms;
+    for (const Term& t : form) {
+        std::vector<Signal> lits;
+        for (const Literal& l : LiteralsOf(t, vars, options.from))
+            lits.push_back(b.Var(l));
+        terms.push_back(dnf ? b.And(lits) : b.Or(lits));
     }
-    Circuit c = b.Finish(out);
+    return dnf ? b.Or(terms) : b.And(terms);
+}
+
+}  // namespace
+
+Circuit BuildCircuit(const std::vector<Term>& form, int vars, const CircuitOptions& options)
+{
+    CheckFanIn(options);
+    Builder b(vars, options);
+    const Signal out = FormSignal(b, form, vars, options);
+    Circuit c = b.Finish({out});
+    c.output = c.outputs[0];
+    c.outputs.clear();
     c.form = form;
+    return c;
+}
+
+Circuit BuildSystemCircuit(const std::vector<std::vector<Term>>& forms, int vars, const CircuitOptions& options)
+{
+    CheckFanIn(options);
+    if (forms.empty())
+        throw std::invalid_argument("a system has outputs");
+    Builder b(vars, options);
+    std::vector<Signal> outs;
+    for (const std::vector<Term>& form : forms)
+        outs.push_back(FormSignal(b, form, vars, options));
+    Circuit c = b.Finish(outs);
+    c.forms = forms;
+    c.output = c.outputs[0];
+    c.form = forms[0];
     return c;
 }
 
@@ -362,13 +409,13 @@ Block Para(std::string text, Look look = Look::Plain, size_t indent = 0, int spa
     return b;
 }
 
-// The transformations that take the form into the basis, a line each.
-std::vector<std::string> Transformations(const Circuit& c)
+// The transformations that take the form of output `f` into the basis, a line each.
+std::vector<std::string> Transformations(const Circuit& c, const std::vector<Term>& formTerms, const std::string& f)
 {
     const CircuitOptions& o = c.options;
     const bool dnf = o.from == Side::Dnf;
     std::vector<std::vector<Literal>> terms;
-    for (const Term& t : c.form)
+    for (const Term& t : formTerms)
         terms.push_back(LiteralsOf(t, c.vars, o.from));
     // A term as the form writes it (a disjunction of several literals in parentheses inside the CNF).
     auto plain = [&](const std::vector<Literal>& t, bool inner) {
@@ -385,6 +432,16 @@ std::vector<std::string> Transformations(const Circuit& c)
     };
     const char* outer = dnf ? " ∨ " : "·";
     std::vector<std::string> out;
+    if (o.basis == Basis::AndOrNot && !c.outputs.empty()) {
+        out.push_back(std::string("Формы уже записаны в базисе И, ИЛИ, НЕ: ") +
+                      (dnf ? "каждая различная конъюнкция системы — один элемент И, общий для всех функций, в которые "
+                             "она входит; у каждой функции свой элемент ИЛИ"
+                           : "каждая различная дизъюнкция системы — один элемент ИЛИ, общий для всех функций, в которые "
+                             "она входит; у каждой функции свой элемент И") +
+                      (o.invertedInputs ? "; отрицания переменных берутся с инверсных входов."
+                                        : "; отрицание переменной — элемент НЕ."));
+        return out;
+    }
     if (o.basis == Basis::AndOrNot) {
         out.push_back(std::string("Форма уже записана в базисе И, ИЛИ, НЕ: ") +
                       (dnf ? "каждая конъюнкция — элемент И, их дизъюнкция — элемент ИЛИ"
@@ -403,14 +460,14 @@ std::vector<std::string> Transformations(const Circuit& c)
         return t.size() == 1 ? LiteralText(t[0], false) : "¬(" + Joined(t, dnf ? " ∨ " : "·", true) + ")";
     };
     if (straight) {
-        out.push_back("Двойное отрицание: f = ¬¬(" + form([&](auto& t) { return plain(t, true); }, outer) + ")");
-        out.push_back(std::string("Закон де Моргана, ") + (dnf ? "¬(a ∨ b) = ¬a·¬b" : "¬(a·b) = ¬a ∨ ¬b") + ": f = ¬(" +
-                      form(negatedTerm, dnf ? "·" : " ∨ ") + ")");
+        out.push_back("Двойное отрицание: " + f + " = ¬¬(" + form([&](auto& t) { return plain(t, true); }, outer) + ")");
+        out.push_back(std::string("Закон де Моргана, ") + (dnf ? "¬(a ∨ b) = ¬a·¬b" : "¬(a·b) = ¬a ∨ ¬b") + ": " + f +
+                      " = ¬(" + form(negatedTerm, dnf ? "·" : " ∨ ") + ")");
     } else {
         out.push_back(std::string("Закон де Моргана в каждой ") +
-                      (dnf ? "конъюнкции, a·b = ¬(¬a ∨ ¬b)" : "дизъюнкции, a ∨ b = ¬(¬a·¬b)") + ": f = " +
+                      (dnf ? "конъюнкции, a·b = ¬(¬a ∨ ¬b)" : "дизъюнкции, a ∨ b = ¬(¬a·¬b)") + ": " + f + " = " +
                       form(deMorganTerm, outer));
-        out.push_back("Двойное отрицание: f = ¬¬(" + form(deMorganTerm, outer) + ")");
+        out.push_back("Двойное отрицание: " + f + " = ¬¬(" + form(deMorganTerm, outer) + ")");
     }
     return out;
 }
@@ -429,6 +486,9 @@ std::string CircuitFormula(const Circuit& c) { return FormulaOf(c, c.output, fal
 std::vector<Block> CircuitSteps(const Circuit& c, const std::string& heading)
 {
     const CircuitOptions& o = c.options;
+    const bool system = !c.outputs.empty();
+    const std::vector<Circuit::NamedOutput> outputs = c.Outputs();
+    const char* formName = o.from == Side::Dnf ? "ДНФ" : "КНФ";
     std::vector<Block> out;
     if (!heading.empty()) {
         Block h;
@@ -437,20 +497,57 @@ std::vector<Block> CircuitSteps(const Circuit& c, const std::string& heading)
         h.line = {TextSpan(heading)};
         out.push_back(h);
     }
-    out.push_back(Para(std::string(o.from == Side::Dnf ? "ДНФ" : "КНФ") + ": f = " + FormText(c.form, c.vars, o.from)));
-    const bool constant = c.output.kind == Signal::Kind::Zero || c.output.kind == Signal::Kind::One;
+    auto isConstant = [](const Signal& s) { return s.kind == Signal::Kind::Zero || s.kind == Signal::Kind::One; };
+    if (!system) {
+        out.push_back(Para(std::string(formName) + ": f = " + FormText(c.form, c.vars, o.from)));
+    } else {
+        out.push_back(Para(std::string("Система ") + formName + ":"));
+        for (const Circuit::NamedOutput& f : outputs)
+            out.push_back(Para(f.name + " = " + FormText(*f.form, c.vars, o.from), Look::NoBreak, 2, 0));
+    }
+    const bool constant = !system && isConstant(c.output);
     if (constant) {
         out.push_back(Para("Функция — константа " + SignalText(c.output) + ": выход f подключён к " +
                            SignalText(c.output) + ", элементов нет."));
     } else {
-        for (std::string& line : Transformations(c))
-            out.push_back(Para(std::move(line)));
         std::string basis = std::string("В базисе ") + BasisName(o.basis);
         if (o.basis == Basis::Nand)
             basis += " (a | b = ¬(a·b), a | b | c = ¬(a·b·c))";
         if (o.basis == Basis::Nor)
             basis += " (a ↓ b = ¬(a ∨ b), a ↓ b ↓ c = ¬(a ∨ b ∨ c))";
-        out.push_back(Para(basis + ": f = " + CircuitFormula(c)));
+        if (!system) {
+            for (std::string& line : Transformations(c, c.form, "f"))
+                out.push_back(Para(std::move(line)));
+            out.push_back(Para(basis + ": f = " + CircuitFormula(c)));
+        } else {
+            if (o.basis == Basis::AndOrNot)
+                for (std::string& line : Transformations(c, c.form, "f1"))
+                    out.push_back(Para(std::move(line)));
+            for (const Circuit::NamedOutput& f : outputs) {
+                if (isConstant(f.signal)) {
+                    out.push_back(Para(f.name + " — константа " + SignalText(f.signal) + ": выход " + f.name +
+                                       " подключён к " + SignalText(f.signal) + "."));
+                    continue;
+                }
+                if (f.form->size() == 1 && std::popcount(f.form->front().mask) == 1) {
+                    out.push_back(Para(f.name + " = " + LiteralText(LiteralsOf(f.form->front(), c.vars, o.from)[0], false) +
+                                       ": один литерал, выход подключён к нему без элемента" +
+                                       (f.signal.kind == Signal::Kind::Gate ? " (кроме инвертора)." : ".")));
+                    continue;
+                }
+                if (o.basis != Basis::AndOrNot)
+                    for (std::string& line : Transformations(c, *f.form, f.name))
+                        out.push_back(Para(std::move(line)));
+            }
+            out.push_back(Para(basis + ":"));
+            for (const Circuit::NamedOutput& f : outputs)
+                out.push_back(Para(f.name + " = " + FormulaOf(c, f.signal, false, GateKind::And), Look::Plain, 2, 0));
+            if (o.basis != Basis::AndOrNot)
+                out.push_back(Para(std::string("Одинаковые элементы разных функций строятся один раз: ") +
+                                       (o.from == Side::Dnf ? "общая конъюнкция" : "общая дизъюнкция") +
+                                       " — один элемент, его выход идёт ко всем функциям, где она есть.",
+                                   Look::Note));
+        }
     }
     std::string inputs = "Входы: x1 … x" + std::to_string(c.vars);
     if (o.invertedInputs)
@@ -474,7 +571,8 @@ std::vector<Block> CircuitSteps(const Circuit& c, const std::string& heading)
         const std::string line = GateLine(c, i);
         out.push_back(Para(line, c.gates[i].inputs.size() <= 10 ? Look::NoBreak : Look::Plain, 2, 0));
     }
-    out.push_back(Para("f = " + SignalText(c.output), Look::NoBreak, 2, 0));
+    for (const Circuit::NamedOutput& f : outputs)
+        out.push_back(Para(f.name + " = " + SignalText(f.signal), Look::NoBreak, 2, 0));
     out.push_back(Para("Элементов: " + std::to_string(c.gates.size()) + ", входов: " + std::to_string(c.Inputs()),
                        Look::Bold));
     std::string kinds;
@@ -491,8 +589,36 @@ std::vector<Block> CircuitSteps(const Circuit& c, const std::string& heading)
     }
     if (!kinds.empty())
         out.push_back(Para("По видам: " + kinds + ". Ярусов: " + std::to_string(c.Levels()) + "."));
-    out.push_back(Para("Это реализация данной формы в базисе, с ценой по Квайну (число входов всех элементов), "
-                       "а не доказанно минимальная схема: схема с меньшей ценой может быть.",
+    if (!system) {
+        out.push_back(Para("Это реализация данной формы в базисе, с ценой по Квайну (число входов всех элементов), "
+                           "а не доказанно минимальная схема: схема с меньшей ценой может быть.",
+                           Look::Note));
+        return out;
+    }
+    // The gates of several outputs (inverters aside: each is shared by whatever needs it).
+    std::vector<uint32_t> reach(c.gates.size(), 0);
+    for (size_t k = 0; k < outputs.size(); ++k)
+        if (outputs[k].signal.kind == Signal::Kind::Gate)
+            reach[size_t(outputs[k].signal.index)] |= uint32_t(1) << k;
+    for (size_t i = c.gates.size(); i-- > 0;)
+        for (const Signal& s : c.gates[i].inputs)
+            if (s.kind == Signal::Kind::Gate)
+                reach[size_t(s.index)] |= reach[i];
+    std::string shared;
+    for (size_t i = 0; i < c.gates.size(); ++i) {
+        if (c.gates[i].inputs.size() < 2 || (reach[i] & (reach[i] - 1)) == 0)
+            continue;
+        std::string names;
+        for (size_t k = 0; k < outputs.size(); ++k)
+            if ((reach[i] >> k) & 1)
+                names += (names.empty() ? "" : ", ") + outputs[k].name;
+        shared += std::string(shared.empty() ? "" : "; ") + "Э" + std::to_string(i + 1) + " — " + names;
+    }
+    out.push_back(Para("Общие элементы нескольких функций: " + (shared.empty() ? std::string("нет") : shared) + "."));
+    out.push_back(Para(std::string("Это реализация данной системы ") + formName +
+                           " в базисе (общие " + (o.from == Side::Dnf ? "конъюнкции" : "дизъюнкции") +
+                           " построены один раз), с ценой по Квайну (число входов всех элементов), а не доказанно "
+                           "минимальная схема: схема с меньшей ценой может быть.",
                        Look::Note));
     return out;
 }

@@ -40,13 +40,24 @@ struct CircuitOptions {
     bool invertedInputs = false;   // ¬x1 … ¬xn are given as inputs beside x1 … xn
 };
 
-// A netlist: gates in order, each fed only by inputs and earlier gates; the output.
+// A netlist: gates in order, each fed only by inputs and earlier gates; the output. A system's
+// circuit has several outputs, f1 … fm, one a form, and its gates are shared among them.
 struct Circuit {
     int vars = 0;
     CircuitOptions options;
-    std::vector<Term> form;        // the form realised, as terms of options.from
+    std::vector<Term> form;        // the form realised, as terms of options.from (a system's: f1's)
     std::vector<Gate> gates;
-    Signal output;
+    Signal output;                 // (a system's: f1's)
+    // A system's forms and outputs, f1 first; empty for one function's circuit.
+    std::vector<std::vector<Term>> forms;
+    std::vector<Signal> outputs;
+
+    struct NamedOutput {
+        std::string name;          // «f», or «f1» … of a system
+        Signal signal;
+        const std::vector<Term>* form;
+    };
+    std::vector<NamedOutput> Outputs() const;
 
     int Inputs() const;              // the inputs of all gates (the cost)
     int Count(GateKind kind) const;  // gates of a kind
@@ -58,6 +69,9 @@ Circuit BuildCircuit(const std::vector<Term>& form, int vars, const CircuitOptio
 // The first minimal form of the side options.from of `s`, or its dead-end form `deadEnd`
 // (an index into that side's deadEnds).
 Circuit BuildCircuit(const Solution& s, const CircuitOptions& options, size_t deadEnd = 0);
+// The circuit of a system's forms (each as for one function, f1 first): a term several forms
+// hold is built once and feeds each of their outputs, and so is every inverter.
+Circuit BuildSystemCircuit(const std::vector<std::vector<Term>>& forms, int vars, const CircuitOptions& options);
 
 // The heading of a solution's circuit: «Схема в базисе И-НЕ из минимальной ДНФ», «… из
 // тупиковой КНФ 3» (deadEnd 2), «… из лучшей найденной ДНФ» when the minimum is not proven.
@@ -76,6 +90,8 @@ std::string CircuitFormula(const Circuit& c);
 // the formula in the basis, the netlist (a line a gate, «  Э1 = И(x1, x2)», then «  f = Э1»),
 // the cost («Элементов: 3, входов: 7») with the gates by kind, and what the circuit is (the
 // realisation of the form, not a proven minimal circuit). `heading` opens them when not empty.
+// A system's circuit: the same for each output's form, its outputs «  f1 = Э5» a line, and
+// the elements shared by several outputs.
 std::vector<Block> CircuitSteps(const Circuit& c, const std::string& heading = {});
 
 }  // namespace method

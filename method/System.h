@@ -114,6 +114,12 @@ SystemSolution SolveSystem(const System& system, double seconds = 10);
 // show them: «Минимальная система ДНФ: конъюнкций: c, литералов: l», then «  f1 = …» a line.
 std::string SystemResultText(const SystemSide& s);
 
+// The circuit of the system's minimum (or best found) of side options.from: every distinct
+// term one gate, shared by the outputs whose forms hold it; its heading: «Схема системы в
+// базисе И-НЕ из минимальной системы ДНФ» («… из лучшей найденной системы ДНФ»).
+Circuit BuildSystemCircuit(const SystemSolution& s, const CircuitOptions& options);
+std::string SystemCircuitHeading(const SystemSolution& s, const CircuitOptions& options);
+
 // The report: the system, then each side's steps (the labelled gluing, the primes, the joint
 // chart, its core, the minimum and the outputs alone), the Karnaugh maps of each output (2–6
 // variables) with a shared conjunction in one colour in every map. `extent` as for
@@ -122,6 +128,16 @@ struct SystemReport {
     std::string title;           // «Система функций»
     std::vector<Block> summary;  // the minimal systems (the window's line above the steps)
     std::vector<Block> blocks;   // everything, in reading order
+    // The circuits of each side's minimum (И, ИЛИ, НЕ and И-НЕ of the DNF, И, ИЛИ, НЕ and
+    // ИЛИ-НЕ of the CNF), their steps in `blocks`; a document draws each picture before the
+    // block `at` (the netlist's «Схема:»).
+    struct CircuitFigure {
+        Circuit circuit;
+        std::string heading;
+        std::string pictureId;   // «system-dnf-nand» …
+        size_t at = 0;
+    };
+    std::vector<CircuitFigure> circuits;
 };
 SystemReport MakeSystemReport(const SystemSolution& s, Extent extent = Extent::Full);
 

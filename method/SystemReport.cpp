@@ -393,6 +393,38 @@ struct SideMaker {
         out.push_back(Para({T(line)}, Detail::Both, Look::Plain, 2));
     }
 
+    // The circuits of the minimum: in И, ИЛИ, НЕ and in the side's own one-gate basis.
+    void Circuits(std::vector<SystemReport::CircuitFigure>& figures)
+    {
+        const bool dnf = s.side == Side::Dnf;
+        out.push_back(Heading(std::string("Схема системы ") + (dnf ? "ДНФ" : "КНФ"), 3));
+        out.push_back(Note(std::string("Один ярус ") + (dnf ? "элементов И: каждая различная конъюнкция" :
+                                                               "элементов ИЛИ: каждая различная дизъюнкция") +
+                           " системы построена один раз и подключена ко всем функциям, в которые она входит; у каждой "
+                           "функции свой выходной элемент."));
+        for (const Basis basis : {Basis::AndOrNot, dnf ? Basis::Nand : Basis::Nor}) {
+            CircuitOptions o;
+            o.basis = basis;
+            o.from = s.side;
+            SystemReport::CircuitFigure f;
+            f.circuit = BuildSystemCircuit(sol, o);
+            f.heading = SystemCircuitHeading(sol, o);
+            f.pictureId = std::string("system-") + (dnf ? "dnf-" : "cnf-") +
+                          (basis == Basis::AndOrNot ? "and-or-not" : dnf ? "nand" : "nor");
+            std::vector<Block> steps = CircuitSteps(f.circuit, f.heading);
+            for (Block& b : steps) {
+                if (b.kind == Block::Kind::Heading) {  // under the section's heading: in bold
+                    b.kind = Block::Kind::Paragraph;
+                    b.line = {T(b.line[0].text + ":", Look::Bold)};
+                }
+                if (b.kind == Block::Kind::Paragraph && !b.line.empty() && b.line[0].text == "Схема:" && f.at == 0)
+                    f.at = out.size();
+                out.push_back(std::move(b));
+            }
+            figures.push_back(std::move(f));
+        }
+    }
+
     void Maps()
     {
         if (!KarnaughDrawn(s.vars))
@@ -436,6 +468,25 @@ struct SideMaker {
 
 }  // namespace
 
+Circuit BuildSystemCircuit(const SystemSolution& s, const CircuitOptions& options)
+{
+    const SystemSide& side = s.SideOf(options.from);
+    std::vector<std::vector<Term>> forms;
+    for (const std::vector<int>& form : side.minimum) {
+        forms.emplace_back();
+        for (int p : form)
+            forms.back().push_back(side.primes[size_t(p)]);
+    }
+    return BuildSystemCircuit(forms, s.system.vars, options);
+}
+
+std::string SystemCircuitHeading(const SystemSolution& s, const CircuitOptions& options)
+{
+    return std::string("Схема системы в базисе ") + BasisName(options.basis) +
+           (s.SideOf(options.from).proven ? " из минимальной системы " : " из лучшей найденной системы ") +
+           (options.from == Side::Dnf ? "ДНФ" : "КНФ");
+}
+
 SystemReport MakeSystemReport(const SystemSolution& s, Extent extent)
 {
     SystemReport r;
@@ -465,6 +516,7 @@ SystemReport MakeSystemReport(const SystemSolution& s, Extent extent)
         m.Minimum();
         m.Separate();
         m.Maps();
+        m.Circuits(r.circuits);
     }
     return r;
 }

@@ -95,10 +95,12 @@ CircuitLayout LayOutCircuit(const Circuit& c)
             std::find(rails.begin(), rails.end(), s) == rails.end())
             rails.push_back(s);
     };
+    const std::vector<Circuit::NamedOutput> outputs = c.Outputs();
     for (const Gate& g : c.gates)
         for (const Signal& s : g.inputs)
             addRail(s);
-    addRail(c.output);
+    for (const Circuit::NamedOutput& o : outputs)
+        addRail(o.signal);
     std::sort(rails.begin(), rails.end(), [](const Signal& a, const Signal& b) {
         return std::pair(a.index, int(a.kind)) < std::pair(b.index, int(b.kind));
     });
@@ -133,6 +135,14 @@ CircuitLayout LayOutCircuit(const Circuit& c)
             return count ? sum / count : 0.0;
         };
         std::stable_sort(column.begin(), column.end(), [&](size_t a, size_t b) { return ideal(a) < ideal(b); });
+        // A system's outputs of the last column read f1, f2 … from the top down.
+        if (!c.outputs.empty() && col == levels) {
+            auto first = [&](size_t i) {
+                return size_t(std::find(c.outputs.begin(), c.outputs.end(), Signal{Signal::Kind::Gate, int(i)}) -
+                              c.outputs.begin());
+            };
+            std::stable_sort(column.begin(), column.end(), [&](size_t a, size_t b) { return first(a) < first(b); });
+        }
         double cursor = LabelTop + Margin;
         for (const size_t i : column) {
             const Gate& g = c.gates[i];
@@ -193,7 +203,7 @@ CircuitLayout LayOutCircuit(const Circuit& c)
         if (col > 1) {
             std::vector<size_t> sources;
             for (size_t i = 0; i < n; ++i)
-                if (c.gates[i].level == col - 1 && !(c.output == Signal{Signal::Kind::Gate, int(i)}))
+                if (c.gates[i].level == col - 1)
                     sources.push_back(i);
             std::stable_sort(sources.begin(), sources.end(), [&](size_t a, size_t b) { return outY[a] < outY[b]; });
             x += 2 * CircuitLayout::CircleRadius + ChannelPad;
@@ -224,22 +234,68 @@ CircuitLayout LayOutCircuit(const Circuit& c)
         return l.boxes[i].rect.right() + (l.boxes[i].inverted ? 2 * CircuitLayout::CircleRadius : 0);
     };
 
-    // The output: from its gate (or input line) straight to the right, named f.
-    const double rightX = (levels ? columnX[size_t(levels)] + BoxWidth + 2 * CircuitLayout::CircleRadius : railsRight) +
-                          OutputRun;
-    double fY = 0;
-    if (c.output.kind == Signal::Kind::Gate) {
-        fY = outY[size_t(c.output.index)];
-        l.wires.emplace_back(outX(size_t(c.output.index)), fY, rightX, fY);
-    } else if (c.output.kind == Signal::Kind::Zero || c.output.kind == Signal::Kind::One) {
-        fY = LabelTop + Margin + 10;
-        l.labels.push_back({QPointF(Margin, fY + 4), QString::fromStdString(method::SignalText(c.output)), false, false});
-        l.wires.emplace_back(Margin + 12, fY, rightX, fY);
-    } else {
-        fY = bottom + GateGap;
-        bottom = fY;
+    // The outputs on the right, each named (f, or f1 … of a system): from a gate of the last
+    // column straight; from a gate of an earlier column through its vertical wire, from an input
+    // line, from a gate another output has taken already, or from a constant: below every gate.
+    // A gate of the last column that drives several outputs has a vertical wire of its own after
+    // that column, from which the others branch.
+    std::map<size_t, double> branchX;
+    const double lastRight = levels ? columnX[size_t(levels)] + BoxWidth + 2 * CircuitLayout::CircleRadius : railsRight;
+    {
+        std::map<size_t, int> uses;
+        for (const Circuit::NamedOutput& o : outputs)
+            if (o.signal.kind == Signal::Kind::Gate && c.gates[size_t(o.signal.index)].level == levels &&
+                ++uses[size_t(o.signal.index)] == 2)
+                branchX[size_t(o.signal.index)] = lastRight + ChannelPad + double(branchX.size()) * TrackPitch;
     }
-    l.labels.push_back({QPointF(rightX + 4, fY + 4), "f", false, false});
+    const double rightX = lastRight + OutputRun + double(branchX.size()) * TrackPitch;
+    std::map<size_t, double> branchY;  // the lowest branch of a gate's vertical wire so far
+    std::map<size_t, std::vector<Tap>> gateTaps;  // outputs a gate's vertical wire takes to the right
+    std::map<std::pair<int, int>, std::vector<Tap>> railTaps;
+    std::vector<bool> straight(n, false);
+    double farY = bottom + GateGap, lowest = 0;
+    for (const Circuit::NamedOutput& o : outputs) {
+        const Signal& s = o.signal;
+        double fY = 0;
+        if (s.kind == Signal::Kind::Gate && c.gates[size_t(s.index)].level == levels && !straight[size_t(s.index)]) {
+            straight[size_t(s.index)] = true;
+            fY = outY[size_t(s.index)];
+            l.wires.emplace_back(outX(size_t(s.index)), fY, rightX, fY);
+        } else if (s.kind == Signal::Kind::Gate && c.gates[size_t(s.index)].level == levels) {
+            // Another output of the same gate: a branch from its straight wire.
+            const size_t g = size_t(s.index);
+            fY = farY;
+            farY += RailPitch;
+            // The vertical wire goes on down from the branch above (or from the gate's own wire).
+            const double bx = branchX[g];
+            const double from = branchY.count(g) ? branchY[g] : outY[g];
+            l.joints.emplace_back(bx, from);
+            l.wires.emplace_back(bx, from, bx, fY);
+            l.wires.emplace_back(bx, fY, rightX, fY);
+            branchY[g] = fY;
+        } else if (s.kind == Signal::Kind::Gate) {
+            fY = farY;
+            farY += RailPitch;
+            gateTaps[size_t(s.index)].push_back({fY, rightX});
+        } else if ((s.kind == Signal::Kind::Zero || s.kind == Signal::Kind::One) && outputs.size() == 1) {
+            fY = LabelTop + Margin + 10;
+            l.labels.push_back({QPointF(Margin, fY + 4), QString::fromStdString(method::SignalText(s)), false, false});
+            l.wires.emplace_back(Margin + 12, fY, rightX, fY);
+        } else if (s.kind == Signal::Kind::Zero || s.kind == Signal::Kind::One) {
+            fY = farY;
+            farY += RailPitch;
+            const double from = rightX - OutputRun + 4;
+            l.labels.push_back({QPointF(from, fY + 4), QString::fromStdString(method::SignalText(s)), false, false});
+            l.wires.emplace_back(from + 12, fY, rightX, fY);
+        } else {
+            fY = farY;
+            farY += RailPitch;
+            railTaps[Key(s)].push_back({fY, rightX});
+        }
+        lowest = std::max(lowest, fY);
+        l.labels.push_back({QPointF(rightX + 4, fY + 4), QString::fromStdString(o.name), false, false});
+    }
+    bottom = std::max(bottom, lowest);
 
     // The input lines, each with its wires to the gates it feeds.
     for (const Signal& r : rails) {
@@ -248,8 +304,8 @@ CircuitLayout LayOutCircuit(const Circuit& c)
             for (size_t p = 0; p < pins[i].size(); ++p)
                 if (pins[i][p] == r)
                     taps.push_back({PinY(top[i], p, pins[i].size()), l.boxes[i].rect.left()});
-        if (c.output == r)
-            taps.push_back({fY, rightX});
+        if (const auto found = railTaps.find(Key(r)); found != railTaps.end())
+            taps.insert(taps.end(), found->second.begin(), found->second.end());
         const double rx = railX[Key(r)];
         VerticalNet(l, rx, taps, LabelTop + Margin - 6, false, 0, 0);
         l.labels.push_back({QPointF(rx - 6, LabelTop + Margin - 10),
@@ -262,9 +318,12 @@ CircuitLayout LayOutCircuit(const Circuit& c)
             for (size_t p = 0; p < pins[i].size(); ++p)
                 if (pins[i][p] == Signal{Signal::Kind::Gate, int(s)})
                     taps.push_back({PinY(top[i], p, pins[i].size()), l.boxes[i].rect.left()});
+        if (const auto found = gateTaps.find(s); found != gateTaps.end())
+            taps.insert(taps.end(), found->second.begin(), found->second.end());
         VerticalNet(l, tx, taps, outY[s], true, outX(s), outY[s]);
     }
-    l.size = QSizeF(rightX + 16 + Margin, std::max(bottom, fY) + Margin + 6);
+    // Room for the outputs' names: «f», «f12».
+    l.size = QSizeF(rightX + (c.outputs.empty() ? 16 : 26) + Margin, bottom + Margin + 6);
     return l;
 }
 

@@ -71,7 +71,23 @@ grep -qxF "Минимальная система ДНФ: конъюнкций: 6
 "$zvl" --solve-system "4: 1, 3, 5, 7, 9; d: 15" "4: 3, 7, 11, 12, 13" "4: 0-3, 7" --output "$tmp/s.html" ||
     fail "HTML: exit $?"
 grep -q "Минимальная система ДНФ: конъюнкций: 6, литералов: 16" "$tmp/s.html" || fail "HTML: no result line"
-[ "$(grep -o '<svg' "$tmp/s.html" | wc -l)" = 6 ] || fail "HTML: not six maps (three outputs, two sides)"
+[ "$(grep -o '<svg[^>]*aria-label="Карта Карно' "$tmp/s.html" | wc -l)" = 6 ] ||
+    fail "HTML: not six maps (three outputs, two sides)"
+[ "$(grep -o '<svg[^>]*aria-label="Схема системы в базисе' "$tmp/s.html" | wc -l)" = 4 ] ||
+    fail "HTML: not four circuits (И, ИЛИ, НЕ and И-НЕ of the DNF, И, ИЛИ, НЕ and ИЛИ-НЕ of the CNF)"
+# The system's circuits in the text: the gate lines, the outputs f1 … f3, the summary counting them.
+awk '
+    /^Схема системы в базисе / { n++; gates = 0; inputs = 0; outs = 0; net = 0 }
+    n && /^Схема:$/ { net = 1; next }
+    net && /^  Э[0-9]+ = (И|ИЛИ|НЕ|И-НЕ|ИЛИ-НЕ)\(/ { gates++; inputs += gsub(/, /, ", ") + 1; next }
+    net && /^  f[0-9]+ = / { outs++; next }
+    net && /^Элементов: / {
+        if ($0 != "Элементов: " gates ", входов: " inputs || outs != 3) bad = bad " " n
+        net = 0; checked++
+    }
+    END { if (checked != 4 || bad != "") { print "circuits checked " checked ", wrong:" bad; exit 1 } }
+' "$tmp/s.txt" || fail "text file: the system's circuits"
+grep -qxF "Общие элементы нескольких функций: Э6 — f2, f3." "$tmp/s.txt" || fail "text file: the shared gate"
 "$zvl" --solve-system "4: 1, 3, 5, 7, 9; d: 15" "4: 3, 7, 11, 12, 13" "4: 0-3, 7" --output "$tmp/s.pdf" --full ||
     fail "PDF: exit $?"
 [ "$(head -c 4 "$tmp/s.pdf")" = "%PDF" ] || fail "PDF: not a PDF"

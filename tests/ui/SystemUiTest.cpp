@@ -6,6 +6,7 @@
 #include "FunctionDialog.h"
 #include "FunctionList.h"
 #include "KarnaughView.h"
+#include "CircuitTab.h"
 #include "SystemWindow.h"
 #include "TextWriter.h"
 #include "WhenShown.h"
@@ -14,11 +15,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTemporaryDir>
@@ -119,6 +122,32 @@ private slots:
         QCOMPARE(styleOf("MapView-dnf-f2", 7, 7), shared);
         QVERIFY(styleOf("MapView-dnf-f1", 7, 1) != shared);
         auto* tabs = Child<QTabWidget>(SystemWindow, "SystemTabs");
+
+        // «Схема», the last tab, clicked: the minimal system's circuit with f1 … f3, the shared
+        // x1·x2·x3 one gate; the basis changed from the keyboard rebuilds it.
+        auto* circuitTab = Child<TCircuitTab>(SystemWindow, "SystemCircuitTab");
+        const int at = tabs->indexOf(circuitTab);
+        QCOMPARE(at, tabs->count() - 1);
+        QCOMPARE(tabs->tabText(at), QString("Схема"));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(at).center());
+        QCOMPARE(tabs->currentIndex(), at);
+        QCOMPARE(circuitTab->Shown().outputs.size(), size_t(3));
+        QCOMPARE(circuitTab->Shown().options.basis, method::Basis::Nand);
+        auto* basis = Child<QComboBox>(circuitTab, "CircuitBasis");
+        QSignalSpy rebuilt(circuitTab, &TCircuitTab::CircuitShown);
+        basis->setFocus();
+        QTest::keyClick(basis, Qt::Key_Up);
+        QCOMPARE(rebuilt.count(), 1);
+        const method::Circuit& c = circuitTab->Shown();
+        QCOMPARE(c.options.basis, method::Basis::AndOrNot);
+        const std::vector<method::Signal> x123 = {{method::Signal::Kind::Var, 1}, {method::Signal::Kind::Var, 2},
+                                                  {method::Signal::Kind::Var, 3}};
+        QCOMPARE(std::count_if(c.gates.begin(), c.gates.end(),
+                               [&](const method::Gate& g) { return g.kind == method::GateKind::And && g.inputs == x123; }),
+                 1);
+        QCOMPARE(Child<QLabel>(circuitTab, "CircuitStatus")->text(),
+                 QString("Элементов: %1, входов: %2").arg(c.gates.size()).arg(c.Inputs()));
+        QVERIFY(Child<QTextBrowser>(circuitTab, "CircuitSteps")->toPlainText().contains("f3 = Э"));
         tabs->setCurrentWidget(maps);
 
         // «Копировать»: the whole report as text.

@@ -151,18 +151,21 @@ void CheckLayout(const Circuit& c, const std::string& what)
             wanted.insert(Name(s));
         EXPECT_EQ(drawn, wanted) << what << ": the inputs of Э" << i + 1;
     }
-    // The output named f, driven by what the netlist says.
-    const auto f = std::find_if(l.labels.begin(), l.labels.end(), [](const auto& t) { return t.text == "f"; });
-    ASSERT_NE(f, l.labels.end()) << what;
-    const QPointF fAt(f->at.x() - 4, f->at.y() - 4);
-    if (c.output.kind == Signal::Kind::Zero || c.output.kind == Signal::Kind::One) {
-        EXPECT_TRUE(std::any_of(l.labels.begin(), l.labels.end(), [&](const auto& t) {
-            return t.text.toStdString() == Name(c.output);
-        }));
-    } else {
-        const long net = netAt(fAt);
-        ASSERT_GE(net, 0) << what << ": f is not wired";
-        EXPECT_EQ(source[size_t(net)], Name(c.output)) << what << ": f";
+    // Each output named (f, or f1 … of a system), driven by what the netlist says.
+    for (const Circuit::NamedOutput& o : c.Outputs()) {
+        const auto f = std::find_if(l.labels.begin(), l.labels.end(),
+                                    [&](const auto& t) { return t.text.toStdString() == o.name; });
+        ASSERT_NE(f, l.labels.end()) << what << ": no " << o.name;
+        const QPointF fAt(f->at.x() - 4, f->at.y() - 4);
+        if (o.signal.kind == Signal::Kind::Zero || o.signal.kind == Signal::Kind::One) {
+            EXPECT_TRUE(std::any_of(l.labels.begin(), l.labels.end(), [&](const auto& t) {
+                return t.text.toStdString() == Name(o.signal) && Near(t.at.y(), f->at.y());
+            })) << what << ": " << o.name;
+        } else {
+            const long net = netAt(fAt);
+            ASSERT_GE(net, 0) << what << ": " << o.name << " is not wired";
+            EXPECT_EQ(source[size_t(net)], Name(o.signal)) << what << ": " << o.name;
+        }
     }
     // Everything within the picture.
     const QRectF all(QPointF(0, 0), l.size);
@@ -216,6 +219,45 @@ TEST(CircuitSvg, TheDiagramIsTheNetlist)
                         const Circuit c = BuildCircuit(form, vars, {basis, from, fanIn, inverted});
                         CheckLayout(c, std::to_string(vars) + " переменных, " + std::to_string(form.size()) +
                                            " членов, " + BasisName(basis) + (from == Side::Dnf ? ", ДНФ" : ", КНФ") +
+                                           ", fan-in " + std::to_string(fanIn) + (inverted ? ", ¬x" : ""));
+                        if (::testing::Test::HasFailure())
+                            return;
+                    }
+}
+
+// Systems: seeded forms of 2–6 variables for 2–4 outputs, some terms in several of them, and
+// outputs that are a constant, a variable or another output's form; each output drawn wired
+// to its own source.
+TEST(CircuitSvg, ASystemsOutputsEachWired)
+{
+    std::mt19937 rng(36);
+    std::vector<std::pair<int, std::vector<std::vector<Term>>>> systems = {
+        {3, {{{0, 0}}, {{0b100, 0b100}}, {{0b110, 0b110}}, {{0b110, 0b110}}}},
+        {2, {{}, {{0b01, 0}}}},
+        {3, {{{0b110, 0b100}, {0b001, 1}}, {{0b110, 0b100}, {0b001, 1}}, {{0b011, 0}}, {{0b110, 0b100}, {0b001, 1}}}},
+    };
+    for (int k = 0; k < 16; ++k) {
+        const int vars = 2 + k % 5, m = 2 + k % 3;
+        const std::vector<Term> pool = RandomForm(rng, vars, 2 + int(rng() % 8));
+        std::vector<std::vector<Term>> forms;
+        for (int i = 0; i < m; ++i) {
+            forms.emplace_back();
+            for (const Term& t : pool)
+                if (rng() % 2)
+                    forms.back().push_back(t);
+            if (forms.back().empty())
+                forms.back().push_back(pool[0]);
+        }
+        systems.push_back({vars, forms});
+    }
+    for (const auto& [vars, forms] : systems)
+        for (const Basis basis : {Basis::AndOrNot, Basis::Nand, Basis::Nor})
+            for (const Side from : {Side::Dnf, Side::Cnf})
+                for (const int fanIn : {0, 2})
+                    for (const bool inverted : {false, true}) {
+                        const Circuit c = BuildSystemCircuit(forms, vars, {basis, from, fanIn, inverted});
+                        CheckLayout(c, std::to_string(vars) + " переменных, " + std::to_string(forms.size()) +
+                                           " функций, " + BasisName(basis) + (from == Side::Dnf ? ", ДНФ" : ", КНФ") +
                                            ", fan-in " + std::to_string(fanIn) + (inverted ? ", ¬x" : ""));
                         if (::testing::Test::HasFailure())
                             return;

@@ -191,9 +191,28 @@ TCircuitTab::TCircuitTab(QWidget* parent) : QWidget(parent)
     ShowSolution(nullptr);
 }
 
+void TCircuitTab::ShowSystem(const method::SystemSolution* s)
+{
+    ShowSolution(nullptr);
+    system_ = s;
+    if (!s)
+        return;
+    {
+        const QSignalBlocker block(form_);
+        form_->addItem(s->dnf.proven ? "Минимальная система ДНФ" : "Лучшая найденная система ДНФ",
+                       QVariant::fromValue(QPoint(0, 0)));
+        form_->addItem(s->cnf.proven ? "Минимальная система КНФ" : "Лучшая найденная система КНФ",
+                       QVariant::fromValue(QPoint(1, 0)));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{basis_, form_, fanIn_, inverted_, save_})
+        w->setEnabled(true);
+    Rebuild();
+}
+
 void TCircuitTab::ShowSolution(const method::Solution* s)
 {
     solution_ = s;
+    system_ = nullptr;
     {
         const QSignalBlocker block(form_);
         form_->clear();
@@ -217,7 +236,7 @@ void TCircuitTab::ShowSolution(const method::Solution* s)
 
 void TCircuitTab::Rebuild()
 {
-    if (!solution_ || form_->currentIndex() < 0) {
+    if ((!solution_ && !system_) || form_->currentIndex() < 0) {
         circuit_ = {};
         heading_.clear();
         view_->SetLayout({});
@@ -231,8 +250,13 @@ void TCircuitTab::Rebuild()
     o.from = choice.x() == 0 ? method::Side::Dnf : method::Side::Cnf;
     o.fanIn = fanIn_->currentData().toInt();
     o.invertedInputs = inverted_->isChecked();
-    circuit_ = method::BuildCircuit(*solution_, o, size_t(choice.y()));
-    heading_ = method::CircuitHeading(*solution_, o, size_t(choice.y()));
+    if (system_) {
+        circuit_ = method::BuildSystemCircuit(*system_, o);
+        heading_ = method::SystemCircuitHeading(*system_, o);
+    } else {
+        circuit_ = method::BuildCircuit(*solution_, o, size_t(choice.y()));
+        heading_ = method::CircuitHeading(*solution_, o, size_t(choice.y()));
+    }
     view_->SetLayout(LayOutCircuit(circuit_));
     steps_->setHtml(DocumentPage(QString::fromStdString(heading_),
                                  writers::BlocksHtml(method::CircuitSteps(circuit_, heading_))));
@@ -242,7 +266,7 @@ void TCircuitTab::Rebuild()
 
 void TCircuitTab::Save()
 {
-    if (!solution_)
+    if (!solution_ && !system_)
         return;
     QString filter = writers::FormatFilter(writers::Format::Svg);
     const QString path = GetSaveFileName(this, "Сохранить схему", "схема.svg", filter, &filter);

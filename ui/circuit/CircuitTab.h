@@ -7,6 +7,7 @@
 #include "Circuit.h"
 #include "CircuitSvg.h"
 #include "Method.h"
+#include "System.h"
 
 #include <QWidget>
 
@@ -45,6 +46,8 @@ public:
     explicit TCircuitTab(QWidget* parent);
     // Shows the circuit of the minimal DNF of `s`; nullptr clears the tab. `s` outlives the next call.
     void ShowSolution(const method::Solution* s);
+    // Shows the circuit of a system's minimal DNF (or CNF): «Форма» lists the two minimal systems.
+    void ShowSystem(const method::SystemSolution* s);
     // What the tab shows now.
     const method::Circuit& Shown() const { return circuit_; }
 
@@ -72,6 +75,7 @@ private:
     QTextBrowser* steps_;  // "CircuitSteps"
 
     const method::Solution* solution_ = nullptr;
+    const method::SystemSolution* system_ = nullptr;
     method::Circuit circuit_;
     std::string heading_;
 };

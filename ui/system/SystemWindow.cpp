@@ -1,5 +1,6 @@
 #include "SystemWindow.h"
 
+#include "CircuitTab.h"
 #include "FileDialogs.h"
 #include "HtmlWriter.h"
 #include "Job.h"
@@ -57,6 +58,9 @@ TSystemWindow::TSystemWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     mapsLayout_ = new QVBoxLayout(maps_);
     scroll->setWidget(maps_);
     tabs_->addTab(scroll, "Карты Карно");
+    auto* circuit = new TCircuitTab(this);
+    circuit->setObjectName("SystemCircuitTab");
+    tabs_->addTab(circuit, "Схема");
 
     copy_ = new QPushButton("&Копировать", this);
     copy_->setObjectName("CopySystem");
@@ -116,6 +120,7 @@ bool TSystemWindow::Saving() const { return saveJob_->Running(); }
 void TSystemWindow::ShowSystem(const method::System& system)
 {
     solveJob_->Stop();
+    findChild<TCircuitTab*>("SystemCircuitTab")->ShowSystem(nullptr);  // before its solution goes
     solution_.reset();
     report_.reset();
     copy_->setEnabled(false);
@@ -144,6 +149,7 @@ void TSystemWindow::ShowSystem(const method::System& system)
 void TSystemWindow::Show()
 {
     summary_->setText(writers::BlocksHtml(report_->summary));
+    findChild<TCircuitTab*>("SystemCircuitTab")->ShowSystem(solution_.get());
     // The steps without the maps: those are drawn on their own tab.
     std::vector<method::Block> steps;
     std::vector<const method::Block*> maps;
