@@ -112,6 +112,7 @@ struct Map {
 
 struct Block {
     enum class Kind { Heading, Paragraph, Table, Map };
+
     Kind kind = Kind::Paragraph;
     Detail detail = Detail::Both;
     int level = 2;             // Heading: 1–3
@@ -123,6 +124,17 @@ struct Block {
     Table table;
     Map map;
 };
+
+// Pieces and blocks, for every maker of report blocks (the solution, the system, the
+// properties).
+Span SetsSpan(std::vector<uint32_t> sets);
+Span WordSpan(const Term& t, int vars, Look look = Look::Plain);
+Span FormSpan(std::vector<Term> terms, int vars, Side side, Look look = Look::Plain);
+Block HeadingBlock(std::string title, int level, Detail detail, bool newPage = false);
+Block ParaBlock(Line line, Detail detail = Detail::Both, Look look = Look::Plain, size_t indent = 0);
+Block TableBlock(Table table, Detail detail = Detail::Both);
+Cell CellOf(Line line, Cell::Align align = Cell::Align::Left, Look look = Look::Plain);
+Cell CellOf(std::string text, Cell::Align align = Cell::Align::Left);
 
 // The parts of one side, in the order they are read; the window shows each but the map in a
 // tab of its own (the map has a tab that draws it).
