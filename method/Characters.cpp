@@ -233,6 +233,8 @@ std::string SetWord(uint32_t set, int bits)
     return w;
 }
 
+std::string SetText(uint32_t set, int bits) { return std::to_string(set) + " (" + SetWord(set, bits) + ")"; }
+
 std::string CountedNoun(long long n, const char* one, const char* few, const char* many)
 {
     const long long last = n % 10, lastTwo = n % 100;

@@ -107,6 +107,29 @@ Cell CellOf(Line line, Cell::Align align, Look look)
 
 Cell CellOf(std::string text, Cell::Align align) { return CellOf(Line{TextSpan(std::move(text))}, align); }
 
+Line operator+(Line a, const Line& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Line operator+(Line a, std::string words)
+{
+    a.push_back(TextSpan(std::move(words)));
+    return a;
+}
+
+Line JoinLines(const std::vector<Line>& items, const std::string& sep)
+{
+    Line l;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i)
+            l.push_back(TextSpan(sep));
+        l.insert(l.end(), items[i].begin(), items[i].end());
+    }
+    return l;
+}
+
 namespace {
 
 // ---- Pieces of lines.

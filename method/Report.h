@@ -135,6 +135,11 @@ Block ParaBlock(Line line, Detail detail = Detail::Both, Look look = Look::Plain
 Block TableBlock(Table table, Detail detail = Detail::Both);
 Cell CellOf(Line line, Cell::Align align = Cell::Align::Left, Look look = Look::Plain);
 Cell CellOf(std::string text, Cell::Align align = Cell::Align::Left);
+// Lines put together: a line and another, a line and words; items with `sep` between them
+// (appended in place: a long step or answer has a piece for each of its terms).
+Line operator+(Line a, const Line& b);
+Line operator+(Line a, std::string words);
+Line JoinLines(const std::vector<Line>& items, const std::string& sep);
 
 // The parts of one side, in the order they are read; the window shows each but the map in a
 // tab of its own (the map has a tab that draws it).
