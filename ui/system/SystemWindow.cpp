@@ -3,6 +3,7 @@
 #include "FileDialogs.h"
 #include "HtmlWriter.h"
 #include "Job.h"
+#include "SaveStatus.h"
 #include "KarnaughView.h"
 #include "MapPicture.h"
 #include "SystemDocument.h"
@@ -204,10 +205,7 @@ void TSystemWindow::Copy()
 {
     if (!report_)
         return;
-    auto* data = new QMimeData;
-    data->setText(QString::fromStdString(writers::BlocksText(report_->blocks)));
-    data->setHtml(SystemPage(*report_));
-    QGuiApplication::clipboard()->setMimeData(data);
+    CopyToClipboard(QString::fromStdString(writers::BlocksText(report_->blocks)), SystemPage(*report_));
 }
 
 void TSystemWindow::Save()
@@ -248,12 +246,7 @@ void TSystemWindow::StartSave(const QString& path, method::Extent extent)
     if (!started)
         return;
     outcome_ = outcome;
-    save_->setEnabled(false);
-    status_->setText(QString("Сохранение «%1»…").arg(QFileInfo(path).fileName()));
-    progress_->setRange(0, 0);
-    progress_->show();
-    cancel_->setEnabled(true);
-    cancel_->show();
+    ShowSaveStarted({save_, status_, progress_, cancel_}, path);
 }
 
 void TSystemWindow::CancelSave()
@@ -261,8 +254,7 @@ void TSystemWindow::CancelSave()
     if (!Saving())
         return;
     saveJob_->Cancel();
-    cancel_->setEnabled(false);
-    status_->setText("Сохранение отменяется…");
+    ShowSaveCancelling({save_, status_, progress_, cancel_});
 }
 
 void TSystemWindow::EndSave(bool failed, bool cancelled)
@@ -270,16 +262,7 @@ void TSystemWindow::EndSave(bool failed, bool cancelled)
     const std::shared_ptr<Outcome> outcome = std::move(outcome_);
     const bool written = outcome->written;
     const QString error = failed ? saveJob_->Error() : outcome->error;
-    progress_->hide();
-    cancel_->hide();
-    save_->setEnabled(true);
-    const QString name = QFileInfo(outcome->path).fileName();
-    if (written)
-        status_->setText(QString("Сохранено: «%1»").arg(name));
-    else if (cancelled)
-        status_->setText("Сохранение отменено: файл не записан");
-    else
-        status_->setText(QString("Не удалось записать «%1»: %2").arg(name, error));
+    ShowSaveEnded({save_, status_, progress_, cancel_}, outcome->path, written, cancelled, error, false);
     emit SaveEnded(written, error);
 }
 
