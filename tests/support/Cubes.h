@@ -1,8 +1,10 @@
-// Every term over a number of variables, for the tests that check against brute force.
+// Every term over a number of variables, and the sets a term covers, for the tests that count
+// against brute force.
 #pragma once
 
 #include "Function.h"
 
+#include <string>
 #include <vector>
 
 namespace zvltest {
@@ -25,6 +27,16 @@ inline std::vector<method::Term> AllTerms(int vars)
         terms.push_back(t);
     }
     return terms;
+}
+
+// The sets `t` covers, counted over every set: "0, 1, 4, 5".
+inline std::string Cells(const method::Term& t, int vars)
+{
+    std::string s;
+    for (uint32_t set = 0; set < (1u << vars); ++set)
+        if ((set & t.mask) == t.value)
+            s += (s.empty() ? "" : ", ") + std::to_string(set);
+    return s;
 }
 
 }  // namespace zvltest
