@@ -132,16 +132,7 @@ CoverResult SolveExactCover(const CoverProblem& problem)
     for (int r : first)
         start[size_t(r) + 1] = 1;
 
-    GlpkProgram program;
-    program.rows = program.atLeastOne = C;
-    program.columns = R;
-    program.nonzeros = int(ia.size()) - 1;
-    program.ia = ia.data();
-    program.ja = ja.data();
-    program.ar = ar.data();
-    program.objective = objective.data();
-    program.start = start.data();
-    const GlpkOutcome out = SolveGlpk(program, deadline, x.data());
+    const GlpkOutcome out = SolveGlpk(ProgramOf(C, C, ia, ja, ar, objective, start), deadline, x.data());
     if (out.fault)
         throw std::bad_alloc();  // GLPK fails on its own data only when memory runs out
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <vector>
 
 namespace method {
 
@@ -27,6 +28,25 @@ struct GlpkProgram {
     const double* start = nullptr;  // the first incumbent, 0 or 1 a variable
     bool dualSimplex = false;       // the relaxation by the dual simplex rather than the primal
 };
+
+// The program over the arrays given (1-based, element 0 unused): as many variables as the
+// objective has, the matrix of `ia`, `ja`, `ar`. The arrays must outlive the solve.
+inline GlpkProgram ProgramOf(int rows, int atLeastOne, const std::vector<int>& ia, const std::vector<int>& ja,
+                             const std::vector<double>& ar, const std::vector<double>& objective,
+                             const std::vector<double>& start)
+{
+    GlpkProgram p;
+    p.rows = rows;
+    p.atLeastOne = atLeastOne;
+    p.columns = int(objective.size()) - 1;
+    p.nonzeros = int(ia.size()) - 1;
+    p.ia = ia.data();
+    p.ja = ja.data();
+    p.ar = ar.data();
+    p.objective = objective.data();
+    p.start = start.data();
+    return p;
+}
 
 struct GlpkOutcome {
     bool fault = false;  // GLPK failed on its own data: memory ran out

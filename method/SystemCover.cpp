@@ -168,16 +168,7 @@ SystemCoverResult SolveSystemCover(const SystemCoverProblem& problem)
         start[size_t(problem.uses[size_t(u)].term) + 1] = 1;
     }
 
-    GlpkProgram program;
-    program.rows = C + U;
-    program.atLeastOne = C;
-    program.columns = T + U;
-    program.nonzeros = int(ia.size()) - 1;
-    program.ia = ia.data();
-    program.ja = ja.data();
-    program.ar = ar.data();
-    program.objective = objective.data();
-    program.start = start.data();
+    GlpkProgram program = ProgramOf(C + U, C, ia, ja, ar, objective, start);
     program.dualSimplex = true;  // a third faster than the primal on the systems of 8 variables
     const GlpkOutcome out = SolveGlpk(program, deadline, x.data());
     if (out.fault)
