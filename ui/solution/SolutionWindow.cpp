@@ -156,12 +156,7 @@ QString ChartProbe(const method::Report& r)
 }  // namespace
 
 // What a save gives back, read once it has finished.
-struct TSolutionWindow::SaveOutcome {
-    QString path;
-    bool written = false;
-    bool inPlace = false;  // its folder took no temporary file
-    QString error;
-};
+struct TSolutionWindow::SaveOutcome : TSaveOutcome {};
 
 TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -606,15 +601,9 @@ void TSolutionWindow::StartSave(const QString& path, method::Extent extent)
         [outcome, path, extent, report, solution = solution_, boxes = boxes_, formula = formula_](TJobProgress& progress) {
             const method::Report made =
                 report ? method::Report() : method::MakeReport(*solution, boxes.get(), formula.get(), extent);
-            QString error;
-            outcome->written = !progress.Cancelled() &&
-                               WriteSolutionDocument(
-                                   path, report ? *report : made, error,
-                                   [&progress](int done, int total) {
-                                       return total > 0 ? progress.Step(done, total) : !progress.Cancelled();
-                                   },
-                                   &outcome->inPlace);
-            outcome->error = !outcome->written && progress.Cancelled() ? QString(DocumentCancelled) : error;
+            RunSave(progress, *outcome, [&](QString& error, const DocumentProgress& step, bool* inPlace) {
+                return WriteSolutionDocument(path, report ? *report : made, error, step, inPlace);
+            });
         });
     if (!started)
         return;

@@ -27,12 +27,7 @@
 
 QPointer<TSystemWindow> SystemWindow;
 
-struct TSystemWindow::Outcome {
-    QString path;
-    bool written = false;
-    bool inPlace = false;
-    QString error;
-};
+struct TSystemWindow::Outcome : TSaveOutcome {};
 
 TSystemWindow::TSystemWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -233,15 +228,9 @@ void TSystemWindow::StartSave(const QString& path, method::Extent extent)
         extent == method::Extent::Summary || solution_->system.vars < method::SummaryVars ? report_ : nullptr;
     const bool started = saveJob_->Start([outcome, path, extent, report, solution = solution_](TJobProgress& progress) {
         const method::SystemReport made = report ? method::SystemReport() : method::MakeSystemReport(*solution, extent);
-        QString error;
-        outcome->written = !progress.Cancelled() &&
-                           WriteSystemDocument(
-                               path, report ? *report : made, error,
-                               [&progress](int done, int total) {
-                                   return total > 0 ? progress.Step(done, total) : !progress.Cancelled();
-                               },
-                               &outcome->inPlace);
-        outcome->error = !outcome->written && progress.Cancelled() ? QString(DocumentCancelled) : error;
+        RunSave(progress, *outcome, [&](QString& error, const DocumentProgress& step, bool* inPlace) {
+            return WriteSystemDocument(path, report ? *report : made, error, step, inPlace);
+        });
     });
     if (!started)
         return;
