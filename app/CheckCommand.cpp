@@ -176,20 +176,10 @@ std::vector<method::Block> ReportBlocks(const std::string& function, const std::
 {
     using method::Block;
     auto paragraph = [](method::Line line, method::Detail detail, method::Look look = method::Look::Plain) {
-        Block b;
-        b.kind = Block::Kind::Paragraph;
-        b.detail = detail;
-        b.look = look;
-        b.line = std::move(line);
-        return b;
+        return method::ParaBlock(std::move(line), detail, look);
     };
     std::vector<Block> blocks;
-    Block title;
-    title.kind = Block::Kind::Heading;
-    title.level = 1;
-    title.detail = method::Detail::Full;
-    title.line = {method::TextSpan("Проверка ответов")};
-    blocks.push_back(std::move(title));
+    blocks.push_back(method::HeadingBlock("Проверка ответов", 1, method::Detail::Full));
     blocks.push_back(paragraph({method::TextSpan("Функция: " + Escaped(function))}, method::Detail::Full));
     if (!encoding.empty())
         blocks.push_back(paragraph({method::TextSpan("Файл ответов прочитан в кодировке " + encoding + ".")},

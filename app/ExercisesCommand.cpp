@@ -13,29 +13,12 @@
 
 namespace {
 
-// A whole decimal number in [low, high]; false when the text is not one.
-bool Number(const std::string& text, uint64_t low, uint64_t high, uint64_t& value)
-{
-    if (text.empty() || text.size() > 20)
-        return false;
-    value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        const uint64_t digit = uint64_t(c - '0');
-        if (value > (UINT64_MAX - digit) / 10)
-            return false;
-        value = value * 10 + digit;
-    }
-    return value >= low && value <= high;
-}
-
 // The sheet's options from the command line's values; false (the message printed) when they
 // cannot be used.
 bool ReadOptions(const CommandLine& c, method::ExerciseOptions& options)
 {
     uint64_t v = 0;
-    if (!Number(c.count, 1, method::MaxExercises, v)) {
+    if (!method::WholeNumber(c.count, 1, method::MaxExercises, v)) {
         CliError("--exercises " + Quoted(c.count) + ": ожидается число упражнений, от 1 до " +
                  std::to_string(method::MaxExercises) + ", например --exercises 10 --vars 4 --output лист.pdf");
         return false;
@@ -51,16 +34,16 @@ bool ReadOptions(const CommandLine& c, method::ExerciseOptions& options)
         CliError("--exercises: не задано число переменных (--vars n)");
         return false;
     }
-    if (!Number(*c.vars, method::MinVars, method::MaxVars, v))
+    if (!method::WholeNumber(*c.vars, method::MinVars, method::MaxVars, v))
         return bad("--vars", *c.vars, "число переменных от 2 до 8");
     options.vars = int(v);
     if (c.ones) {
-        if (!Number(*c.ones, 0, 256, v))
+        if (!method::WholeNumber(*c.ones, 0, 256, v))
             return bad("--ones", *c.ones, "число единиц от 0");
         options.ones = int(v);
     }
     if (c.dontCares) {
-        if (!Number(*c.dontCares, 0, 256, v))
+        if (!method::WholeNumber(*c.dontCares, 0, 256, v))
             return bad("--dont-cares", *c.dontCares, "число безразличных наборов от 0");
         options.dontCares = int(v);
     }
@@ -70,16 +53,16 @@ bool ReadOptions(const CommandLine& c, method::ExerciseOptions& options)
         const size_t dash = value.find('-');
         uint64_t low = 0, high = 0;
         const bool ok = dash == std::string::npos
-                            ? Number(value, 1, 1024, low) && (high = low, true)
-                            : Number(value.substr(0, dash), 1, 1024, low) &&
-                                  Number(value.substr(dash + 1), 1, 1024, high) && low <= high;
+                            ? method::WholeNumber(value, 1, 1024, low) && (high = low, true)
+                            : method::WholeNumber(value.substr(0, dash), 1, 1024, low) &&
+                                  method::WholeNumber(value.substr(dash + 1), 1, 1024, high) && low <= high;
         if (!ok)
             return bad("--literals", value, "диапазон числа литералов минимальной ДНФ, например 6-10");
         options.literalsLow = int(low);
         options.literalsHigh = int(high);
     }
     if (c.variants) {
-        if (!Number(*c.variants, 1, method::MaxVariants, v))
+        if (!method::WholeNumber(*c.variants, 1, method::MaxVariants, v))
             return bad("--variants", *c.variants, "число вариантов от 1 до " + std::to_string(method::MaxVariants));
         options.variants = int(v);
     }
@@ -89,7 +72,7 @@ bool ReadOptions(const CommandLine& c, method::ExerciseOptions& options)
         options.title = *c.title;
     }
     if (c.seed) {
-        if (!Number(*c.seed, 0, UINT64_MAX, options.seed))
+        if (!method::WholeNumber(*c.seed, 0, UINT64_MAX, options.seed))
             return bad("--seed", *c.seed, "целое число от 0 до 18446744073709551615");
     } else {  // a seed of its own; the key names it, so the sheet can be made again
         std::random_device device;

@@ -19,31 +19,7 @@ namespace {
 // What a set asks of the answer's terms: to be covered, not to be covered, or either (a don't-care).
 enum class Mark : uint8_t { Target, Forbidden, DontCare };
 
-std::string SetText(uint32_t set, int vars) { return std::to_string(set) + " (" + SetWord(set, vars) + ")"; }
-
-Line operator+(Line a, const Line& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Line operator+(Line a, std::string words)
-{
-    a.push_back(TextSpan(std::move(words)));
-    return a;
-}
-
-// Appended in place: a long answer's evidence has a piece for each of its terms.
-Line Join(const std::vector<Line>& items, const std::string& sep)
-{
-    Line l;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i)
-            l.push_back(TextSpan(sep));
-        l.insert(l.end(), items[i].begin(), items[i].end());
-    }
-    return l;
-}
+Line Join(const std::vector<Line>& items, const std::string& sep) { return JoinLines(items, sep); }
 
 // The evidence in the ¬ notation: its words, and each term as method/Text.h writes it (as the
 // plain-text writer does).

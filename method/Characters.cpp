@@ -233,6 +233,24 @@ std::string SetWord(uint32_t set, int bits)
     return w;
 }
 
+std::string SetText(uint32_t set, int bits) { return std::to_string(set) + " (" + SetWord(set, bits) + ")"; }
+
+bool WholeNumber(const std::string& text, uint64_t low, uint64_t high, uint64_t& value)
+{
+    if (text.empty() || text.size() > 20)
+        return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        const uint64_t digit = uint64_t(c - '0');
+        if (value > (UINT64_MAX - digit) / 10)
+            return false;
+        value = value * 10 + digit;
+    }
+    return value >= low && value <= high;
+}
+
 std::string CountedNoun(long long n, const char* one, const char* few, const char* many)
 {
     const long long last = n % 10, lastTwo = n % 100;

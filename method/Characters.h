@@ -87,6 +87,12 @@ std::string PadRight(std::string utf8, size_t width);
 std::string SetList(const std::vector<uint32_t>& sets, size_t limit = SIZE_MAX);
 // A set as its binary word of `bits` digits, x1 (the highest bit) first: 5 of 4 is "0101".
 std::string SetWord(uint32_t set, int bits);
+// A set with its word: "5 (0101)".
+std::string SetText(uint32_t set, int bits);
+
+// A whole decimal number of ASCII digits in [low, high] (at most 20 digits, no sign); false
+// when the text is not one.
+bool WholeNumber(const std::string& text, uint64_t low, uint64_t high, uint64_t& value);
 
 // A count with its Russian noun in the form the count takes: `one` after 1, 21, 31, …, `few`
 // after 2–4, 22–24, …, `many` otherwise (0, 5–20, 25, …): "3 переменные".

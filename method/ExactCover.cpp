@@ -8,13 +8,9 @@
 #include "ExactCover.h"
 #include "Glpk.h"
 
-#include <glpk.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <csetjmp>
-#include <mutex>
 #include <new>
 #include <stdexcept>
 
@@ -22,133 +18,7 @@ namespace method {
 
 namespace {
 
-// One solve at a time: GLPK keeps its environment (messages, error hook) per thread at best.
-std::mutex glpkMutex;
-
-// GLPK reports a fault (out of memory among them) through the hook, which must not return.
-struct Escape {
-    std::jmp_buf jump;
-};
-void OnGlpkError(void* info) { std::longjmp(static_cast<Escape*>(info)->jump, 1); }
-
-struct Outcome {
-    bool fault = false;
-    bool lpSolved = false;
-    double lpBound = 0;
-    bool treeBounded = false;
-    double treeBound = 0;  // the best bound of the nodes left when the search stopped
-    int status = GLP_UNDEF;
-};
-
 using Clock = std::chrono::steady_clock;
-
-// What the branch and cut's callback needs: the cover to start from, and where it keeps the
-// bound of the nodes left.
-struct Hooks {
-    const double* start;  // 1-based, 0 or 1 a row
-    bool given = false;
-    Outcome* out;
-};
-
-void Callback(glp_tree* tree, void* info)
-{
-    Hooks& h = *static_cast<Hooks*>(info);
-    switch (glp_ios_reason(tree)) {
-    case GLP_IHEUR:
-        // The cover found before, once: an incumbent from the first node on, which prunes.
-        if (!h.given) {
-            h.given = true;
-            glp_ios_heur_sol(tree, h.start);
-        }
-        break;
-    case GLP_ISELECT:
-        if (const int node = glp_ios_best_node(tree)) {
-            h.out->treeBounded = true;
-            h.out->treeBound = glp_ios_node_bound(tree, node);
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-// Milliseconds left until `deadline`, at least 0.
-int MsLeft(Clock::time_point deadline)
-{
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return int(std::clamp<long long>(left, 0, 2000000000));
-}
-
-// Only plain data here: the error hook jumps out of GLPK past this frame's callees.
-// start: 1-based, a cover; x: 1-based, receives the cover found. One budget until `deadline`
-// for both steps: the linear relaxation, then branch and cut from its basis.
-Outcome Run(int R, int C, int nonzeros, const int* ia, const int* ja, const double* ar, const double* objective,
-            const double* start, Clock::time_point deadline, double* x)
-{
-    static thread_local Escape escape;
-    Outcome out;
-    glp_prob* volatile lp = nullptr;
-    if (setjmp(escape.jump)) {
-        glp_free_env();  // frees every object GLPK made
-        out.fault = true;
-        return out;
-    }
-    glp_error_hook(OnGlpkError, &escape);
-    glp_term_out(GLP_OFF);
-    lp = glp_create_prob();
-    glp_set_obj_dir(lp, GLP_MIN);
-    glp_add_rows(lp, C);
-    glp_add_cols(lp, R);
-    for (int c = 1; c <= C; ++c)
-        glp_set_row_bnds(lp, c, GLP_LO, 1, 0);
-    for (int r = 1; r <= R; ++r) {
-        glp_set_col_kind(lp, r, GLP_BV);
-        glp_set_obj_coef(lp, r, objective[r]);
-    }
-    glp_load_matrix(lp, nonzeros, ia, ja, ar);
-
-    // The linear relaxation: its optimum bounds the least cost, and its basis is where the
-    // branch and cut begins (without the presolver, which would hide the rows from the
-    // callback's starting cover).
-    if (const int left = MsLeft(deadline); left > 0) {
-        glp_smcp lpParm;
-        glp_init_smcp(&lpParm);
-        lpParm.msg_lev = GLP_MSG_OFF;
-        lpParm.tm_lim = left;
-        if (glp_simplex(lp, &lpParm) == 0 && glp_get_status(lp) == GLP_OPT) {
-            out.lpSolved = true;
-            out.lpBound = glp_get_obj_val(lp);
-        }
-    }
-    if (const int left = MsLeft(deadline); out.lpSolved && left > 0) {
-        Hooks hooks{start, false, &out};
-        glp_iocp parm;
-        glp_init_iocp(&parm);
-        parm.msg_lev = GLP_MSG_OFF;
-        parm.presolve = GLP_OFF;
-        parm.tm_lim = left;
-        parm.gmi_cuts = parm.cov_cuts = parm.clq_cuts = parm.mir_cuts = GLP_ON;
-        // Its heuristics: simple rounding (on by default) and the proximity search from each
-        // incumbent, within a quarter of the time. Not the feasibility pump: it found no cover
-        // the first one did not, took 75 ms instead of 8 on the chart of 560 rows that is
-        // proven (exact_bench) and does not keep to the time limit.
-        parm.ps_heur = GLP_ON;
-        parm.ps_tm_lim = std::max(1, left / 4);
-        parm.cb_func = Callback;
-        parm.cb_info = &hooks;
-        glp_intopt(lp, &parm);
-        out.status = glp_mip_status(lp);
-        if (out.status == GLP_OPT || out.status == GLP_FEAS)
-            for (int r = 1; r <= R; ++r)
-                x[r] = glp_mip_col_val(lp, r);
-    }
-    glp_delete_prob(lp);
-    glp_error_hook(nullptr, nullptr);
-    // GLPK keeps an environment per thread: freed after every solve, so that a worker thread
-    // that ends leaves nothing behind (the next solve makes a new one).
-    glp_free_env();
-    return out;
-}
 
 // A cover by the rows cheapest per column they add (cost: the objective), then without the
 // rows others cover, the dearest dropped first. Ascending.
@@ -262,21 +132,12 @@ CoverResult SolveExactCover(const CoverProblem& problem)
     for (int r : first)
         start[size_t(r) + 1] = 1;
 
-    Outcome out;
-    {
-        // GLPK serves one solve at a time; the time spent waiting for another one's end is not
-        // taken from this one's budget.
-        const auto asked = Clock::now();
-        std::lock_guard<std::mutex> lock(glpkMutex);
-        const auto waited = Clock::now() - asked;
-        out = Run(R, C, int(ia.size()) - 1, ia.data(), ja.data(), ar.data(), objective.data(), start.data(),
-                  deadline + waited, x.data());
-    }
+    const GlpkOutcome out = SolveGlpk(ProgramOf(C, C, ia, ja, ar, objective, start), deadline, x.data());
     if (out.fault)
         throw std::bad_alloc();  // GLPK fails on its own data only when memory runs out
 
     std::vector<int> theirs;
-    if (out.status == GLP_OPT || out.status == GLP_FEAS)
+    if (out.found)
         for (int r = 0; r < R; ++r)
             if (x[r + 1] > 0.5)
                 theirs.push_back(r);
@@ -285,26 +146,15 @@ CoverResult SolveExactCover(const CoverProblem& problem)
     result.chosen = solved && cost(theirs) <= cost(first) ? theirs : first;
     for (int r : result.chosen)
         result.literals += problem.literals[r];
-    result.proven = solved && out.status == GLP_OPT;
+    result.proven = solved && out.optimal;
     if (result.proven) {
         result.lowerBound = result.literals;
         return result;
     }
-    // Not proven: the relaxation's optimum, or the best bound of the nodes left (no cover
-    // cheaper than the incumbent was cut off), whichever is higher.
-    double bound = out.lpSolved ? out.lpBound : 0;
-    if (out.treeBounded)
-        bound = std::max(bound, std::min(out.treeBound, cost(result.chosen)));
-    if (bound > 0)
-        result.lowerBound = std::min(result.literals,
-                                     int(std::floor((bound - 1e-6 * std::max(1.0, bound)) / big)));
+    // Not proven: the relaxation's optimum, or the best bound of the nodes left, whichever is
+    // higher.
+    result.lowerBound = GlpkLowerBound(out, cost(result.chosen), result.literals, big);
     return result;
 }
-
-}  // namespace method
-
-namespace method {
-
-std::mutex& GlpkMutex() { return glpkMutex; }
 
 }  // namespace method

@@ -388,22 +388,6 @@ bool SplitWords(std::string_view line, std::vector<Word>& words, TextError& erro
     return true;
 }
 
-bool Number(const std::string& text, uint64_t low, uint64_t high, uint64_t& value)
-{
-    if (text.empty() || text.size() > 20)
-        return false;
-    value = 0;
-    for (char c : text) {
-        if (!IsDigit(c))
-            return false;
-        const uint64_t digit = uint64_t(c - '0');
-        if (value > (UINT64_MAX - digit) / 10)
-            return false;
-        value = value * 10 + digit;
-    }
-    return value >= low && value <= high;
-}
-
 }  // namespace
 
 SheetCommandReading ReadSheetCommand(std::string_view text)
@@ -448,38 +432,38 @@ SheetCommandReading ReadSheetCommand(std::string_view text)
         const Word& at = eq != std::string::npos || flag ? w : words[i];
         uint64_t v = 0;
         if (name == "--exercises") {
-            if (!Number(value, 1, MaxExercises, v))
+            if (!WholeNumber(value, 1, MaxExercises, v))
                 return fail(at, "ожидается число упражнений от 1 до " + std::to_string(MaxExercises));
             o.count = int(v);
             count = true;
         } else if (name == "--vars") {
-            if (!Number(value, MinVars, MaxVars, v))
+            if (!WholeNumber(value, MinVars, MaxVars, v))
                 return fail(at, "ожидается число переменных от 2 до 8");
             o.vars = int(v);
             vars = true;
         } else if (name == "--ones") {
-            if (!Number(value, 0, 256, v))
+            if (!WholeNumber(value, 0, 256, v))
                 return fail(at, "ожидается число единиц от 0");
             o.ones = int(v);
         } else if (name == "--dont-cares") {
-            if (!Number(value, 0, 256, v))
+            if (!WholeNumber(value, 0, 256, v))
                 return fail(at, "ожидается число безразличных наборов от 0");
             o.dontCares = int(v);
         } else if (name == "--seed") {
-            if (!Number(value, 0, UINT64_MAX, o.seed))
+            if (!WholeNumber(value, 0, UINT64_MAX, o.seed))
                 return fail(at, "ожидается целое число от 0 до 18446744073709551615");
             seed = true;
         } else if (name == "--variants") {
-            if (!Number(value, 1, MaxVariants, v))
+            if (!WholeNumber(value, 1, MaxVariants, v))
                 return fail(at, "ожидается число вариантов от 1 до " + std::to_string(MaxVariants));
             o.variants = int(v);
         } else if (name == "--literals") {
             const size_t dash = value.find('-');
             uint64_t low = 0, high = 0;
             const bool ok = dash == std::string::npos
-                                ? Number(value, 1, 1024, low) && (high = low, true)
-                                : Number(value.substr(0, dash), 1, 1024, low) &&
-                                      Number(value.substr(dash + 1), 1, 1024, high) && low <= high;
+                                ? WholeNumber(value, 1, 1024, low) && (high = low, true)
+                                : WholeNumber(value.substr(0, dash), 1, 1024, low) &&
+                                      WholeNumber(value.substr(dash + 1), 1, 1024, high) && low <= high;
             if (!ok)
                 return fail(at, "ожидается диапазон числа литералов минимальной ДНФ, например 6-10");
             o.literalsLow = int(low);
@@ -920,23 +904,10 @@ namespace {
 
 Block ParagraphBlock(Line line, Detail detail = Detail::Both, Look look = Look::Plain)
 {
-    Block b;
-    b.kind = Block::Kind::Paragraph;
-    b.detail = detail;
-    b.look = look;
-    b.line = std::move(line);
-    return b;
+    return ParaBlock(std::move(line), detail, look);
 }
 
-Block HeadingBlock(std::string text, int level)
-{
-    Block b;
-    b.kind = Block::Kind::Heading;
-    b.detail = Detail::Full;
-    b.level = level;
-    b.line = {TextSpan(std::move(text))};
-    return b;
-}
+Block HeadingBlock(std::string text, int level) { return method::HeadingBlock(std::move(text), level, Detail::Full); }
 
 Cell TextCell(std::string text, Cell::Align align = Cell::Align::Left, Look look = Look::Plain)
 {

@@ -27,14 +27,6 @@ bool CyclicRun(const std::vector<bool>& taken)
     return count == n || starts == 1;
 }
 
-Span SetsSpan(const std::vector<uint32_t>& sets)
-{
-    Span s;
-    s.kind = Span::Kind::Sets;
-    s.sets = sets;
-    return s;
-}
-
 void Add(Line& line, const std::string& words) { line.push_back(TextSpan(words)); }
 void Add(Line& line, const Line& more) { line.insert(line.end(), more.begin(), more.end()); }
 

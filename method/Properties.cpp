@@ -229,42 +229,18 @@ Span FormulaOf(std::string text)
     return s;
 }
 
-Span SetsOf(std::vector<uint32_t> sets)
-{
-    Span s;
-    s.kind = Span::Kind::Sets;
-    s.sets = std::move(sets);
-    return s;
-}
+Span SetsOf(std::vector<uint32_t> sets) { return SetsSpan(std::move(sets)); }
 
-Span FormOf(std::vector<Term> terms, int vars, Side side)
-{
-    Span s;
-    s.kind = Span::Kind::Form;
-    s.terms = std::move(terms);
-    s.vars = vars;
-    s.side = side;
-    return s;
-}
+Span FormOf(std::vector<Term> terms, int vars, Side side) { return FormSpan(std::move(terms), vars, side); }
 
 Block Heading(std::string title, int level, Detail detail = Detail::Both)
 {
-    Block b;
-    b.kind = Block::Kind::Heading;
-    b.level = level;
-    b.detail = detail;
-    b.line = {T(std::move(title))};
-    return b;
+    return HeadingBlock(std::move(title), level, detail);
 }
 
 Block Para(Line line, Detail detail = Detail::Both, Look look = Look::Plain, size_t indent = 0)
 {
-    Block b;
-    b.detail = detail;
-    b.look = look;
-    b.indent = indent;
-    b.line = std::move(line);
-    return b;
+    return ParaBlock(std::move(line), detail, look, indent);
 }
 
 // An explanation: a grey note in a document, an indented line in the plain text.
@@ -272,25 +248,14 @@ Block Explain(std::string text, size_t indent = 2) { return Para({T(std::move(te
 
 Block Gap() { return Para({}, Detail::Compact); }
 
-Block TableOf(Table t, Detail detail = Detail::Both)
-{
-    Block b;
-    b.kind = Block::Kind::Table;
-    b.detail = detail;
-    b.table = std::move(t);
-    return b;
-}
+Block TableOf(Table t, Detail detail = Detail::Both) { return TableBlock(std::move(t), detail); }
 
 Cell C(Line line, Cell::Align align = Cell::Align::Left, Look look = Look::Plain)
 {
-    Cell c;
-    c.line = std::move(line);
-    c.align = align;
-    c.look = look;
-    return c;
+    return CellOf(std::move(line), align, look);
 }
 
-Cell C(std::string text, Cell::Align align = Cell::Align::Left) { return C(Line{T(std::move(text))}, align); }
+Cell C(std::string text, Cell::Align align = Cell::Align::Left) { return CellOf(std::move(text), align); }
 
 PlainColumn Col(std::string gap = "  ", bool right = false) { return {0, true, right, std::move(gap)}; }
 
@@ -440,7 +405,7 @@ void PostClasses(std::vector<Block>& b, const Properties& p)
                         "S — самодвойственные: на противоположных наборах (каждая переменная заменена "
                         "на обратную) значения разные. M — монотонные: если набор a ≤ b (в каждой переменной), "
                         "то f(a) ≤ f(b). L — линейные: в полиноме Жегалкина нет произведений переменных."));
-    auto at = [&](uint32_t set) { return "f" + SetTuple(set, n) + " = " + N(p.values[set]); };
+    auto at = [&](uint32_t set) { return std::string("f").append(SetTuple(set, n)).append(" = ").append(N(p.values[set])); };
     for (int k = 0; k < PostClassCount; ++k) {
         const PostClass c = PostClass(k);
         const Membership& m = p.Of(c);
@@ -558,11 +523,7 @@ std::vector<Block> PropertiesBlocks(const Function& f, Completion completion, Ex
 std::vector<Block> CompletenessBlocks(const std::vector<Function>& functions, const std::vector<std::string>& texts)
 {
     const Completeness c = DecideCompleteness(functions);
-    auto name = [](size_t i) {
-        std::string n = "f";  // appended, not "f" + …: GCC 12 warns of an overlap that cannot be
-        n += N(i + 1);
-        return n;
-    };
+    auto name = [](size_t i) { return std::string("f").append(N(i + 1)); };
     std::vector<Block> b;
     b.push_back(Heading("Полнота системы функций", 1));
     b.push_back(Explain("Теорема Поста: система функций полна (через её функции выражается любая) тогда и только "

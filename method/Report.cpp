@@ -38,13 +38,25 @@ Span FormSpan(const SideSolution& side, const std::vector<int>& which, Look look
     return s;
 }
 
-namespace {
+Span SetsSpan(std::vector<uint32_t> sets)
+{
+    Span s;
+    s.kind = Span::Kind::Sets;
+    s.sets = std::move(sets);
+    return s;
+}
 
-// ---- Pieces of lines.
+Span WordSpan(const Term& t, int vars, Look look)
+{
+    Span s;
+    s.kind = Span::Kind::Word;
+    s.terms = {t};
+    s.vars = vars;
+    s.look = look;
+    return s;
+}
 
-Span T(std::string text, Look look = Look::Plain) { return TextSpan(std::move(text), look); }
-
-Span FormOf(std::vector<Term> terms, int vars, Side side, Look look = Look::Plain)
+Span FormSpan(std::vector<Term> terms, int vars, Side side, Look look)
 {
     Span s;
     s.kind = Span::Kind::Form;
@@ -55,23 +67,84 @@ Span FormOf(std::vector<Term> terms, int vars, Side side, Look look = Look::Plai
     return s;
 }
 
-Span SetsOf(std::vector<uint32_t> sets)
+Block HeadingBlock(std::string title, int level, Detail detail, bool newPage)
 {
-    Span s;
-    s.kind = Span::Kind::Sets;
-    s.sets = std::move(sets);
-    return s;
+    Block b;
+    b.kind = Block::Kind::Heading;
+    b.level = level;
+    b.detail = detail;
+    b.newPage = newPage;
+    b.line = {TextSpan(std::move(title))};
+    return b;
 }
 
-Span WordOf(const Term& t, int vars, Look look = Look::Plain)
+Block ParaBlock(Line line, Detail detail, Look look, size_t indent)
 {
-    Span s;
-    s.kind = Span::Kind::Word;
-    s.terms = {t};
-    s.vars = vars;
-    s.look = look;
-    return s;
+    Block b;
+    b.detail = detail;
+    b.look = look;
+    b.indent = indent;
+    b.line = std::move(line);
+    return b;
 }
+
+Block TableBlock(Table table, Detail detail)
+{
+    Block b;
+    b.kind = Block::Kind::Table;
+    b.detail = detail;
+    b.table = std::move(table);
+    return b;
+}
+
+Cell CellOf(Line line, Cell::Align align, Look look)
+{
+    Cell c;
+    c.line = std::move(line);
+    c.align = align;
+    c.look = look;
+    return c;
+}
+
+Cell CellOf(std::string text, Cell::Align align) { return CellOf(Line{TextSpan(std::move(text))}, align); }
+
+Line operator+(Line a, const Line& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Line operator+(Line a, std::string words)
+{
+    a.push_back(TextSpan(std::move(words)));
+    return a;
+}
+
+Line JoinLines(const std::vector<Line>& items, const std::string& sep)
+{
+    Line l;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i)
+            l.push_back(TextSpan(sep));
+        l.insert(l.end(), items[i].begin(), items[i].end());
+    }
+    return l;
+}
+
+namespace {
+
+// ---- Pieces of lines.
+
+Span T(std::string text, Look look = Look::Plain) { return TextSpan(std::move(text), look); }
+
+Span FormOf(std::vector<Term> terms, int vars, Side side, Look look = Look::Plain)
+{
+    return FormSpan(std::move(terms), vars, side, look);
+}
+
+Span SetsOf(std::vector<uint32_t> sets) { return SetsSpan(std::move(sets)); }
+
+Span WordOf(const Term& t, int vars, Look look = Look::Plain) { return WordSpan(t, vars, look); }
 
 Span PrimeSpan(Span::Kind kind, std::vector<int> primes, const SideSolution* side = nullptr)
 {
@@ -100,21 +173,12 @@ Span Break()
 
 Block Heading(std::string title, int level = 2, Detail detail = Detail::Full)
 {
-    Block b;
-    b.kind = Block::Kind::Heading;
-    b.level = level;
-    b.detail = detail;
-    b.line = {T(std::move(title))};
-    return b;
+    return HeadingBlock(std::move(title), level, detail);
 }
 
 Block Para(Line line, Detail detail = Detail::Both, Look look = Look::Plain)
 {
-    Block b;
-    b.detail = detail;
-    b.look = look;
-    b.line = std::move(line);
-    return b;
+    return ParaBlock(std::move(line), detail, look);
 }
 
 // A line of the plain listing, `indent` spaces in.
@@ -144,25 +208,12 @@ Block WindowOnly(Block b)
     return b;
 }
 
-Block TableBlock(Table table, Detail detail)
-{
-    Block b;
-    b.kind = Block::Kind::Table;
-    b.detail = detail;
-    b.table = std::move(table);
-    return b;
-}
-
 Cell C(Line line, Cell::Align align = Cell::Align::Left, Look look = Look::Plain)
 {
-    Cell c;
-    c.line = std::move(line);
-    c.align = align;
-    c.look = look;
-    return c;
+    return CellOf(std::move(line), align, look);
 }
 
-Cell C(std::string text, Cell::Align align = Cell::Align::Left) { return C(Line{T(std::move(text))}, align); }
+Cell C(std::string text, Cell::Align align = Cell::Align::Left) { return CellOf(std::move(text), align); }
 
 PlainColumn Col(size_t width, std::string gap = "", bool fit = false, bool right = false)
 {

@@ -112,6 +112,7 @@ struct Map {
 
 struct Block {
     enum class Kind { Heading, Paragraph, Table, Map };
+
     Kind kind = Kind::Paragraph;
     Detail detail = Detail::Both;
     int level = 2;             // Heading: 1–3
@@ -127,6 +128,22 @@ struct Block {
     bool windowOnly = false;
     bool paperOnly = false;    // what a saved or printed document says instead
 };
+
+// Pieces and blocks, for every maker of report blocks (the solution, the system, the
+// properties).
+Span SetsSpan(std::vector<uint32_t> sets);
+Span WordSpan(const Term& t, int vars, Look look = Look::Plain);
+Span FormSpan(std::vector<Term> terms, int vars, Side side, Look look = Look::Plain);
+Block HeadingBlock(std::string title, int level, Detail detail, bool newPage = false);
+Block ParaBlock(Line line, Detail detail = Detail::Both, Look look = Look::Plain, size_t indent = 0);
+Block TableBlock(Table table, Detail detail = Detail::Both);
+Cell CellOf(Line line, Cell::Align align = Cell::Align::Left, Look look = Look::Plain);
+Cell CellOf(std::string text, Cell::Align align = Cell::Align::Left);
+// Lines put together: a line and another, a line and words; items with `sep` between them
+// (appended in place: a long step or answer has a piece for each of its terms).
+Line operator+(Line a, const Line& b);
+Line operator+(Line a, std::string words);
+Line JoinLines(const std::vector<Line>& items, const std::string& sep);
 
 // The parts of one side, in the order they are read; the window shows each but the map in a
 // tab of its own (the map has a tab that draws it).

@@ -61,42 +61,14 @@ const char* ImplicantOf(Side side) { return side == Side::Dnf ? "имплика�
 // A term as the learner wrote it: a cube as a cube, else in the side's notation.
 Line TermPiece(const TermList& list, size_t i, int vars, Side side)
 {
-    if (i < list.cubes.size() && list.cubes[i]) {
-        Span w;
-        w.kind = Span::Kind::Word;
-        w.terms = {list.terms[i]};
-        w.vars = vars;
-        return {w};
-    }
+    if (i < list.cubes.size() && list.cubes[i])
+        return {WordSpan(list.terms[i], vars)};
     return {TermSpan(list.terms[i], vars, side)};
 }
 
 Line Words(std::string text) { return {TextSpan(std::move(text))}; }
 
-Line operator+(Line a, const Line& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-Line operator+(Line a, std::string words)
-{
-    a.push_back(TextSpan(std::move(words)));
-    return a;
-}
-
-Line Join(const std::vector<Line>& items, const std::string& sep)
-{
-    // Appended in place: a long step has a piece for each of its terms.
-    Line l;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i)
-            l.push_back(TextSpan(sep));
-        l.insert(l.end(), items[i].begin(), items[i].end());
-    }
-    return l;
-}
-
-std::string SetText(uint32_t set, int vars) { return std::to_string(set) + " (" + SetWord(set, vars) + ")"; }
+Line Join(const std::vector<Line>& items, const std::string& sep) { return JoinLines(items, sep); }
 
 // The literal of `bit` in a term of the side, as a conjunction of one literal.
 Line LiteralPiece(const Term& t, uint32_t bit, int vars, Side side)

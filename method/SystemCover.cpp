@@ -8,12 +8,9 @@
 
 #include "Glpk.h"
 
-#include <glpk.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <csetjmp>
 #include <new>
 #include <stdexcept>
 
@@ -22,117 +19,6 @@ namespace method {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct Escape {
-    std::jmp_buf jump;
-};
-void OnGlpkError(void* info) { std::longjmp(static_cast<Escape*>(info)->jump, 1); }
-
-struct Outcome {
-    bool fault = false;
-    bool lpSolved = false;
-    double lpBound = 0;
-    bool treeBounded = false;
-    double treeBound = 0;
-    int status = GLP_UNDEF;
-};
-
-struct Hooks {
-    const double* start;
-    bool given = false;
-    Outcome* out;
-};
-
-void Callback(glp_tree* tree, void* info)
-{
-    Hooks& h = *static_cast<Hooks*>(info);
-    switch (glp_ios_reason(tree)) {
-    case GLP_IHEUR:
-        if (!h.given) {
-            h.given = true;
-            glp_ios_heur_sol(tree, h.start);
-        }
-        break;
-    case GLP_ISELECT:
-        if (const int node = glp_ios_best_node(tree)) {
-            h.out->treeBounded = true;
-            h.out->treeBound = glp_ios_node_bound(tree, node);
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-int MsLeft(Clock::time_point deadline)
-{
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return int(std::clamp<long long>(left, 0, 2000000000));
-}
-
-// Plain data only: the error hook jumps out of GLPK past this frame's callees. Rows 1..C
-// cover, C+1..C+U link; columns 1..T the terms, T+1..T+U the uses.
-Outcome Run(int T, int U, int C, int nonzeros, const int* ia, const int* ja, const double* ar,
-            const double* objective, const double* start, Clock::time_point deadline, double* x)
-{
-    static thread_local Escape escape;
-    Outcome out;
-    glp_prob* volatile lp = nullptr;
-    if (setjmp(escape.jump)) {
-        glp_free_env();
-        out.fault = true;
-        return out;
-    }
-    glp_error_hook(OnGlpkError, &escape);
-    glp_term_out(GLP_OFF);
-    lp = glp_create_prob();
-    glp_set_obj_dir(lp, GLP_MIN);
-    glp_add_rows(lp, C + U);
-    glp_add_cols(lp, T + U);
-    for (int c = 1; c <= C; ++c)
-        glp_set_row_bnds(lp, c, GLP_LO, 1, 0);
-    for (int u = 1; u <= U; ++u)
-        glp_set_row_bnds(lp, C + u, GLP_UP, 0, 0);
-    for (int v = 1; v <= T + U; ++v) {
-        glp_set_col_kind(lp, v, GLP_BV);
-        glp_set_obj_coef(lp, v, objective[v]);
-    }
-    glp_load_matrix(lp, nonzeros, ia, ja, ar);
-    if (const int left = MsLeft(deadline); left > 0) {
-        glp_smcp lpParm;
-        glp_init_smcp(&lpParm);
-        lpParm.msg_lev = GLP_MSG_OFF;
-        lpParm.tm_lim = left;
-        lpParm.meth = GLP_DUALP;  // a third faster than the primal on the systems of 8 variables
-        if (glp_simplex(lp, &lpParm) == 0 && glp_get_status(lp) == GLP_OPT) {
-            out.lpSolved = true;
-            out.lpBound = glp_get_obj_val(lp);
-        }
-
-    }
-    if (const int left = MsLeft(deadline); out.lpSolved && left > 0) {
-        Hooks hooks{start, false, &out};
-        glp_iocp parm;
-        glp_init_iocp(&parm);
-        parm.msg_lev = GLP_MSG_OFF;
-        parm.presolve = GLP_OFF;
-        parm.tm_lim = left;
-        parm.gmi_cuts = parm.cov_cuts = parm.clq_cuts = parm.mir_cuts = GLP_ON;
-        parm.ps_heur = GLP_ON;
-        parm.ps_tm_lim = std::max(1, left / 4);
-        parm.cb_func = Callback;
-        parm.cb_info = &hooks;
-        glp_intopt(lp, &parm);
-        out.status = glp_mip_status(lp);
-        if (out.status == GLP_OPT || out.status == GLP_FEAS)
-            for (int v = 1; v <= T + U; ++v)
-                x[v] = glp_mip_col_val(lp, v);
-    }
-    glp_delete_prob(lp);
-    glp_error_hook(nullptr, nullptr);
-    glp_free_env();
-    return out;
-}
 
 // The cost of a set of uses, as the objective counts it.
 double Cost(const SystemCoverProblem& p, const std::vector<int>& uses, double big)
@@ -282,35 +168,26 @@ SystemCoverResult SolveSystemCover(const SystemCoverProblem& problem)
         start[size_t(problem.uses[size_t(u)].term) + 1] = 1;
     }
 
-    Outcome out;
-    {
-        const auto asked = Clock::now();
-        std::lock_guard<std::mutex> lock(GlpkMutex());
-        const auto waited = Clock::now() - asked;
-        out = Run(T, U, C, int(ia.size()) - 1, ia.data(), ja.data(), ar.data(), objective.data(), start.data(),
-                  deadline + waited, x.data());
-    }
+    GlpkProgram program = ProgramOf(C + U, C, ia, ja, ar, objective, start);
+    program.dualSimplex = true;  // a third faster than the primal on the systems of 8 variables
+    const GlpkOutcome out = SolveGlpk(program, deadline, x.data());
     if (out.fault)
         throw std::bad_alloc();
 
     std::vector<int> theirs;
-    if (out.status == GLP_OPT || out.status == GLP_FEAS)
+    if (out.found)
         for (int u = 0; u < U; ++u)
             if (x[size_t(T + u) + 1] > 0.5)
                 theirs.push_back(u);
     const bool solved = !theirs.empty() && Covers(problem, theirs);
     const bool better = solved && Cost(problem, theirs, big) <= Cost(problem, first, big);
     finish(better ? theirs : first);
-    result.proven = solved && out.status == GLP_OPT;
+    result.proven = solved && out.optimal;
     if (result.proven) {
         result.lowerBound = result.literals;
         return result;
     }
-    double bound = out.lpSolved ? out.lpBound : 0;
-    if (out.treeBounded)
-        bound = std::max(bound, std::min(out.treeBound, Cost(problem, result.chosen, big)));
-    if (bound > 0)
-        result.lowerBound = std::min(result.literals, int(std::floor((bound - 1e-6 * std::max(1.0, bound)) / big)));
+    result.lowerBound = GlpkLowerBound(out, Cost(problem, result.chosen, big), result.literals, big);
     return result;
 }
 

@@ -14,22 +14,9 @@ namespace {
 
 Span T(std::string text, Look look = Look::Plain) { return TextSpan(std::move(text), look); }
 
-Span SetsOf(std::vector<uint32_t> sets)
-{
-    Span s;
-    s.kind = Span::Kind::Sets;
-    s.sets = std::move(sets);
-    return s;
-}
+Span SetsOf(std::vector<uint32_t> sets) { return SetsSpan(std::move(sets)); }
 
-Span WordOf(const Term& t, int vars)
-{
-    Span s;
-    s.kind = Span::Kind::Word;
-    s.terms = {t};
-    s.vars = vars;
-    return s;
-}
+Span WordOf(const Term& t, int vars) { return WordSpan(t, vars); }
 
 Span PrimeName(int p, Look look = Look::Plain)
 {
@@ -42,57 +29,27 @@ Span PrimeName(int p, Look look = Look::Plain)
 
 Span FormOf(std::vector<Term> terms, int vars, Side side, Look look = Look::Plain)
 {
-    Span s;
-    s.kind = Span::Kind::Form;
-    s.terms = std::move(terms);
-    s.vars = vars;
-    s.side = side;
-    s.look = look;
-    return s;
+    return FormSpan(std::move(terms), vars, side, look);
 }
 
 Block Heading(std::string title, int level, Detail detail = Detail::Both, bool newPage = false)
 {
-    Block b;
-    b.kind = Block::Kind::Heading;
-    b.level = level;
-    b.detail = detail;
-    b.newPage = newPage;
-    b.line = {T(std::move(title))};
-    return b;
+    return HeadingBlock(std::move(title), level, detail, newPage);
 }
 
 Block Para(Line line, Detail detail = Detail::Both, Look look = Look::Plain, size_t indent = 0)
 {
-    Block b;
-    b.detail = detail;
-    b.look = look;
-    b.indent = indent;
-    b.line = std::move(line);
-    return b;
+    return ParaBlock(std::move(line), detail, look, indent);
 }
 
 Block Note(std::string text) { return Para({T(std::move(text))}, Detail::Full, Look::Note); }
 
-Block TableBlock(Table table, Detail detail)
-{
-    Block b;
-    b.kind = Block::Kind::Table;
-    b.detail = detail;
-    b.table = std::move(table);
-    return b;
-}
-
 Cell C(Line line, Cell::Align align = Cell::Align::Left, Look look = Look::Plain)
 {
-    Cell c;
-    c.line = std::move(line);
-    c.align = align;
-    c.look = look;
-    return c;
+    return CellOf(std::move(line), align, look);
 }
 
-Cell C(std::string text, Cell::Align align = Cell::Align::Left) { return C(Line{T(std::move(text))}, align); }
+Cell C(std::string text, Cell::Align align = Cell::Align::Left) { return CellOf(std::move(text), align); }
 
 PlainColumn Col(size_t width, std::string gap = "", bool fit = false, bool right = false)
 {

@@ -5,6 +5,7 @@
 #include "Answer.h"
 #include "Formula.h"
 #include "FunctionText.h"
+#include "ReadFunction.h"
 #include "Text.h"
 #include "TextWriter.h"
 
@@ -20,12 +21,7 @@ using namespace method;
 
 namespace {
 
-Function Fn(const std::string& text)
-{
-    FunctionReading r = ReadFunctionText(text);
-    EXPECT_TRUE(r.ok) << text << ": " << r.message;
-    return r.function;
-}
+using zvltest::Fn;
 
 std::string Show(const AnswerReading& r, int vars)
 {

@@ -1,6 +1,8 @@
 // The Karnaugh map: where the sets lie, which cells a group covers, and the map as text.
 #include "Karnaugh.h"
 
+#include "Cubes.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -10,25 +12,7 @@ using namespace method;
 
 namespace {
 
-// Every term over `vars` variables: each variable absent, negated or plain.
-std::vector<Term> AllTerms(int vars)
-{
-    std::vector<Term> terms;
-    int count = 1;
-    for (int i = 0; i < vars; ++i)
-        count *= 3;
-    for (int code = 0; code < count; ++code) {
-        Term t;
-        for (int v = 0, c = code; v < vars; ++v, c /= 3)
-            if (c % 3) {
-                t.mask |= 1u << v;
-                if (c % 3 == 2)
-                    t.value |= 1u << v;
-            }
-        terms.push_back(t);
-    }
-    return terms;
-}
+using zvltest::AllTerms;
 
 // The word of a set as the headings of its cell spell it: sub-map, row, column.
 std::string HeadingWord(const KarnaughLayout& l, const KarnaughCell& c)

@@ -3,6 +3,7 @@
 #include "MapGroups.h"
 
 #include "Answer.h"
+#include "Cubes.h"
 #include "Karnaugh.h"
 #include "Method.h"
 
@@ -21,17 +22,7 @@ namespace {
 std::map<std::vector<uint32_t>, Term> CubesBySets(int vars)
 {
     std::map<std::vector<uint32_t>, Term> cubes;
-    int count = 1;
-    for (int i = 0; i < vars; ++i)
-        count *= 3;
-    for (int code = 0; code < count; ++code) {
-        Term t;
-        for (int v = 0, c = code; v < vars; ++v, c /= 3)
-            if (c % 3) {
-                t.mask |= 1u << v;
-                if (c % 3 == 2)
-                    t.value |= 1u << v;
-            }
+    for (const Term& t : zvltest::AllTerms(vars)) {
         std::vector<uint32_t> sets;
         for (uint32_t s = 0; s < (1u << vars); ++s)
             if ((s & t.mask) == t.value)

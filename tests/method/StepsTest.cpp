@@ -4,6 +4,7 @@
 // the primes, the essential primes).
 #include "Steps.h"
 #include "FunctionText.h"
+#include "ReadFunction.h"
 #include "Text.h"
 #include "TextWriter.h"
 
@@ -16,12 +17,7 @@ using namespace method;
 
 namespace {
 
-Function Fn(const std::string& text)
-{
-    FunctionReading r = ReadFunctionText(text);
-    EXPECT_TRUE(r.ok) << text << ": " << r.message;
-    return r.function;
-}
+using zvltest::Fn;
 
 TermList List(const std::string& text, int vars, Side side) { return ReadTermList(Decode(text), 0, vars, side); }
 

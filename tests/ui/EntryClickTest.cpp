@@ -31,24 +31,7 @@ private:
     zvltest::Windows windows;
 
     // Opens the dialog through its tool button and works it while it runs.
-    static void WithDialog(const std::function<void(QDialog*)>& work)
-    {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            QCOMPARE(d->objectName(), QString("FunctionDialog"));
-            ran = true;
-            // The keyboard goes to the active window only.
-            d->activateWindow();
-            QTRY_VERIFY(QApplication::activeWindow() == d);
-            work(d);
-            if (d->isVisible())
-                d->reject();
-        });
-        QTest::mouseClick(Form1->ToolButtonEnter->Button(), Qt::LeftButton);
-        QVERIFY(ran);
-    }
+    static void WithDialog(const std::function<void(QDialog*)>& work) { zvltest::WithFunctionDialog(work, true); }
     static QLineEdit* Line(QDialog* d) { return Child<QLineEdit>(d, "Function"); }
     static QLineEdit* DontCares(QDialog* d) { return Child<QLineEdit>(d, "DontCares"); }
     static entry::TEntryViews* Views(QDialog* d) { return Child<entry::TEntryViews>(d, "EntryViews"); }

@@ -65,19 +65,7 @@ private:
         return s;
     }
     // Opens the dialog through its tool button and works it while it runs.
-    static void WithDialog(const std::function<void(QDialog*)>& work)
-    {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            QCOMPARE(d->objectName(), QString("FunctionDialog"));
-            ran = true;
-            work(d);
-        });
-        QTest::mouseClick(Form1->ToolButtonEnter->Button(), Qt::LeftButton);
-        QVERIFY(ran);
-    }
+    static void WithDialog(const std::function<void(QDialog*)>& work) { zvltest::WithFunctionDialog(work); }
     static QPushButton* Ok(QDialog* d) { return Child<QPushButton>(d, "Ok"); }
     // The message as read: without the label's invisible break and no-break marks.
     static QString Message(QDialog* d)

@@ -30,25 +30,8 @@ class PropertiesUiTest : public QObject {
 private:
     zvltest::Windows windows;
 
-    // Opens «Ввод функции» through its tool button and works it while it runs.
-    static void WithDialog(const std::function<void(QDialog*)>& work)
-    {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            QCOMPARE(d->objectName(), QString("FunctionDialog"));
-            ran = true;
-            work(d);
-            // A check that failed inside left the dialogs open: closed, so that the test ends.
-            for (auto* open : d->findChildren<QDialog*>())
-                open->reject();
-            if (d->isVisible())
-                d->reject();
-        });
-        QTest::mouseClick(Form1->ToolButtonEnter->Button(), Qt::LeftButton);
-        QVERIFY(ran);
-    }
+    // Opens the dialog through its tool button and works it while it runs.
+    static void WithDialog(const std::function<void(QDialog*)>& work) { zvltest::WithFunctionDialog(work); }
     // Types the function into the dialog in the form named ("SetNumbers", "Formula").
     static void Type(QDialog* d, const char* form, int vars, const QString& text)
     {

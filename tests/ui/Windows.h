@@ -7,8 +7,12 @@
 #include "UnitZVL.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QToolButton>
 #include <QStringList>
 #include <QtTest>
+
+#include <functional>
 
 namespace zvltest {
 
@@ -42,6 +46,31 @@ public:
 private:
     vcl::TApplication* app_ = nullptr;
 };
+
+// Opens «Ввод функции» through its tool button and works it while it runs; `keyboard`: the
+// dialog made the active window first (the keyboard goes to the active window only). The
+// dialogs a check that failed inside left open are closed, so that the test ends.
+inline void WithFunctionDialog(const std::function<void(QDialog*)>& work, bool keyboard = false)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        QCOMPARE(d->objectName(), QString("FunctionDialog"));
+        ran = true;
+        if (keyboard) {
+            d->activateWindow();
+            QTRY_VERIFY(QApplication::activeWindow() == d);
+        }
+        work(d);
+        for (auto* open : d->findChildren<QDialog*>())
+            open->reject();
+        if (d->isVisible())
+            d->reject();
+    });
+    QTest::mouseClick(Form1->ToolButtonEnter->Button(), Qt::LeftButton);
+    QVERIFY(ran);
+}
 
 // Chooses a count in a selector as a user's choice does.
 inline void Choose(vcl::TComboBox* box, int value)

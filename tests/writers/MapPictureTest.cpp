@@ -1,6 +1,7 @@
 // The documents' maps made from a report alone: a picture for each map block a document shows
 // (2–6 variables, both sides), referenced by the page, titled as the block says, and a legend
 // whose cells are the sets each group's term covers, counted here over every set.
+#include "Cubes.h"
 #include "FunctionText.h"
 #include "MapPicture.h"
 #include "Method.h"
@@ -15,14 +16,7 @@ using namespace method;
 
 namespace {
 
-std::string Cells(const Term& t, int vars)
-{
-    std::string s;
-    for (uint32_t set = 0; set < (1u << vars); ++set)
-        if ((set & t.mask) == t.value)
-            s += (s.empty() ? "" : ", ") + std::to_string(set);
-    return s;
-}
+using zvltest::Cells;
 
 TEST(MapPicture, FromTheReportAlone)
 {

@@ -2,6 +2,7 @@
 // for every set saying its value, a group element for every group of the form whose cells are
 // the sets its term covers — both counted here over every set — and no file past 6 variables.
 #include "AtomicFile.h"
+#include "Cubes.h"
 #include "FunctionText.h"
 #include "MapSvg.h"
 #include "Method.h"
@@ -20,14 +21,7 @@ using namespace method;
 
 namespace {
 
-std::string Cells(const Term& t, int vars)
-{
-    std::string s;
-    for (uint32_t set = 0; set < (1u << vars); ++set)
-        if ((set & t.mask) == t.value)
-            s += (s.empty() ? "" : ", ") + std::to_string(set);
-    return s;
-}
+using zvltest::Cells;
 
 struct Read {
     bool ok = false;

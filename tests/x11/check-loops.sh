@@ -10,33 +10,15 @@ here=$(dirname "$0")
 fail() { echo "FAIL: $*"; status=1; }
 status=0
 
-dir=$(mktemp -d)
-chmod 700 "$dir"
-export XDG_RUNTIME_DIR="$dir"
-export QT_QPA_PLATFORM=xcb
-export XDG_CONFIG_HOME="$dir/config"
+. "$here/session.sh"
 mkdir -p "$XDG_CONFIG_HOME/ZVL"
 printf '[practice]\non=true\n' >"$XDG_CONFIG_HOME/ZVL/zvl.conf"
 # A don't-care: the function goes straight into «Ход решения».
 printf 'функция: 4: 0, 2, 5, 7, 8, 10, 13, 14, 15; d: 1\n' >"$dir/f.zvl"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
-xvfb=$!
-i=0
-while [ ! -s "$dir/display" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
-export DISPLAY=":$(cat "$dir/display")"
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-app=""
-cleanup() { kill $app $wm $xvfb 2>/dev/null; rm -rf "$dir"; }
-trap cleanup EXIT
-sleep 1
-
 "$zvl" --open "$dir/f.zvl" >"$dir/out" 2>&1 &
 app=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --name "^Ход решения" | head -1)
 [ -n "$win" ] || { echo "FAIL: the solution window did not appear"; cat "$dir/out"; exit 1; }
-# Polls a condition for up to 5 seconds.
-within() { i=0; while [ $i -lt 50 ]; do eval "$1" && return 0; sleep 0.1; i=$((i + 1)); done; return 1; }
 info() { xwininfo -id "$win" | sed -n "s/^ *$1: *//p"; }
 wx=$(info "Absolute upper-left X"); wy=$(info "Absolute upper-left Y")
 ww=$(info "Width"); wh=$(info "Height")

@@ -8,22 +8,7 @@ zvl=$1
 fail() { echo "FAIL: $*"; status=1; }
 status=0
 
-dir=$(mktemp -d)
-chmod 700 "$dir"
-export XDG_RUNTIME_DIR="$dir"
-export QT_QPA_PLATFORM=xcb
-export XDG_CONFIG_HOME="$dir/config"  # the program's settings, of this run only
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
-xvfb=$!
-i=0
-while [ ! -s "$dir/display" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
-export DISPLAY=":$(cat "$dir/display")"
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-cleanup() { kill $app $wm $xvfb 2>/dev/null; rm -rf "$dir"; }
-app=""
-trap cleanup EXIT
-sleep 1
+. "$(dirname "$0")/session.sh"
 
 "$zvl" >"$dir/out" 2>&1 &
 app=$!
@@ -32,8 +17,6 @@ main=$(timeout 20 xdotool search --sync --onlyvisible --name "^Минимиза�
 sleep 0.5
 
 prop() { xprop -id "$1" "$2" | sed 's/^[^=]*= //'; }
-# Polls a condition for up to 5 seconds.
-within() { i=0; while [ $i -lt 50 ]; do eval "$1" && return 0; sleep 0.1; i=$((i + 1)); done; return 1; }
 [ "$(prop "$main" _NET_WM_NAME)" = '"Минимизация логических функций методом Квайна - Мак-Класки"' ] ||
     fail "main window title: $(prop "$main" _NET_WM_NAME)"
 

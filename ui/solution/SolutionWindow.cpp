@@ -18,6 +18,7 @@
 #include "SolutionDocument.h"
 #include "TextWriter.h"
 #include "ReportFile.h"
+#include "SaveStatus.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -155,12 +156,7 @@ QString ChartProbe(const method::Report& r)
 }  // namespace
 
 // What a save gives back, read once it has finished.
-struct TSolutionWindow::SaveOutcome {
-    QString path;
-    bool written = false;
-    bool inPlace = false;  // its folder took no temporary file
-    QString error;
-};
+struct TSolutionWindow::SaveOutcome : TSaveOutcome {};
 
 TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -532,10 +528,7 @@ void TSolutionWindow::Copy()
     // The text is the whole solution at either extent (a summary cuts only what the document
     // explains at length); the page is the one the tabs show, its long lists cut and saying so.
     // A full page of 8 variables would be megabytes made on the window's thread.
-    auto* data = new QMimeData;
-    data->setText(QString::fromStdString(writers::ReportText(*report_)));
-    data->setHtml(SolutionPage(*report_));
-    QGuiApplication::clipboard()->setMimeData(data);
+    CopyToClipboard(QString::fromStdString(writers::ReportText(*report_)), SolutionPage(*report_));
 }
 
 void TSolutionWindow::CopyFromAnywhere()
@@ -621,25 +614,14 @@ void TSolutionWindow::StartSave(const QString& path, method::Extent extent, cons
         [outcome, path, extent, report, header, solution = solution_, boxes = boxes_, formula = formula_](TJobProgress& progress) {
             const method::Report made =
                 report ? method::Report() : method::MakeReport(*solution, boxes.get(), formula.get(), extent);
-            QString error;
-            outcome->written = !progress.Cancelled() &&
-                               WriteSolutionDocument(
-                                   path, report ? *report : made, error,
-                                   [&progress](int done, int total) {
-                                       return total > 0 ? progress.Step(done, total) : !progress.Cancelled();
-                                   },
-                                   &outcome->inPlace, header);
-            outcome->error = !outcome->written && progress.Cancelled() ? QString(DocumentCancelled) : error;
+            RunSave(progress, *outcome, [&](QString& error, const DocumentProgress& step, bool* inPlace) {
+                return WriteSolutionDocument(path, report ? *report : made, error, step, inPlace, header);
+            });
         });
     if (!started)
         return;
     saving_ = outcome;
-    saveButton_->setEnabled(false);
-    saveStatus_->setText(QString("Сохранение «%1»…").arg(QFileInfo(path).fileName()));
-    saveProgress_->setRange(0, 0);  // busy until the first step is known
-    saveProgress_->show();
-    cancelSave_->setEnabled(true);
-    cancelSave_->show();
+    ShowSaveStarted({saveButton_, saveStatus_, saveProgress_, cancelSave_}, path);
 }
 
 void TSolutionWindow::CancelSave()
@@ -647,8 +629,7 @@ void TSolutionWindow::CancelSave()
     if (!Saving())
         return;
     saveJob_->Cancel();
-    cancelSave_->setEnabled(false);
-    saveStatus_->setText("Сохранение отменяется…");
+    ShowSaveCancelling({saveButton_, saveStatus_, saveProgress_, cancelSave_});
 }
 
 void TSolutionWindow::EndSave(bool failed, bool cancelled)
@@ -657,16 +638,8 @@ void TSolutionWindow::EndSave(bool failed, bool cancelled)
     const bool written = outcome->written;
     const QString error = failed ? saveJob_->Error() : outcome->error;
     const QString path = outcome->path;
-    saveProgress_->hide();
-    cancelSave_->hide();
-    saveButton_->setEnabled(true);
-    if (written)
-        saveStatus_->setText(QString("Сохранено: «%1»").arg(QFileInfo(path).fileName()) +
-                             (outcome->inPlace ? QString(" (%1)").arg(WrittenInPlaceNote) : QString()));
-    else if (cancelled)
-        saveStatus_->setText("Сохранение отменено: файл не записан");
-    else
-        saveStatus_->setText(QString("Не удалось записать «%1»: %2").arg(QFileInfo(path).fileName(), error));
+    ShowSaveEnded({saveButton_, saveStatus_, saveProgress_, cancelSave_}, path, written, cancelled, error,
+                  outcome->inPlace);
     emit SaveEnded(written, error);
     // Said also when the window was closed while it wrote: over the window that opened it (a
     // failure of the job itself the error box has said).

@@ -18,6 +18,20 @@
 
 namespace steps {
 
+namespace {
+
+// The UTF-16 units of the first `codePoints` characters of a line (a character past U+FFFF
+// takes two): where the reader's positions fall in the editor.
+int Utf16Units(const QList<uint>& chars, size_t codePoints)
+{
+    int n = 0;
+    for (size_t i = 0; i < codePoints && i < size_t(chars.size()); ++i)
+        n += chars[qsizetype(i)] > 0xFFFF ? 2 : 1;
+    return n;
+}
+
+}  // namespace
+
 TStepsTab::TStepsTab(QWidget* parent) : QWidget(parent)
 {
     auto* prompt = new QLabel("&Шаги решения, по строке на шаг (любые из них, в любом порядке):", this);
@@ -104,12 +118,7 @@ void TStepsTab::Check()
         if (block.isValid()) {
             QTextCursor cursor(block);
             const QList<uint> chars = block.text().toUcs4();
-            auto units = [&](size_t codePoints) {
-                int n = 0;
-                for (size_t i = 0; i < codePoints && i < size_t(chars.size()); ++i)
-                    n += chars[qsizetype(i)] > 0xFFFF ? 2 : 1;
-                return n;
-            };
+            auto units = [&](size_t codePoints) { return Utf16Units(chars, codePoints); };
             const int from = units(sheet.error.position), to = units(sheet.error.position + sheet.error.length);
             cursor.setPosition(block.position() + from);
             cursor.setPosition(block.position() + to, QTextCursor::KeepAnchor);
@@ -135,12 +144,7 @@ void TStepsTab::MarkFaulty(const method::StepSheet& sheet)
         if (!block.isValid())
             continue;
         const QList<uint> chars = block.text().toUcs4();
-        auto units = [&](size_t codePoints) {
-            int n = 0;
-            for (size_t i = 0; i < codePoints && i < size_t(chars.size()); ++i)
-                n += chars[qsizetype(i)] > 0xFFFF ? 2 : 1;
-            return n;
-        };
+        auto units = [&](size_t codePoints) { return Utf16Units(chars, codePoints); };
         // An answer's spans count from the answer, just after the colon.
         const size_t offset = e.kind == method::StepKind::Answer ? e.textFrom : 0;
         for (int i : checks_[k].faulty) {

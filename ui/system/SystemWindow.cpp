@@ -4,6 +4,7 @@
 #include "FileDialogs.h"
 #include "HtmlWriter.h"
 #include "Job.h"
+#include "SaveStatus.h"
 #include "KarnaughView.h"
 #include "MapPicture.h"
 #include "SystemDocument.h"
@@ -27,12 +28,7 @@
 
 QPointer<TSystemWindow> SystemWindow;
 
-struct TSystemWindow::Outcome {
-    QString path;
-    bool written = false;
-    bool inPlace = false;
-    QString error;
-};
+struct TSystemWindow::Outcome : TSaveOutcome {};
 
 TSystemWindow::TSystemWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -210,10 +206,7 @@ void TSystemWindow::Copy()
 {
     if (!report_)
         return;
-    auto* data = new QMimeData;
-    data->setText(QString::fromStdString(writers::BlocksText(report_->blocks)));
-    data->setHtml(SystemPage(*report_));
-    QGuiApplication::clipboard()->setMimeData(data);
+    CopyToClipboard(QString::fromStdString(writers::BlocksText(report_->blocks)), SystemPage(*report_));
 }
 
 void TSystemWindow::Save()
@@ -241,25 +234,14 @@ void TSystemWindow::StartSave(const QString& path, method::Extent extent)
         extent == method::Extent::Summary || solution_->system.vars < method::SummaryVars ? report_ : nullptr;
     const bool started = saveJob_->Start([outcome, path, extent, report, solution = solution_](TJobProgress& progress) {
         const method::SystemReport made = report ? method::SystemReport() : method::MakeSystemReport(*solution, extent);
-        QString error;
-        outcome->written = !progress.Cancelled() &&
-                           WriteSystemDocument(
-                               path, report ? *report : made, error,
-                               [&progress](int done, int total) {
-                                   return total > 0 ? progress.Step(done, total) : !progress.Cancelled();
-                               },
-                               &outcome->inPlace);
-        outcome->error = !outcome->written && progress.Cancelled() ? QString(DocumentCancelled) : error;
+        RunSave(progress, *outcome, [&](QString& error, const DocumentProgress& step, bool* inPlace) {
+            return WriteSystemDocument(path, report ? *report : made, error, step, inPlace);
+        });
     });
     if (!started)
         return;
     outcome_ = outcome;
-    save_->setEnabled(false);
-    status_->setText(QString("Сохранение «%1»…").arg(QFileInfo(path).fileName()));
-    progress_->setRange(0, 0);
-    progress_->show();
-    cancel_->setEnabled(true);
-    cancel_->show();
+    ShowSaveStarted({save_, status_, progress_, cancel_}, path);
 }
 
 void TSystemWindow::CancelSave()
@@ -267,8 +249,7 @@ void TSystemWindow::CancelSave()
     if (!Saving())
         return;
     saveJob_->Cancel();
-    cancel_->setEnabled(false);
-    status_->setText("Сохранение отменяется…");
+    ShowSaveCancelling({save_, status_, progress_, cancel_});
 }
 
 void TSystemWindow::EndSave(bool failed, bool cancelled)
@@ -276,16 +257,7 @@ void TSystemWindow::EndSave(bool failed, bool cancelled)
     const std::shared_ptr<Outcome> outcome = std::move(outcome_);
     const bool written = outcome->written;
     const QString error = failed ? saveJob_->Error() : outcome->error;
-    progress_->hide();
-    cancel_->hide();
-    save_->setEnabled(true);
-    const QString name = QFileInfo(outcome->path).fileName();
-    if (written)
-        status_->setText(QString("Сохранено: «%1»").arg(name));
-    else if (cancelled)
-        status_->setText("Сохранение отменено: файл не записан");
-    else
-        status_->setText(QString("Не удалось записать «%1»: %2").arg(name, error));
+    ShowSaveEnded({save_, status_, progress_, cancel_}, outcome->path, written, cancelled, error, false);
     emit SaveEnded(written, error);
 }
 
