@@ -122,7 +122,7 @@ std::vector<int> FirstCopies(const std::vector<Term>& terms)
 void Repeated(StepCheck& c, const TermList& list, size_t i, int first, int vars, Side side)
 {
     c.faults.push_back(TermPiece(list, i, vars, side) +
-                       (" записана второй раз (" + std::to_string(i + 1) + "-й член списка, впервые — " +
+                       (" записана повторно (" + std::to_string(i + 1) + "-й член списка, впервые — " +
                         std::to_string(first + 1) + "-й)"));
     c.faulty.push_back(int(i));
 }
