@@ -283,7 +283,8 @@ bool OutputFormatOf(const std::string& command, const std::string& path, writers
     const std::optional<writers::Format> named = writers::FormatOfPath(QString::fromStdString(path));
     if (!named || (*named == writers::Format::Csv && !csv)) {
         CliError(command + ": файл " + Quoted(path) + " — ожидается имя с расширением .pdf, .html, .htm" +
-                 (csv ? ", .csv" : "") + " или .txt, документ LaTeX — .tex" +
+                 (csv ? ", .csv" : "") + " или .txt" +
+                 (command == "--solve-system" || command == "--circuit" ? "" : ", документ LaTeX — .tex") +
                  (command == "--solve" ? "; карта Карно (--map) — .svg" : "") +
                  (command == "--circuit" ? "; рисунок схемы — .svg" : ""));
         return false;
@@ -302,6 +303,8 @@ bool ReadDocumentKind(CommandLine& out, bool fragment, bool map,
     out.map = map;
     if (out.command == Command::Circuit && out.output && out.format == writers::Format::Latex)
         return Refuse("--circuit: файл " + Quoted(*out.output) + " — схема пишется в .svg, .pdf, .html, .htm или .txt");
+    if (out.command == Command::SolveSystem && out.output && out.format == writers::Format::Latex)
+        return Refuse("--solve-system: файл " + Quoted(*out.output) + " — система пишется в .pdf, .html, .htm или .txt");
     if (side && !map)
         return Refuse("--solve: --side бывает только с --map: чья это карта, ДНФ или КНФ");
     if (fragment && out.format != writers::Format::Latex)

@@ -549,9 +549,11 @@ std::vector<Block> CircuitSteps(const Circuit& c, const std::string& heading)
                                    Look::Note));
         }
     }
-    std::string inputs = "Входы: x1 … x" + std::to_string(c.vars);
+    // Two inputs one by one («x1, x2»), more as a range.
+    const std::string between = c.vars == 2 ? ", x" : " … x";
+    std::string inputs = "Входы: x1" + between + std::to_string(c.vars);
     if (o.invertedInputs)
-        inputs += " и инверсные ¬x1 … ¬x" + std::to_string(c.vars) + ".";
+        inputs += " и инверсные ¬x1" + (c.vars == 2 ? std::string(", ¬x") : std::string(" … ¬x")) + std::to_string(c.vars) + ".";
     else
         inputs += "; отрицание переменной — инвертор, один на переменную, общий для всех элементов, где оно нужно.";
     if (o.basis != Basis::AndOrNot)

@@ -668,8 +668,9 @@ AnswerTableReading ReadAnswerTable(std::string bytes, const GradeKey& key)
         if (!e)
             return fail(ExerciseColumn, "упражнение «" + Trimmed(cell(ExerciseColumn)) + "» — не номер упражнения");
         if (*e < 1 || *e > key.count)
-            return fail(ExerciseColumn, "упражнения " + std::to_string(*e) + " в ключе нет: в варианте " +
-                                      CountedNoun(key.count, "упражнение", "упражнения", "упражнений"));
+            return fail(ExerciseColumn, "упражнения " + std::to_string(*e) + " в ключе нет: " +
+                                      (key.count == 1 ? std::string("в каждом варианте одно упражнение")
+                                                      : "в каждом варианте упражнения 1–" + std::to_string(key.count)));
         row.exercise = *e;
         const std::optional<Side> side = CellSide(cell(FormColumn));
         if (!side)

@@ -556,15 +556,22 @@ std::vector<Block> CompletenessBlocks(const std::vector<Function>& functions, co
     b.push_back(Heading("Таблица Поста", 2));
     b.push_back(TableOf(std::move(t)));
     if (!c.complete) {
-        std::string line = "Система не полна: все функции лежат в классе " + std::string(PostClassName(c.containing[0]));
-        for (size_t i = 1; i < c.containing.size(); ++i)
-            line += std::string(i == 1 ? " (а также в " : ", ") + PostClassName(c.containing[i]);
-        if (c.containing.size() > 1)
-            line += ")";
-        b.push_back(Para({T(line, Look::Bold)}));
+        // The verdict's line names one class; the others that hold the whole set follow it.
+        b.push_back(Para({T("Система не полна: все функции лежат в классе " + std::string(PostClassName(c.containing[0])),
+                            Look::Bold)}));
+        std::string also;
+        if (c.containing.size() > 1) {
+            also.append(c.containing.size() > 2 ? " Все функции лежат и в классах " : " Все функции лежат и в классе ");
+            for (size_t i = 1; i < c.containing.size(); ++i) {
+                if (i > 1)
+                    also.append(", ");
+                also.append(PostClassName(c.containing[i]));
+            }
+            also.append(".");
+        }
         b.push_back(Explain("В столбце " + std::string(PostClassName(c.containing[0])) +
                                 " таблицы Поста нет ни одного «–»: любая формула из этих функций снова даёт "
-                                "функцию этого класса, и функцию не из него через них не выразить.",
+                                "функцию этого класса, и функцию не из него через них не выразить." + also,
                             0));
         return b;
     }

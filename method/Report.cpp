@@ -388,9 +388,12 @@ ReportPart SideReport::Gluing() const
 void SideReport::GluingStep(std::vector<Block>& b, size_t k) const
 {
     const GlueLevel& level = s.levels[k];
-    b.push_back(Listing(2, {T("Шаг " + N(k) + " (термы из " + N(size_t(level.literals)) + " литералов" +
-                              (k == 0 ? ": исходные наборы" : "") + "):")}));
-    b.push_back(Heading("Шаг " + N(k) + " — термы из " + N(size_t(level.literals)) + " литералов" +
+    // «из 1 литерала», «из 3 литералов»: the genitive after «из».
+    const size_t literals = size_t(level.literals);
+    const std::string ofLiterals =
+        N(literals) + (literals % 10 == 1 && literals % 100 != 11 ? " литерала" : " литералов");
+    b.push_back(Listing(2, {T("Шаг " + N(k) + " (термы из " + ofLiterals + (k == 0 ? ": исходные наборы" : "") + "):")}));
+    b.push_back(Heading("Шаг " + N(k) + " — термы из " + ofLiterals +
                             (k == 0 ? ", исходные наборы по группам (число единиц)" : ""),
                         3));
     Table compact, full;

@@ -94,7 +94,7 @@ std::vector<int> FirstCopies(const std::vector<Term>& terms)
 void Repeated(StepCheck& c, const TermList& list, size_t i, int first, int vars, Side side)
 {
     c.faults.push_back(TermPiece(list, i, vars, side) +
-                       (" записана второй раз (" + std::to_string(i + 1) + "-й член списка, впервые — " +
+                       (" записана повторно (" + std::to_string(i + 1) + "-й член списка, впервые — " +
                         std::to_string(first + 1) + "-й)"));
     c.faulty.push_back(int(i));
 }
@@ -168,12 +168,20 @@ StepCheck CheckGluingStep(const Solution& s, Side side, int step, const TermList
             Repeated(c, list, i, first[i], vars, side);
             continue;
         }
+        if (literals < 0) {
+            // n variables glue at most n times: no term of this step whatever it is.
+            c.faults.push_back(TermPiece(list, i, vars, side) +
+                               (" — не член шага " + std::to_string(step) + ": у функции от " + std::to_string(vars) +
+                                " переменных не больше " + std::to_string(vars) + " шагов склеивания"));
+            c.faulty.push_back(int(i));
+            continue;
+        }
         if (t.Literals() != literals) {
             c.faults.push_back(TermPiece(list, i, vars, side) +
                                (" — не член шага " + std::to_string(step) + ": в ней " +
                                 CountedNoun(t.Literals(), "литерал", "литерала", "литералов") +
                                 ", а после " + std::to_string(step) + "-го склеивания их " +
-                                std::to_string(std::max(literals, 0))));
+                                std::to_string(literals)));
             c.faulty.push_back(int(i));
             continue;
         }

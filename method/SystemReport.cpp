@@ -324,7 +324,7 @@ struct SideMaker {
         const auto& sep = sol.SeparateOf(s.side);
         out.push_back(Heading("Каждая функция отдельно", 3));
         out.push_back(Note("Для сравнения: минимальная " + w.form +
-                           " каждой функции, найденная без других; одинаковые " + w.terms +
+                           " каждой функции, найденная без других; одинаковые " + w.termsNominative +
                            " разных функций здесь считаются каждый раз."));
         Table t;
         t.indent = 2;

@@ -206,6 +206,52 @@ CircuitLayout LayOutCircuit(const Circuit& c)
                 if (c.gates[i].level == col - 1)
                     sources.push_back(i);
             std::stable_sort(sources.begin(), sources.end(), [&](size_t a, size_t b) { return outY[a] < outY[b]; });
+            // Each source's wire: its output's stub at outY from the left, a vertical wire over
+            // its span, a stub to the right at each input it feeds. Where the wire on the left
+            // has a stub to the right within the other's span, or the one on the right its
+            // output's stub within the left one's span, they cross. Two neighbours change places
+            // while that lessens their crossings (only theirs change): this ends.
+            std::vector<std::vector<double>> taps(n);
+            std::vector<std::pair<double, double>> span(n);
+            for (const size_t s : sources) {
+                span[s] = {outY[s], outY[s]};
+                for (size_t i = 0; i < n; ++i)
+                    for (size_t p = 0; p < pins[i].size(); ++p)
+                        if (pins[i][p] == Signal{Signal::Kind::Gate, int(s)}) {
+                            const double y = PinY(top[i], p, pins[i].size());
+                            taps[s].push_back(y);
+                            span[s] = {std::min(span[s].first, y), std::max(span[s].second, y)};
+                        }
+            }
+            auto within = [&](double y, size_t s) { return y > span[s].first + 0.5 && y < span[s].second - 0.5; };
+            auto crossings = [&](size_t left, size_t right) {
+                int k = within(outY[right], left) ? 1 : 0;
+                for (const double y : taps[left])
+                    k += within(y, right) ? 1 : 0;
+                return k;
+            };
+            // A start the swaps cannot reach alone: of the wires that run down from their
+            // output, the one reaching lowest leftmost; of those that run up, the one reaching
+            // highest; each kind in the places its wires had in the order by height.
+            {
+                std::vector<size_t> down, up, order = sources;
+                for (const size_t s : sources)
+                    (span[s].second - outY[s] >= outY[s] - span[s].first ? down : up).push_back(s);
+                std::stable_sort(down.begin(), down.end(), [&](size_t a, size_t b) { return span[a].second > span[b].second; });
+                std::stable_sort(up.begin(), up.end(), [&](size_t a, size_t b) { return span[a].first < span[b].first; });
+                size_t d = 0, u = 0;
+                for (size_t& s : order)
+                    s = span[s].second - outY[s] >= outY[s] - span[s].first ? down[d++] : up[u++];
+                sources = order;
+            }
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (size_t k = 0; k + 1 < sources.size(); ++k)
+                    if (crossings(sources[k + 1], sources[k]) < crossings(sources[k], sources[k + 1])) {
+                        std::swap(sources[k], sources[k + 1]);
+                        moved = true;
+                    }
+            }
             x += 2 * CircuitLayout::CircleRadius + ChannelPad;
             for (const size_t s : sources) {
                 trackX[s] = x;

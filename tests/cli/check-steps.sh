@@ -44,7 +44,7 @@ cat >"$work/wrong.txt" <<'STEPS'
 STEPS
 out=$("$zvl" --check-steps "$f" - <"$work/wrong.txt" 2>"$work/err")
 code=$?
-expected='Шаг 1: ОШИБКА: 0–00 не получается склеиванием: набор 4 — нуль; 001– записана второй раз (6-й член списка, впервые — 1-й); не хватает 1 импликанты
+expected='Шаг 1: ОШИБКА: 0–00 не получается склеиванием: набор 4 — нуль; 001– записана повторно (6-й член списка, впервые — 1-й); не хватает 1 импликанты
 шаг 2: ОШИБКА: 0–1– не получается склеиванием: набор 6 — нуль
 простые: ОШИБКА: 0000 — не простая импликанта: можно вычеркнуть любой из литералов ¬x1, ¬x3
 ядро: ОШИБКА: –000 не входит в ядро: её набор 8 (1000) покрывает и простая импликанта x1·¬x3·¬x4; в ядре не хватает простой импликанты, которая одна покрывает набор 7 (0111)
@@ -92,7 +92,7 @@ out=$("$zvl" --check-steps "8: 0-99" "$work/long.txt" 2>"$work/err")
 code=$?
 [ "$code" -eq 1 ] || fail "long steps: exit $code $(cat "$work/err")"
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 4 ] || fail "long steps: not four lines"
-[ "$(printf '%s\n' "$out" | grep -c 'записана второй раз')" -eq 3 ] || fail "long steps: repeats not named"
+[ "$(printf '%s\n' "$out" | grep -c 'записана повторно')" -eq 3 ] || fail "long steps: repeats not named"
 
 # No step at all: said so, no score, exit 2.
 printf '# nothing\n\n' >"$work/empty.txt"

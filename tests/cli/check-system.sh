@@ -55,7 +55,12 @@ while [ $i -lt 17 ]; do set -- "$@" "3: $((i % 8))"; i=$((i + 1)); done
 check_refused "17 functions" "в системе 17 функций, а бывает от 2 до 16" "$@"
 check_refused "--full without --output" "--solve-system: --full бывает только с --output" \
     --solve-system "3: 1" "3: 2" --full
-check_refused "an unknown suffix" ".pdf, .html, .htm или .txt" --solve-system "3: 1" "3: 2" --output "$tmp/x.doc"
+check_refused "an unknown suffix" "«$tmp/x.doc» — ожидается имя с расширением .pdf, .html, .htm или .txt" \
+    --solve-system "3: 1" "3: 2" --output "$tmp/x.doc"
+grep -q "LaTeX" "$tmp/err" && fail "an unknown suffix: LaTeX offered: $(cat "$tmp/err")"
+check_refused "a LaTeX file" "--solve-system: файл «$tmp/x.tex» — система пишется в .pdf, .html, .htm или .txt" \
+    --solve-system "3: 1" "3: 2" --output "$tmp/x.tex"
+[ -e "$tmp/x.tex" ] && fail "a LaTeX file: written"
 
 # 16 functions of 8 variables: proven.
 set -- --solve-system
@@ -68,6 +73,10 @@ grep -q "^Минимальная система ДНФ: " "$tmp/big" || fail "16
 "$zvl" --solve-system "4: 1, 3, 5, 7, 9; d: 15" "4: 3, 7, 11, 12, 13" "4: 0-3, 7" --output "$tmp/s.txt" ||
     fail "text file: exit $?"
 grep -qxF "Минимальная система ДНФ: конъюнкций: 6, литералов: 16" "$tmp/s.txt" || fail "text file: no result line"
+"$zvl" --solve-system "4: 1, 3, 5, 7, 9; d: 15" "4: 3, 7, 11, 12, 13" "4: 0-3, 7" --output "$tmp/s.html" ||
+    fail "HTML file: exit $?"
+grep -qF "одинаковые конъюнкции разных функций здесь считаются каждый раз" "$tmp/s.html" || fail "HTML file: the DNF's comparison"
+grep -qF "одинаковые дизъюнкции разных функций здесь считаются каждый раз" "$tmp/s.html" || fail "HTML file: the CNF's comparison"
 "$zvl" --solve-system "4: 1, 3, 5, 7, 9; d: 15" "4: 3, 7, 11, 12, 13" "4: 0-3, 7" --output "$tmp/s.html" ||
     fail "HTML: exit $?"
 grep -q "Минимальная система ДНФ: конъюнкций: 6, литералов: 16" "$tmp/s.html" || fail "HTML: no result line"

@@ -439,4 +439,21 @@ TEST(Circuit, StepsText)
     const std::string zero = writers::BlocksText(CircuitSteps(BuildCircuit({}, 3, {Basis::Nand, Side::Dnf, 2, false})));
     EXPECT_NE(zero.find("  f = 0\nЭлементов: 0, входов: 0\n"), std::string::npos) << zero;
     EXPECT_THROW(BuildCircuit(dnf, 3, {Basis::Nand, Side::Dnf, 1, false}), std::invalid_argument);
+    // The inputs named: a range from 3 variables, both of 2 one by one.
+    const std::vector<Term> two = {{0b11, 0b10}};
+    const struct {
+        int vars;
+        bool inverted;
+        const char* said;
+    } inputs[] = {
+        {3, false, "Входы: x1 … x3; "},
+        {3, true, "Входы: x1 … x3 и инверсные ¬x1 … ¬x3."},
+        {2, false, "Входы: x1, x2; "},
+        {2, true, "Входы: x1, x2 и инверсные ¬x1, ¬x2."},
+    };
+    for (const auto& in : inputs) {
+        const std::string text = writers::BlocksText(
+            CircuitSteps(BuildCircuit(in.vars == 2 ? two : dnf, in.vars, {Basis::AndOrNot, Side::Dnf, 0, in.inverted})));
+        EXPECT_NE(text.find(in.said), std::string::npos) << text;
+    }
 }

@@ -297,7 +297,7 @@ TEST(Completeness, TextbookSets)
     } cases[] = {
         {read({"x1 → x2", "2: константа 0"}), true, {}, 2, "Система полна"},
         {read({"x1x2", "x1 ∨ x2"}), false, {PostClass::T0, PostClass::T1, PostClass::M}, 0,
-         "Система не полна: все функции лежат в классе T0 (а также в T1, M)"},
+         "Система не полна: все функции лежат в классе T0"},
         {read({"x1 ⊕ x2", "2: константа 1"}), false, {PostClass::L}, 0, "Система не полна: все функции лежат в классе L"},
         {read({"(x1 ↑ x2)"}), true, {}, 1, "Система полна"},
         {read({"(x1 ↓ x2)"}), true, {}, 1, "Система полна"},
@@ -315,6 +315,13 @@ TEST(Completeness, TextbookSets)
         const std::vector<std::string> lines = Lines(CompletenessBlocks(c.set, {}));
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.verdict), lines.end()) << c.verdict;
     }
+    // The verdict's line is the class alone; the other classes that hold every function follow
+    // in the explanation.
+    const std::vector<std::string> monotone = Lines(CompletenessBlocks(read({"x1x2", "x1 ∨ x2"}), {}));
+    EXPECT_TRUE(std::any_of(monotone.begin(), monotone.end(), [](const std::string& line) {
+        return line.find("нет ни одного «–»") != std::string::npos &&
+               line.ends_with(" Все функции лежат и в классах T1, M.");
+    }));
     // The table's rows: + where the function lies in the class.
     const std::vector<std::string> lines = Lines(CompletenessBlocks(read({"x1 → x2", "2: константа 0"}), {"x1 → x2", "0"}));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "      T0  T1  S  M  L  Функция"), lines.end());

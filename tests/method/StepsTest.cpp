@@ -174,9 +174,15 @@ TEST(Steps, EachFaultInWords)
         // No cube of two sets' gluing lies inside 0, 2, 3, 7, 8, 12: step 2 gives nothing.
         {"шаг 2: 0-1-", "шаг 2: ОШИБКА: 0–1– не получается склеиванием: набор 6 — нуль\n"},
         {"шаг 1: 001-, 00-0, 001-, 0-11, 1-00, -000, 0011, 00-1",
-         "шаг 1: ОШИБКА: 001– записана второй раз (3-й член списка, впервые — 1-й); 0011 — не член шага 1: в ней "
+         "шаг 1: ОШИБКА: 001– записана повторно (3-й член списка, впервые — 1-й); 0011 — не член шага 1: в ней "
          "4 литерала, а после 1-го склеивания их 3; 00–1 не получается склеиванием: набор 1 — нуль\n"},
         {"шаг 1: 001-, 00-0, 0-11, 1-00, -000", "шаг 1: ВЕРНО\n"},
+        // A third copy is no second one: each copy after the first is said to be repeated.
+        {"шаг 1: 001-, 00-0, 0-11, 1-00, -000, 001-, 001-",
+         "шаг 1: ОШИБКА: 001– записана повторно (6-й член списка, впервые — 1-й); 001– записана повторно (7-й член "
+         "списка, впервые — 1-й)\n"},
+        // A step past the last one a function of 4 variables can have.
+        {"шаг 6: 0000", "шаг 6: ОШИБКА: 0000 — не член шага 6: у функции от 4 переменных не больше 4 шагов склеивания\n"},
         {"шаг 1: 001-, 0-11, 1-00, -000, 0-00",
          "шаг 1: ОШИБКА: 0–00 не получается склеиванием: набор 4 — нуль; не хватает 1 импликанты\n"},
         {"простые: 00-0, 001-, x1'x3x4, 1-00, -000, 0000",
@@ -434,7 +440,7 @@ TEST(Steps, RightAndMutatedStepsAgainstBruteForce)
                     const StepCheck e = check(StepKind::Gluing, k, more);
                     EXPECT_EQ(e.faulty, (std::vector<int>{int(step.size()), int(step.size() + 1)})) << where;
                     EXPECT_NE(Faults(e).find(" — не член шага " + std::to_string(k)), std::string::npos) << Faults(e);
-                    EXPECT_NE(Faults(e).find(" записана второй раз"), std::string::npos) << Faults(e);
+                    EXPECT_NE(Faults(e).find(" записана повторно"), std::string::npos) << Faults(e);
                     ++mutated;
                 }
             }

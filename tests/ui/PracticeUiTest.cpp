@@ -182,6 +182,37 @@ private slots:
         QVERIFY(!Child<QPushButton>(window, "ShowMapGroups")->isVisibleTo(window));
     }
 
+    // The tabs after the steps' views that write an answer out — «Схема» (the minimal form's
+    // circuit) and «Свойства функции» — are covered as the steps are, and shown by their button.
+    void practiceCoversTheCircuitAndTheProperties()
+    {
+        Open(Homework);
+        Click(Switch());
+        const auto PageCover = [this](const QString& title) -> QWidget* {
+            for (int t = 0; t < Tabs()->count(); ++t)
+                if (Tabs()->tabText(t).remove('&') == title)
+                    return Tabs()->widget(t)->findChild<QWidget*>("StepCover", Qt::FindDirectChildrenOnly);
+            return nullptr;
+        };
+        for (const QString& title : {QString("Схема"), QString("Свойства функции")}) {
+            QWidget* cover = PageCover(title);
+            QVERIFY2(cover, qPrintable(title));
+            Tabs()->setCurrentWidget(cover->parentWidget());
+            QVERIFY2(cover->isVisible(), qPrintable(title));
+            QCOMPARE(cover->geometry(), cover->parentWidget()->rect());
+            QVERIFY(cover->findChild<QLabel*>("StepCoverText")->text().contains("«" + title + "»"));
+            Click(Child<QPushButton>(cover, "ShowStep"));
+            QVERIFY2(cover->isHidden(), qPrintable(title));
+            QVERIFY(Covered(0));
+        }
+        window->ShowSolution({3, {1, 3, 5}, {}}, nullptr, nullptr);
+        QVERIFY(!PageCover("Схема")->isHidden() && !PageCover("Свойства функции")->isHidden());
+        Click(Child<QPushButton>(PageCover("Схема"), "ShowAll"));
+        QVERIFY(PageCover("Схема")->isHidden() && PageCover("Свойства функции")->isHidden() && !Covered(0));
+        Click(Switch());
+        QVERIFY(PageCover("Схема")->isHidden());
+    }
+
     // Loops drawn with the mouse on the real map: a rectangle, across the edge, at the four
     // corners, a single cell, refused shapes (the loops stay as they were), and a loop taken
     // away with the right button; each loop's judgement in the panel.

@@ -264,6 +264,36 @@ TEST(CircuitSvg, ASystemsOutputsEachWired)
                     }
 }
 
+// Wires right of the first gates' left edge (the gates' outputs to the next columns) cross
+// nowhere when an order of their vertical wires lets them pass: two inverters' outputs down to a
+// gate below them, the higher one to its upper input.
+TEST(CircuitSvg, OutputWiresInTheirChannelCrossNotWhenTheyNeedNot)
+{
+    const std::vector<std::pair<int, std::vector<Term>>> forms = {
+        {4, {{0b1101, 0b0001}}},                // ¬x1·¬x2·x4
+        {3, {{0b111, 0b001}}},                  // ¬x1·¬x2·x3
+        {5, {{0b11111, 0b00011}}},              // ¬x1·¬x2·¬x3·x4·x5
+    };
+    for (const auto& [vars, form] : forms)
+        for (const Basis basis : {Basis::Nand, Basis::AndOrNot}) {
+            const CircuitLayout l = LayOutCircuit(BuildCircuit(form, vars, {basis, Side::Dnf, 0, false}));
+            double firstLeft = 1e9;
+            for (const CircuitLayout::Box& b : l.boxes)
+                firstLeft = std::min(firstLeft, b.rect.left());
+            int crossed = 0;
+            for (const QLineF& v : l.wires) {
+                if (!Near(v.x1(), v.x2()) || v.x1() < firstLeft)
+                    continue;
+                for (const QLineF& h : l.wires)
+                    if (Near(h.y1(), h.y2()) && !Near(h.x1(), h.x2())) {
+                        const QPointF p(v.x1(), h.y1());
+                        crossed += Inside(v, p) && Inside(h, p) ? 1 : 0;
+                    }
+            }
+            EXPECT_EQ(crossed, 0) << vars << " переменных, " << form.size() << " членов, " << BasisName(basis);
+        }
+}
+
 // Painted, the picture fills its rectangle at its proportions: the gates' ink is there.
 TEST(CircuitSvg, PaintedAsLaidOut)
 {

@@ -58,42 +58,8 @@ TPracticeMode::TPracticeMode(QWidget* window, QWidget* summary, std::span<QTextB
         Update();
     });
 
-    for (size_t i = 0; i < views.size(); ++i) {
-        QTextBrowser* view = views[i];
-        QWidget* cover = MakeCover(view, "StepCover");
-        // A click on it gives the tab's view the keyboard (Ctrl+Tab goes on to the next tab).
-        cover->setFocusPolicy(Qt::ClickFocus);
-        cover->setFocusProxy(view);
-        auto* column = new QVBoxLayout(cover);
-        auto* text = new QLabel(cover);
-        text->setObjectName("StepCoverText");
-        text->setAlignment(Qt::AlignCenter);
-        text->setWordWrap(true);
-        auto* buttons = new QHBoxLayout;
-        auto* one = new QPushButton("Показать этот шаг", cover);
-        one->setObjectName("ShowStep");
-        auto* all = new QPushButton("Показать все", cover);
-        all->setObjectName("ShowAll");
-        buttons->addStretch(1);
-        buttons->addWidget(one);
-        buttons->addWidget(all);
-        buttons->addStretch(1);
-        column->addStretch(1);
-        column->addWidget(text);
-        column->addLayout(buttons);
-        column->addStretch(2);
-        view->installEventFilter(this);
-        connect(one, &QPushButton::clicked, this, [this, i] {
-            shown_[SideIndex(side_)][i] = true;
-            Update();
-        });
-        connect(all, &QPushButton::clicked, this, &TPracticeMode::ShowAll);
-        covers_.push_back(cover);
-        texts_.push_back(text);
-        views_.push_back(view);
-    }
-    shown_[0].assign(views.size(), false);
-    shown_[1].assign(views.size(), false);
+    for (QTextBrowser* view : views)
+        AddCover(view);
 
     mapGroups_ = new QPushButton("Показать группы", karnaugh->LoopPanel());
     mapGroups_->setObjectName("ShowMapGroups");
@@ -109,6 +75,50 @@ TPracticeMode::TPracticeMode(QWidget* window, QWidget* summary, std::span<QTextB
         Update();
     });
     Update();
+}
+
+void TPracticeMode::Cover(QWidget* page)
+{
+    AddCover(page);
+    Update();
+}
+
+void TPracticeMode::AddCover(QWidget* view)
+{
+    const size_t i = covers_.size();
+    QWidget* cover = MakeCover(view, "StepCover");
+    // A click on it gives the tab's view the keyboard (Ctrl+Tab goes on to the next tab).
+    cover->setFocusPolicy(Qt::ClickFocus);
+    cover->setFocusProxy(view);
+    auto* column = new QVBoxLayout(cover);
+    auto* text = new QLabel(cover);
+    text->setObjectName("StepCoverText");
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    auto* buttons = new QHBoxLayout;
+    auto* one = new QPushButton("Показать этот шаг", cover);
+    one->setObjectName("ShowStep");
+    auto* all = new QPushButton("Показать все", cover);
+    all->setObjectName("ShowAll");
+    buttons->addStretch(1);
+    buttons->addWidget(one);
+    buttons->addWidget(all);
+    buttons->addStretch(1);
+    column->addStretch(1);
+    column->addWidget(text);
+    column->addLayout(buttons);
+    column->addStretch(2);
+    view->installEventFilter(this);
+    connect(one, &QPushButton::clicked, this, [this, i] {
+        shown_[SideIndex(side_)][i] = true;
+        Update();
+    });
+    connect(all, &QPushButton::clicked, this, &TPracticeMode::ShowAll);
+    covers_.push_back(cover);
+    texts_.push_back(text);
+    views_.push_back(view);
+    for (auto& side : shown_)
+        side.push_back(false);
 }
 
 bool TPracticeMode::On() const { return switch_->isChecked(); }

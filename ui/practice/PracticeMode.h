@@ -27,6 +27,8 @@ public:
     // The switch «Тренировка» ("PracticeMode"), for the window to place.
     QCheckBox* Switch() const { return switch_; }
     bool On() const;
+    // Another tab's page covered as the steps' views are (after them in the steps' numbering).
+    void Cover(QWidget* page);
     // A new function: every step covered again.
     void NewFunction();
     // The window shows the other side's steps.
@@ -42,6 +44,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void AddCover(QWidget* view);
     void Update();
     void ShowAll();
 
@@ -49,7 +52,7 @@ private:
     QWidget* summaryCover_;
     std::vector<QWidget*> covers_;   // one a view ("StepCover")
     std::vector<class QLabel*> texts_;  // the cover's words ("StepCoverText")
-    std::vector<QTextBrowser*> views_;
+    std::vector<QWidget*> views_;     // what each cover is over
     QTabWidget* tabs_;
     QPushButton* mapGroups_;         // «Показать группы» on the map's tab ("ShowMapGroups")
     TKarnaughTab* karnaugh_;

@@ -279,6 +279,9 @@ TSolutionWindow::TSolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     top->addWidget(dnf, 0, Qt::AlignTop);
     top->addWidget(cnf, 0, Qt::AlignTop);
     practice_ = new TPracticeMode(this, summaryArea_, views_, tabs_, karnaugh_);
+    // The circuit writes the minimal form out, the properties the chapter's answers: steps too.
+    practice_->Cover(circuit);
+    practice_->Cover(properties_);
     top->addWidget(practice_->Switch(), 0, Qt::AlignTop);
     connect(karnaugh_->LoopPanel(), &TLoopPanel::ToCheck, this, [this](const QString& answer) {
         check_->findChild<QLineEdit*>("AnswerLine")->setText(answer);
