@@ -3,12 +3,7 @@
 # the function (don't-care sets free), in every basis, from either form, with and without the
 # negated inputs and a fan-in limit; only the basis's gates, none wider than the limit, ¬x only
 # when given, the summary line counting the gate lines; the files it writes; its refusals.
-set -u
-zvl=$1
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+. "$(dirname "$0")/common.sh"
 
 # check VARS ONES DONTCARES BASIS FROM FANIN INVERTED(0/1): reads $tmp/out.
 check() {

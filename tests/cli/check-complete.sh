@@ -2,12 +2,7 @@
 # zvl --complete: Post's table, the verdict and the basis on standard output, exit 0 whether the
 # set is complete or not; a function that does not read: one line on standard error, exit 2.
 # zvl --solve ends with the section «Свойства функции».
-set -u
-zvl=$1
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+. "$(dirname "$0")/common.sh"
 
 # check "F1|F2|…" LINE…: zvl --complete F1 F2 … exits 0 and prints every LINE whole.
 check() {

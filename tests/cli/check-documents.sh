@@ -2,13 +2,8 @@
 # zvl --solve --output: the PDF holds what the HTML holds. The PDF's text (pdftotext) must show
 # every heading and every minimal form of the HTML, in the HTML's order; and no term, clause or
 # table heading of the HTML may be broken across two lines of the PDF.
-set -u
-zvl=$1
-status=0
-fail() { echo "FAIL: $*"; status=1; }
+. "$(dirname "$0")/common.sh"
 command -v pdftotext >/dev/null || { echo "FAIL: pdftotext (poppler-utils) is not installed"; exit 1; }
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 
 # Text for comparing: tags and white space (with the no-break, zero-width and word-joining
 # characters) removed; &nbsp; is a space.

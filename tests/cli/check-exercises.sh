@@ -5,12 +5,8 @@
 # and CNF of the key passes --check; sheets made to order (--unique, --literals, --variants,
 # --title) hold what was asked, each variant with its own key, and what cannot be made fails
 # with one line and no file.
-set -u
-zvl=$1
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/common.sh"
+work=$tmp
 
 f="3: 0, 1, 2, 5-7"
 # answer | exit | the line's beginning

@@ -4,13 +4,8 @@
 # names shown escaped in every output, reproducible PDFs, messages as one Russian line with
 # arguments escaped, the output names each command accepts, the window refusing arguments and
 # a missing display.
-set -u
 export LC_ALL=C.UTF-8
-zvl=$1
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+. "$(dirname "$0")/common.sh"
 f="3: 0, 1, 2, 5-7"
 
 # One line on standard error, after «zvl: », not starting with a capitalised word; prints it.

@@ -2,13 +2,8 @@
 # zvl --open FILE: a file that cannot be read or is not a function's file is exit 2 with one
 # line naming the file (and the line at fault) on standard error, before any window; --open
 # is refused twice and with a command.
-set -u
 export LC_ALL=C.UTF-8
-zvl=$1
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+. "$(dirname "$0")/common.sh"
 cd "$tmp" || exit 1
 printf '# zvl\nфункция: 4: 1, 3; d: 7x\n' >broken.zvl
 printf 'функция: 3: 1\n' >good.zvl

@@ -4,14 +4,9 @@
 # unexpected value, an option of another command and two commands are refused (exit 2, one
 # line, no file written); --version names the project's version; - is standard input; an
 # answer may start with a dash; --exercises without --output prints the sheet.
-set -u
 export LC_ALL=C.UTF-8
-zvl=$1
+. "$(dirname "$0")/common.sh"
 here=$(cd "$(dirname "$0")" && pwd)
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 cd "$tmp" || exit 1
 f="3: 0, 1, 2, 5-7"
 printf 'Фамилия\tОтвет\nИванов\t¬x1¬x3 ∨ ¬x2x3 ∨ x1x2\nПетрова\t¬x1¬x3 ∨ ¬x2x3\n' >class.txt

@@ -4,13 +4,8 @@
 # a printed solution says nothing of the main window; the key's command reads back exactly as
 # typed; the sheet has room for answers and the key the reduced CNF; the count of minimal forms
 # is exact where it is known; no text is drawn over other text.
-set -u
-zvl=$1
-status=0
-fail() { echo "FAIL: $*"; status=1; }
+. "$(dirname "$0")/common.sh"
 command -v pdftotext >/dev/null || { echo "FAIL: pdftotext (poppler-utils) is not installed"; exit 1; }
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 
 pages() { pdfinfo "$1" 2>/dev/null | awk '/^Pages:/ { print $2 }'; }
 # The text of page $2 of $1 without its foot (its number).

@@ -1,12 +1,7 @@
 #!/bin/sh
 # zvl --solve: the solution as text on standard output, exit 0; --output writes the document;
 # bad input: one line on standard error, exit 2; an output that cannot be written: exit 1.
-set -u
-zvl=$1
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+. "$(dirname "$0")/common.sh"
 
 # The case-5 function: every line form of the DNF part.
 out=$("$zvl" --solve "3: 0, 1, 2, 5-7") || fail "case 5: exit $?"

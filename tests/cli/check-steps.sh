@@ -3,12 +3,8 @@
 # fault, the score last; exit 0 when every step is right, 1 when one is not, 2 when the steps
 # cannot be read (the line and the position named) or the arguments are wrong; the file or
 # standard input, read within bounds. Also --check naming every fault of an answer at once.
-set -u
-zvl=$1
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/common.sh"
+work=$tmp
 
 # "4: 2, 3, 7, 8, 12; d: 0": step 1 gives 00–0, –000, 001–, 0–11, 1–00; step 2 nothing; the
 # same five are the primes, 0–11 and 1–00 the core.

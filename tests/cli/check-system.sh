@@ -3,12 +3,7 @@
 # result lines exactly; --output writes the text or the document; functions of different
 # variable counts, a function that does not read, too few or too many: one line naming the
 # function, exit 2.
-set -u
-zvl=$1
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+. "$(dirname "$0")/common.sh"
 
 # x1x2x3 serves f1 and f2: 8 literals together, 11 alone.
 out=$("$zvl" --solve-system "3: 1, 7" "3: 7" "3: 6, 7") || fail "three outputs: exit $?"
