@@ -463,9 +463,9 @@ std::string CellLatex(const Cell& c, const Column& col, bool first)
 std::string TablePart(const Table& t, const std::vector<size_t>& which, const std::vector<Column>& columns,
                       const std::vector<const std::vector<Cell>*>& rows, const char* size)
 {
-    std::string spec = "|";
+    std::string layout = "|";
     for (const Column& c : columns)
-        spec += c.width > 0 ? ">{\\raggedright\\arraybackslash}p{" + Number(c.width) + "pt}|" : std::string(c.align) + "|";
+        layout += c.width > 0 ? ">{\\raggedright\\arraybackslash}p{" + Number(c.width) + "pt}|" : std::string(c.align) + "|";
     auto row = [&](const std::vector<Cell>& cells) {
         std::string s;
         for (size_t i = 0; i < which.size(); ++i) {
@@ -481,11 +481,11 @@ std::string TablePart(const Table& t, const std::vector<size_t>& which, const st
     const bool longTable = rows.size() > ShortTable || (wraps && rows.size() > ShortTable / 3);
     std::string s = std::string("{") + size + "\\setlength{\\tabcolsep}{4pt}\n";
     if (longTable) {
-        s += "\\begin{longtable}[l]{" + spec + "}\n\\hline\n";
+        s += "\\begin{longtable}[l]{" + layout + "}\n\\hline\n";
         if (!t.header.empty())
             s += row(t.header) + "\\endhead\n";
     } else {
-        s += "\\par\\noindent\\begin{tabular}{" + spec + "}\n\\hline\n";
+        s += "\\par\\noindent\\begin{tabular}{" + layout + "}\n\\hline\n";
         if (!t.header.empty())
             s += row(t.header);
     }
