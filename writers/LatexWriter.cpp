@@ -399,10 +399,15 @@ Extent CellExtent(const Cell& c)
 {
     Extent e;
     for (const Span& s : c.line) {
-        if (c.look == Look::Word && s.kind == Span::Kind::Text)
+        if (c.look == Look::Word && s.kind == Span::Kind::Text) {
             e.Add(double(Width(s.text)) * Typewriter, false);
-        else
+        } else if (s.look == Look::NoBreak) {  // one box: no line breaks inside
+            Extent whole;
+            SpanWidth(s, whole);
+            e.Add(whole.Natural(), false);
+        } else {
             SpanWidth(s, e);
+        }
     }
     e.natural = e.Natural();
     e.piece = std::max(e.piece, std::min(e.natural, e.piece));
