@@ -119,6 +119,15 @@ std::string TextOf(const QString& s)
         const char32_t c = points[i];
         if (c == 0x0305)  // a bar with nothing under it
             continue;
+        // A line to write on (a run of underscores): one rule as long.
+        if (c == '_' && i + 2 < points.size() && points[i + 1] == '_' && points[i + 2] == '_') {
+            qsizetype j = i;
+            while (j < points.size() && points[j] == '_')
+                ++j;
+            out += "\\rule[-0.3ex]{" + Number(double(j - i) * 0.5) + "em}{0.4pt}";
+            i = j - 1;
+            continue;
+        }
         if (i + 1 < points.size() && points[i + 1] == 0x0305) {
             std::string under = CharLatex(c);
             out += "\\ensuremath{\\overline{\\mbox{" + under + "}}}";
