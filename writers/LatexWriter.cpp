@@ -355,7 +355,7 @@ double TextWidth(const std::string& text, Extent& e)
             e.Add(c == ' ' ? Space : 0, true);
             continue;
         }
-        word += c >= '0' && c <= '9' ? Digit : (c >= 'A' && c <= 'Z') || (c >= 0x0410 && c <= 0x042F) ? 7.4 : Letter;
+        word += c >= '0' && c <= '9' ? Digit : (c >= 'A' && c <= 'Z') || (c >= 0x0410 && c <= 0x042F) ? 7.8 : Letter;
     }
     flush(!first);
     return e.natural;
@@ -543,15 +543,26 @@ std::string TableLatex(const Table& t)
         if (natural <= Room)
             return TablePart(t, every, columns, all, size);
         if (pieces <= Room && (t.kept == 0 || t.kept >= count)) {
-            // Paragraph columns for what may wrap, each given its widest piece and a share of
-            // what is left by what it would take unwrapped.
-            double spare = Room - pieces, wants = 0;
-            for (size_t c = 0; c < count; ++c)
-                wants += (extents[c].natural - extents[c].piece) * scale;
+            // Paragraph columns for what may wrap: the narrower ones as wide as they would be
+            // unwrapped while the others keep at least an equal share of what is left (and
+            // their widest piece).
+            double left = Room;
+            std::vector<size_t> wrapping;
             for (size_t c = 0; c < count; ++c) {
-                const double more = (extents[c].natural - extents[c].piece) * scale;
-                if (more > 0)
-                    columns[c].width = extents[c].piece * scale + (wants > 0 ? spare * more / wants : 0);
+                if (extents[c].natural > extents[c].piece)
+                    wrapping.push_back(c);
+                else
+                    left -= extents[c].natural * scale;
+                left -= ColumnFrame;
+            }
+            std::sort(wrapping.begin(), wrapping.end(),
+                      [&](size_t a, size_t b) { return extents[a].natural < extents[b].natural; });
+            for (size_t k = 0; k < wrapping.size(); ++k) {
+                const size_t c = wrapping[k];
+                const double share = left / double(wrapping.size() - k);
+                // (a little over the estimate: a column a hair too narrow wraps its last word)
+                columns[c].width = std::max(extents[c].piece * scale, std::min(extents[c].natural * scale + 3, share));
+                left -= columns[c].width;
             }
             return TablePart(t, every, columns, all, size);
         }
