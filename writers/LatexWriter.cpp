@@ -38,7 +38,7 @@ std::string Number(double v)
     return s == "-0" ? "0" : s;
 }
 
-// One character of text; `next` the one after it (a combining bar goes over this one).
+// One character of text (a combining bar after it is TextOf's).
 std::string CharLatex(char32_t c)
 {
     switch (c) {
@@ -419,7 +419,6 @@ Extent CellExtent(const Cell& c)
         }
     }
     e.natural = e.Natural();
-    e.piece = std::max(e.piece, std::min(e.natural, e.piece));
     return e;
 }
 
