@@ -39,7 +39,7 @@ std::string Number(double v)
     return s == "-0" ? "0" : s;
 }
 
-// One character of text; `next` the one after it (a combining bar goes over this one).
+// One character of text (a combining bar after it is TextOf's).
 std::string CharLatex(char32_t c)
 {
     switch (c) {
@@ -121,11 +121,15 @@ std::string TextOf(const QString& s)
         const char32_t c = points[i];
         if (c == 0x0305)  // a bar with nothing under it
             continue;
-        // A blank to write in (a run of underscores): a rule to the line's end, never past it.
-        if (c == '_' && i + 3 < points.size() && points[i + 1] == '_' && points[i + 2] == '_' && points[i + 3] == '_') {
-            while (i + 1 < points.size() && points[i + 1] == '_')
-                ++i;
-            out += "\\hrulefill{}";
+        // A line to write on (a run of underscores): one rule as long, or, for a run longer than
+        // a third of a line, a rule to the line's end, never past it.
+        if (c == '_' && i + 2 < points.size() && points[i + 1] == '_' && points[i + 2] == '_') {
+            qsizetype j = i;
+            while (j < points.size() && points[j] == '_')
+                ++j;
+            const double em = double(j - i) * 0.5;
+            out += em <= 20 ? "\\rule[-0.3ex]{" + Number(em) + "em}{0.4pt}" : std::string("\\hrulefill{}");
+            i = j - 1;
             continue;
         }
         if (i + 1 < points.size() && points[i + 1] == 0x0305) {
@@ -355,7 +359,7 @@ double TextWidth(const std::string& text, Extent& e)
             e.Add(c == ' ' ? Space : 0, true);
             continue;
         }
-        word += c >= '0' && c <= '9' ? Digit : (c >= 'A' && c <= 'Z') || (c >= 0x0410 && c <= 0x042F) ? 7.4 : Letter;
+        word += c >= '0' && c <= '9' ? Digit : (c >= 'A' && c <= 'Z') || (c >= 0x0410 && c <= 0x042F) ? 7.8 : Letter;
     }
     flush(!first);
     return e.natural;
@@ -408,13 +412,17 @@ Extent CellExtent(const Cell& c)
 {
     Extent e;
     for (const Span& s : c.line) {
-        if (c.look == Look::Word && s.kind == Span::Kind::Text)
+        if (c.look == Look::Word && s.kind == Span::Kind::Text) {
             e.Add(double(Width(s.text)) * Typewriter, false);
-        else
+        } else if (s.look == Look::NoBreak) {  // one box: no line breaks inside
+            Extent whole;
+            SpanWidth(s, whole);
+            e.Add(whole.Natural(), false);
+        } else {
             SpanWidth(s, e);
+        }
     }
     e.natural = e.Natural();
-    e.piece = std::max(e.piece, std::min(e.natural, e.piece));
     return e;
 }
 
@@ -538,15 +546,26 @@ std::string TableLatex(const Table& t)
         if (natural <= Room)
             return TablePart(t, every, columns, all, size);
         if (pieces <= Room && (t.kept == 0 || t.kept >= count)) {
-            // Paragraph columns for what may wrap, each given its widest piece and a share of
-            // what is left by what it would take unwrapped.
-            double spare = Room - pieces, wants = 0;
-            for (size_t c = 0; c < count; ++c)
-                wants += (extents[c].natural - extents[c].piece) * scale;
+            // Paragraph columns for what may wrap: the narrower ones as wide as they would be
+            // unwrapped while the others keep at least an equal share of what is left (and
+            // their widest piece).
+            double left = Room;
+            std::vector<size_t> wrapping;
             for (size_t c = 0; c < count; ++c) {
-                const double more = (extents[c].natural - extents[c].piece) * scale;
-                if (more > 0)
-                    columns[c].width = extents[c].piece * scale + (wants > 0 ? spare * more / wants : 0);
+                if (extents[c].natural > extents[c].piece)
+                    wrapping.push_back(c);
+                else
+                    left -= extents[c].natural * scale;
+                left -= ColumnFrame;
+            }
+            std::sort(wrapping.begin(), wrapping.end(),
+                      [&](size_t a, size_t b) { return extents[a].natural < extents[b].natural; });
+            for (size_t k = 0; k < wrapping.size(); ++k) {
+                const size_t c = wrapping[k];
+                const double share = left / double(wrapping.size() - k);
+                // (a little over the estimate: a column a hair too narrow wraps its last word)
+                columns[c].width = std::max(extents[c].piece * scale, std::min(extents[c].natural * scale + 3, share));
+                left -= columns[c].width;
             }
             return TablePart(t, every, columns, all, size);
         }

@@ -111,6 +111,13 @@ if compile check; then
     done
 fi
 
+# A sheet of 6 and one of 8 variables: their truth tables as wide as a page holds.
+for n in 6 8; do
+    "$zvl" --exercises 3 --vars $n --seed 3 --output "$tmp/sheet$n.tex" || fail "sheet$n: exit $?"
+    "$zvl" --exercises 3 --vars $n --seed 3 --output "$tmp/sheet$n.html" || fail "sheet$n: exit $?"
+    compile sheet$n && headings sheet$n
+done
+
 # ---- A --check of one answer, with its map and the cells where it is wrong. ---------------
 for kind in tex html; do
     "$zvl" --check "4: 0, 1, 2, 5-7, 9, 13; d: 12" "x1'x2'x4' + x3'x4 + x1'x2x3 + x1x2" --output "$tmp/answer.$kind" >/dev/null

@@ -73,6 +73,7 @@ TEST(LatexWriter, EscapesEverySpecialCharacter)
         {"x\u0305", "\\ensuremath{\\overline{\\mbox{x}}}"},
         {"\xF0\x9F\x98\x80 \xE4\xB8\xAD", "? ?"},
         {"line\x1B[31m\x07", "line[31m"},
+        {"Имя: ______ a__b", "Имя: \\rule[-0.3ex]{3em}{0.4pt} a\\_\\_b"},
     };
     for (const auto& row : table)
         EXPECT_EQ(writers::LatexText(row.text), row.latex) << row.text;
