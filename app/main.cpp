@@ -5,6 +5,7 @@
 // file --open cannot read); a display that cannot be reached is exit 1.
 #include "Cli.h"
 #include "FileButtons.h"
+#include "PasteGuard.h"
 #include "UnitInfo.h"
 #include "UnitZVL.h"
 #include "Version.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv)
     startLines = &lines;
     const QtMessageHandler usual = qInstallMessageHandler(StartMessage);
     TQtApplication qt(qtArgc, argv);
+    InstallPasteGuard();
     qInstallMessageHandler(usual);
     startLines = nullptr;
     for (const auto& [type, text] : lines)

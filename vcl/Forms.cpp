@@ -2,11 +2,7 @@
 #include "Vcl.h"
 #include "VclWidget.h"
 
-#include <QClipboard>
 #include <QLibraryInfo>
-#include <QMimeData>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QScreen>
 #include <QWindow>
 #include <QTranslator>
@@ -208,33 +204,6 @@ void Dispatch(const std::function<void()>& handler)
 
 TQtApplication::TQtApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-namespace {
-
-// Whether `e` pastes into an editable text edit from a clipboard with nothing in it: Qt 6.4's
-// text edits read the clipboard's first format without asking whether it has one, and crash.
-// Ctrl+V or Shift+Insert on the edit, the middle button's release on its viewport.
-bool PastesEmptyClipboard(QObject* receiver, QEvent* e)
-{
-    QClipboard::Mode mode = QClipboard::Clipboard;
-    QObject* edit = receiver;
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) {
-        mode = QClipboard::Clipboard;
-    } else if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton) {
-        mode = QClipboard::Selection;
-        edit = receiver->parent();
-    } else {
-        return false;
-    }
-    const auto* plain = qobject_cast<QPlainTextEdit*>(edit);
-    const auto* rich = qobject_cast<QTextEdit*>(edit);
-    if (!(plain && !plain->isReadOnly()) && !(rich && !rich->isReadOnly()))
-        return false;
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
-    return data && data->formats().isEmpty();
-}
-
-}  // namespace
-
 bool TQtApplication::notify(QObject* receiver, QEvent* e)
 {
     try {
@@ -250,8 +219,6 @@ bool TQtApplication::notify(QObject* receiver, QEvent* e)
                     return true;
             }
         }
-        if (PastesEmptyClipboard(receiver, e))
-            return true;
         return QApplication::notify(receiver, e);
     } catch (...) {
         QString text = DescribeException(std::current_exception());

@@ -5,16 +5,20 @@
 #include "SolutionWindow.h"
 
 #include "FunctionText.h"
+#include "PasteGuard.h"
 #include "KarnaughView.h"
 #include "Windows.h"
 
+#include <QClipboard>
 #include <QLabel>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -47,6 +51,34 @@ class StepsUiTest : public QObject {
     }
 
 private slots:
+    // Qt 6.4's text edits read the first of the clipboard's formats without looking whether it
+    // has one: Ctrl+V, Shift+Insert or the middle button over an empty clipboard (no program
+    // owns it) crashed, in the steps' text among others. With the program's guard nothing is
+    // pasted then; a clipboard with text pastes as before.
+    void pasteOfAnEmptyClipboardPastesNothing()
+    {
+        InstallPasteGuard();
+        QPlainTextEdit plain;
+        QTextEdit rich;
+        for (QWidget* edit : {static_cast<QWidget*>(&plain), static_cast<QWidget*>(&rich)}) {
+            edit->show();
+            QVERIFY(QTest::qWaitForWindowExposed(edit));
+            edit->setFocus();
+            QGuiApplication::clipboard()->setMimeData(new QMimeData);
+            QGuiApplication::clipboard()->setMimeData(new QMimeData, QClipboard::Selection);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+            QWidget* area = static_cast<QAbstractScrollArea*>(edit)->viewport();
+            QTest::mouseClick(area, Qt::MiddleButton, {}, QPoint(10, 10));
+            const auto text = [&] { return edit == &plain ? plain.toPlainText() : rich.toPlainText(); };
+            QCOMPARE(text(), QString());
+            QGuiApplication::clipboard()->setText("x1 ∨ x2");
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(text(), QString("x1 ∨ x2"));
+            edit->hide();
+        }
+    }
+
     void stepsAreCheckedWithEveryFault()
     {
         TSolutionWindow w(nullptr);

@@ -3,11 +3,7 @@
 #include "ErrorBox.h"
 #include "Vcl.h"
 
-#include <QClipboard>
 #include <QComboBox>
-#include <QMimeData>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QMessageBox>
 #include <QTimer>
@@ -266,32 +262,6 @@ private slots:
         QApplication::sendEvent(b->Handle(), &e);  // over b, but a has the focus
         QCOMPARE(da, -120);
         QCOMPARE(db, 0);
-    }
-
-    // Qt 6.4's text edits read the first of the clipboard's formats without looking whether it
-    // has one: Ctrl+V, Shift+Insert or the middle button over an empty clipboard (no program
-    // owns it) crashed. Nothing is pasted then; a clipboard with text pastes as before.
-    void pasteOfAnEmptyClipboardPastesNothing()
-    {
-        QPlainTextEdit plain;
-        QTextEdit rich;
-        for (QWidget* edit : {static_cast<QWidget*>(&plain), static_cast<QWidget*>(&rich)}) {
-            edit->show();
-            QVERIFY(QTest::qWaitForWindowExposed(edit));
-            edit->setFocus();
-            QGuiApplication::clipboard()->setMimeData(new QMimeData);
-            QGuiApplication::clipboard()->setMimeData(new QMimeData, QClipboard::Selection);
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
-            QWidget* area = static_cast<QAbstractScrollArea*>(edit)->viewport();
-            QTest::mouseClick(area, Qt::MiddleButton, {}, QPoint(10, 10));
-            const auto text = [&] { return edit == &plain ? plain.toPlainText() : rich.toPlainText(); };
-            QCOMPARE(text(), QString());
-            QGuiApplication::clipboard()->setText("x1 ∨ x2");
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-            QCOMPARE(text(), QString("x1 ∨ x2"));
-            edit->hide();
-        }
     }
 
     void comboBoxChangesOnlyOnAUsersNewChoice()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ErrorBox.h"
+#include "PasteGuard.h"
 #include "UnitInfo.h"
 #include "UnitZVL.h"
 
@@ -96,6 +97,7 @@ T* Child(QWidget* parent, const char* name)
     {                                                        \
         vcl::InstallFontSubstitutes();                       \
         vcl::TQtApplication qt(argc, argv);                  \
+        InstallPasteGuard();                                 \
         InitResources();                                     \
         TestClass t;                                         \
         return QTest::qExec(&t, argc, argv);                 \
