@@ -8,7 +8,7 @@
 // file's own, so the functions are the same with any compiler and library.
 //
 // A sample benchmark solves the functions of seeds 1…1000 in each iteration; its counters are
-// the mean, median and worst time of one function and the seed of the worst. Those times are
+// the mean, median and worst time of one function and which seed gave the worst. Those times are
 // the CPU time of this thread: waiting for a processor is left out, but other work on the
 // machine still slows it through shared caches, so on a busy machine compare instruction
 // counts (valgrind --tool=callgrind) instead. The Time column is the wall time of the whole

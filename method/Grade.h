@@ -49,7 +49,7 @@ GradeKey KeyOfSheet(const ExerciseSheet& sheet);
 
 // The sheet's command, «zvl --exercises 5 --vars 4 --variants 3 --seed 7» («zvl» may be left
 // out; --title's value in quotes as the key writes it; --output is passed over): its options,
-// or the error with its position in the text. The seed is required: without it the sheet
+// or the error with its position in the text. --seed is required: without it the sheet
 // cannot be made again.
 struct SheetCommandReading {
     bool ok = false;

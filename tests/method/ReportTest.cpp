@@ -3,6 +3,7 @@
 // section «Свойства функции» at their end came later),
 // and every formula the text shows reads back, through the answer reader, as the function
 // its terms stand for.
+#include "Boxes.h"
 #include "Answer.h"
 #include "Characters.h"
 #include "FunctionText.h"
@@ -423,13 +424,7 @@ TEST(Report, MainWindowOnlyInTheWindow)
 {
     const Function f = ReadFunctionText("4: 0, 1, 2, 3, 6, 8, 11, 12, 14, 15").function;
     const Solution s = Solve(f);
-    Boxes boxes;
-    for (const auto& form : s.dnf.deadEnds) {
-        std::vector<Term> terms;
-        for (int p : form)
-            terms.push_back(s.dnf.primes[size_t(p)]);
-        boxes.push_back(terms);
-    }
+    const Boxes boxes = EveryDeadEndBox(s);
     for (const Report& r : {MakeReport(s, &boxes), MakeReport(s)}) {
         size_t window = 0;
         for (const Block* b : DocumentBlocks(r)) {

@@ -2,6 +2,7 @@
 // window's tabs, the dashes of a cube spaced into countable marks, maps at least 8 cm wide with
 // their set numbers at 8 points, the line over every page, no table row split between pages
 // (heads repeated), a chart cut only when the cut leaves out ten columns or more.
+#include "Boxes.h"
 #include "Document.h"
 #include "FunctionText.h"
 #include "HtmlWriter.h"
@@ -20,13 +21,7 @@ namespace {
 TEST(Print, MainWindowOnlyInTheWindowsTabs)
 {
     const Solution s = Solve(ReadFunctionText("4: 0, 1, 2, 3, 6, 8, 11, 12, 14, 15").function);
-    Boxes boxes;
-    for (const auto& form : s.dnf.deadEnds) {
-        std::vector<Term> terms;
-        for (int p : form)
-            terms.push_back(s.dnf.primes[size_t(p)]);
-        boxes.push_back(terms);
-    }
+    const Boxes boxes = EveryDeadEndBox(s);
     const Report r = MakeReport(s, &boxes);
     const QString tab = writers::PartHtml(r, Side::Dnf, Part::Forms), page = SolutionPage(r);
     EXPECT_TRUE(tab.contains("Главное окно"));
